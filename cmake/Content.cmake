@@ -1,0 +1,40 @@
+# Programs find their content beside bin/: text under content/source, what the build renders under content/built.
+set(content ${PROJECT_BINARY_DIR}/content)
+file(MAKE_DIRECTORY ${content}/source ${content}/built/Assets/Fonts)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Assets ${content}/source/Assets SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${content}/source/tests SYMBOLIC)
+
+function(link_font name file)
+    find_file(FONT_${name} ${file} REQUIRED
+        PATHS /usr/share/fonts/truetype /usr/local/share/fonts PATH_SUFFIXES smiley-sans wqy)
+    file(CREATE_LINK ${FONT_${name}} ${content}/built/Assets/Fonts/${name}.font SYMBOLIC)
+endfunction()
+link_font(Title SmileySans-Oblique.ttf)
+link_font(Body wqy-microhei.ttc)
+
+function(built_path source extension result)
+    cmake_path(REPLACE_EXTENSION source LAST_ONLY ${extension})
+    set(${result} ${content}/built/${source} PARENT_SCOPE)
+endfunction()
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} Assets/*.svg tests/*.svg)
+foreach(drawing IN LISTS drawings)
+    built_path(${drawing} png picture)
+    add_custom_command(OUTPUT ${picture}
+        COMMAND ${RSVG_CONVERT} --output ${picture} ${PROJECT_SOURCE_DIR}/${drawing}
+        DEPENDS ${drawing} COMMENT "Drawing ${drawing}" VERBATIM)
+    list(APPEND built_content ${picture})
+endforeach()
+
+file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} Assets/*.sound)
+file(GLOB_RECURSE instruments CONFIGURE_DEPENDS Assets/*.instruments)
+foreach(recipe IN LISTS recipes)
+    built_path(${recipe} wav sound)
+    add_custom_command(OUTPUT ${sound}
+        COMMAND kestova-sound ${PROJECT_SOURCE_DIR}/${recipe} ${sound}
+        DEPENDS ${recipe} ${instruments} kestova-sound COMMENT "Rendering ${recipe}" VERBATIM)
+    list(APPEND built_content ${sound})
+endforeach()
+
+add_custom_target(content ALL DEPENDS ${built_content})

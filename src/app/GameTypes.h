@@ -1,0 +1,4 @@
+#pragma once
+
+/// Names every game component that a template carries or a clone copies. Each folder's list is a file in types/.
+void AddGameTypes();

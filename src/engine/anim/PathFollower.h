@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Moves its node through world points on scaled time. The whole path takes its length divided by the speed, and each
+/// section takes the same share of that time, so the node is slower where the points are denser.
+class PathFollower final : public Component {
+public:
+    static float LengthOf(const std::vector<Vector3>& points);
+
+    /// Replaces the running path. The node is at the first point at once.
+    void Follow(std::vector<Vector3> points, float speed);
+    void Stop();
+    void SetPaused(bool paused);
+    void SetSpeed(float speed);
+
+    bool IsFollowing() const;
+    bool IsPaused() const;
+    /// From 0 to 1.
+    float Progress() const;
+    /// Along the present section, with length 1.
+    Vector2 Heading() const;
+
+    /// Turns the node's x axis along the path.
+    bool facesAlongPath = false;
+    Action onStart;
+    /// After every move, the last included.
+    Action onUpdate;
+    Action onComplete;
+};
+
+}  // namespace Engine
