@@ -32,4 +32,8 @@ struct Requests {
 };
 Requests& HostRequests();
 
+// For the `Runtime`.
+void UseKeyring();
+void DeliverSecrets();
+
 }  // namespace Engine::Device

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
-
-/// Originals and their copies, during one `Clone`.
-using CloneMap = std::unordered_map<const Object*, Object*>;
 
 /// Copies listed fields from one record to another of its type, turning references to the copies.
 class FieldCopier {

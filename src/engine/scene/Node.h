@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +12,9 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+/// Originals and their copies, during one `Clone`.
+using CloneMap = std::unordered_map<const Object*, Object*>;
 
 enum class Inactive { Skip, Include };
 
@@ -153,6 +157,8 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
 
+    std::unique_ptr<Node> CopyShape(CloneMap& clones) const;
+    void CopyFields(const CloneMap& clones) const;
     Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
     Component& Attach(std::unique_ptr<Component> component);

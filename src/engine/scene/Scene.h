@@ -44,6 +44,7 @@ private:
     friend class Component;
     friend class Node;
 
+    static void Call(Component& component, void (Component::*hook)());
     void AddRunning(Component& component);
     void RemoveRunning(Component& component);
     void StartNewcomers();

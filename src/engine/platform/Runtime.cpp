@@ -1,0 +1,58 @@
+#include "engine/platform/Runtime.h"
+
+#include <random>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+SettingsStore* currentSettings = nullptr;
+
+}  // namespace
+
+SettingsStore& SettingsStore::Current() {
+    if (!currentSettings) Fail("there is no runtime, and so no settings store");
+    return *currentSettings;
+}
+
+Runtime::Runtime(const RuntimeOptions& options) : settings(std::make_unique<SettingsStore>(options.dataFolder)) {
+    EndRun();
+    currentSettings = settings.get();
+    AddEngineTypes();
+    Scene::Current();
+    Random::Seed(options.seed.value_or(static_cast<int32_t>(std::random_device()())));
+    if (options.usesKeyring) Device::UseKeyring();
+}
+
+Runtime::~Runtime() {
+    Scene::Current().Quit();
+    EndRun();
+    settings->Commit();
+    currentSettings = nullptr;
+}
+
+void Runtime::Step(double realSeconds) {
+    Scene& scene = Scene::Current();
+    Time::BeginFrame(realSeconds);
+    AssetRoot::FinishPendingLoads();
+    Device::DeliverSecrets();
+    scene.RunFixedSteps();
+    scene.RunFrame();
+    scene.RunLateFrame();
+    scene.EndFrame();
+    settings->Commit();
+}
+
+void Runtime::Pause(bool paused) {
+    Scene::Current().Pause(paused);
+    settings->Commit();
+}
+
+}  // namespace Engine
