@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "frame/audio/AudioMgr.h"
+#include "frame/entry/GameMainC.h"
+#include "frame/windows/UIMgr.h"
+
+namespace Tonnel::Core {
+
+/// The root of Kestova's scene. It makes the window and audio managers, loads the tables and starts the game.
+class GameMainKestova final : public GameMainC {
+public:
+    void Fields(auto& field) { field("ModelCamera", ModelCamera); }
+
+    std::string Key() const override { return "Kestova"; }
+    void OnInte() override;
+    void OnClearData() override;
+
+    static inline Ref<GameMainKestova> Ins;
+
+    std::unique_ptr<MKBasic::UI::UIMgr> WinMgr;
+    Ref<MKBasic::Common::AudioMgr> AudioMgr;
+    Ref<AssetRoot> Assets;
+    /// Looks at the court.
+    Ref<Camera> ModelCamera;
+};
+
+}  // namespace Tonnel::Core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+
+namespace Tonnel::Main {
+
+/// The overlay that covers the screen while a game loads.
+class LoadWindow final : public Component {
+public:
+    void Fields(auto& field) { field("img_load", img_load); }
+
+    void SetActive(bool show) { GetNode().SetActive(show); }
+
+    void SetImgae(Asset<Sprite> sprite, Vector2 localPosition) {
+        img_load->sprite = std::move(sprite);
+        img_load->GetNode().SetLocalPosition({localPosition, 0});
+        img_load->SetNativeSize();
+    }
+
+private:
+    Ref<Image> img_load;
+};
+
+}  // namespace Tonnel::Main

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "frame/entry/DataCenter.h"
+#include "frame/entry/GameCenter.h"
+
+namespace Tonnel::Main {
+
+/// The entry object of the first scene. It makes the services that last for the whole run, pumps them every frame,
+/// keeps the application's state, and switches to the game.
+class TNMain final : public Component {
+public:
+    enum class GameState { FirstLogin, Login, Hall, LocalGame, NetGame };
+
+    void Fields(auto& field) { field("canChangeAccount", canChangeAccount); }
+
+    GameState curGameState() const { return gameState; }
+    void SetCurGameState(GameState state);
+
+    static inline Ref<TNMain> Instance;
+    /// The profile lives on the server, behind a login. The host sets this before the first scene.
+    static inline bool isOnlineGame = false;
+
+    /// Whether the login and settings windows offer accounts.
+    bool canChangeAccount = false;
+    /// Run once, by the next frame.
+    Action DelayActin;
+    /// With the previous state and the new one.
+    Callback<GameState, GameState> OnGameStateChange;
+
+    std::unique_ptr<Core::GameCenter> GameCenter;
+    std::unique_ptr<Core::DataCenter> DataCenter;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    GameState gameState = GameState::FirstLogin;
+    GameState oriGameState = GameState::FirstLogin;
+};
+
+}  // namespace Tonnel::Main
