@@ -1,25 +1,19 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
-#include "engine/assets/Content.h"
+#include "engine/anim/Clip.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-class Clip;
-class AnimatorStates;
+class Rig;
 
 enum class AnimationClock { Scaled, Real, Fixed };
 ENUM_NAMES(AnimationClock, Scaled, Real, Fixed)
-
-/// Sent to the animator's node when a clip passes `time`, however long the frame is.
-struct ClipEvent {
-    float time = 0;
-    std::string call;
-    std::string argument;
-};
 
 /// Where a state has got to. The name is empty when there is no such state.
 struct AnimatorState {
@@ -72,6 +66,45 @@ public:
     float speed = 1;
 
 private:
+    struct State;
+
+    /// A state and how far it has got, in lengths of its clip.
+    struct Playhead {
+        State* state = nullptr;
+        double time = 0;
+        /// Events at `time` itself are still to be sent.
+        bool isFresh = true;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFixedStep() override;
+    void OnLateFrame() override;
+
+    void Bind() const;
+    State& StateNamed(std::string_view name) const;
+    void Step(float seconds);
+    void FollowTransitions();
+    /// False when a listener has played something else.
+    bool Move(Playhead& playhead, float seconds);
+    double RateOf(const State& state) const;
+    void Pose(float secondsAhead);
+    void AddToPose(const Playhead& playhead, float secondsAhead, float weight);
+    static AnimatorState Describe(const Playhead& playhead);
+
+    // Bound on first use, which may come before this component's own hooks.
+    mutable std::vector<State> boundStates;
+    mutable std::unique_ptr<Rig> rig;
+
+    std::map<std::string, float, std::less<>> parameters;
+    std::set<std::string, std::less<>> triggers;
+    Playhead current;
+    Playhead next;
+    float blendSeconds = 0;
+    float blendElapsed = 0;
+    int playCount = 0;
+    double lastFixedStep = 0;
+
     Asset<AnimatorStates> states;
     /// In place of `states`: one state, named after the clip.
     Asset<Clip> clip;

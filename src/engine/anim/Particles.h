@@ -47,10 +47,10 @@ public:
     /// Starts to emit from the beginning.
     void Play();
     /// Stops emitting; what is in the air lives on.
-    void Stop();
-    void Clear();
-    bool IsPlaying() const;
-    int Count() const;
+    void Stop() { isEmitting = false; }
+    void Clear() { particles.clear(); }
+    bool IsPlaying() const { return isEmitting || !particles.empty(); }
+    int Count() const { return static_cast<int>(particles.size()); }
     void Advance(float seconds);
 
     void Draw(Painter& painter) override;
@@ -96,6 +96,31 @@ public:
     Curve alphaOverLife;
     /// Particles stay behind when the node moves.
     bool trails = false;
+
+private:
+    struct Particle {
+        /// In the world when it trails, else in the node's space.
+        Vector2 position;
+        Vector2 velocity;
+        float age = 0, life = 0, size = 0, angle = 0, spin = 0;
+        Color color;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    void Emit(float seconds);
+    void Spawn(Vector2 worldShift);
+
+    std::vector<Particle> particles;
+    /// Where the node was last seen. Empty until then, since an effect is placed after it is shown.
+    std::optional<Vector2> lastPosition;
+    float clock = 0;
+    /// The fraction of a particle that the rates have built up.
+    float owed = 0;
+    bool isEmitting = false;
+    bool isBurstDue = false;
 };
 
 }  // namespace Engine

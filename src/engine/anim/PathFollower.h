@@ -14,14 +14,14 @@ public:
 
     /// Replaces the running path. The node is at the first point at once.
     void Follow(std::vector<Vector3> points, float speed);
-    void Stop();
-    void SetPaused(bool paused);
-    void SetSpeed(float speed);
+    void Stop() { isFollowing = false; }
+    void SetPaused(bool paused) { isPaused = paused; }
+    void SetSpeed(float speed) { unitsPerSecond = speed; }
 
-    bool IsFollowing() const;
-    bool IsPaused() const;
+    bool IsFollowing() const { return isFollowing; }
+    bool IsPaused() const { return isPaused; }
     /// From 0 to 1.
-    float Progress() const;
+    float Progress() const { return static_cast<float>(progress); }
     /// Along the present section, with length 1.
     Vector2 Heading() const;
 
@@ -31,6 +31,17 @@ public:
     /// After every move, the last included.
     Action onUpdate;
     Action onComplete;
+
+private:
+    void OnFrame() override;
+    size_t Section() const;
+
+    std::vector<Vector3> path;
+    float length = 0;
+    float unitsPerSecond = 0;
+    double progress = 0;
+    bool isFollowing = false;
+    bool isPaused = false;
 };
 
 }  // namespace Engine

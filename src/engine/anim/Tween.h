@@ -46,6 +46,8 @@ public:
     void Complete() const;
 
 private:
+    friend struct TweenState;
+
     std::weak_ptr<TweenState> state;
 };
 

@@ -2,6 +2,12 @@
 
 namespace Engine {
 
+Rect Placement::Enclosing(const Rect& rect) const {
+    const Vector2 center = Point(rect.Center());
+    const Vector2 reach = (glm::abs(xAxis) * rect.Width() + glm::abs(yAxis) * rect.Height()) * 0.5f;
+    return {center - reach, center + reach};
+}
+
 Placement Placement::Inverse() const {
     const float determinant = Determinant();
     if (determinant == 0) return {{}, {}, {}};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -67,6 +68,11 @@ struct Rect {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
 
+    /// The point at shares of the width and height.
+    Vector2 At(Vector2 share) const { return min + Size() * share; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+
     bool operator==(const Rect&) const = default;
 };
 
@@ -87,6 +93,9 @@ struct Placement {
     Placement operator*(const Placement& inner) const {
         return {Direction(inner.xAxis), Direction(inner.yAxis), Point(inner.origin)};
     }
+
+    /// The smallest upright rectangle that holds the mapped one.
+    Rect Enclosing(const Rect& rect) const;
 
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 

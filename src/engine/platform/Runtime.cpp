@@ -2,13 +2,17 @@
 
 #include <random>
 
+#include "engine/anim/Tween.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +31,7 @@ Runtime::Runtime(const RuntimeOptions& options) : settings(std::make_unique<Sett
     currentSettings = settings.get();
     AddEngineTypes();
     Scene::Current();
+    Screen::SetSize(options.screenSize);
     Random::Seed(options.seed.value_or(static_cast<int32_t>(std::random_device()())));
     if (options.usesKeyring) Device::UseKeyring();
 }
@@ -43,10 +48,13 @@ void Runtime::Step(double realSeconds) {
     Time::BeginFrame(realSeconds);
     AssetRoot::FinishPendingLoads();
     Device::DeliverSecrets();
+    Input::Deliver();
     scene.RunFixedSteps();
     scene.RunFrame();
+    Tweens::Advance();
     scene.RunLateFrame();
     scene.EndFrame();
+    Layout::ApplyAll();
     settings->Commit();
 }
 

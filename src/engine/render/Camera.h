@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -13,6 +14,7 @@ namespace Screen {
 
 Vector2 Size();
 void SetSize(Vector2 pixels);
+Event<>& OnResize();
 inline float Aspect() {
     return Size().x / Size().y;
 }
@@ -33,12 +35,14 @@ public:
 
     /// The enabled camera that is marked `main`: the interface's.
     static Ref<Camera> Main();
+    static const std::vector<Camera*>& Enabled();
 
     /// The z of a screen point is the distance in front of the camera.
     Vector3 WorldToScreen(Vector3 world) const;
     Vector3 ScreenToWorld(Vector3 screen) const;
     /// Half of what is seen, in world units.
     Vector2 HalfExtent() const;
+    Placement WorldToScreen() const;
 
     float halfHeight = 5;
     /// On a screen narrower than this the view grows taller, so that nothing is lost at the sides.
@@ -49,6 +53,10 @@ public:
     /// Clears the screen first.
     std::optional<Color> background;
     bool isMain = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/render/Pictures.h"
 
 namespace Engine {
 
@@ -24,6 +25,8 @@ struct Sprite {
     /// Where the picture lies around the drawing's origin, with y up.
     Rect extent;
     Insets border;
+    float pixelsPerUnit = 1;
+    PictureId picture = Pictures::Plain;
 };
 
 /// Sprites by name.

@@ -2,25 +2,21 @@
 
 #include <optional>
 
-#include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace Engine {
-
-class Camera;
 
 /// Draws its subtree in tree order and lets pointers hit it.
 ///
 /// A canvas with no other above it is a root: its rectangle covers the screen, and its units are world units, which
 /// its camera is fitted to. A nested canvas with a `sortOrder` lifts its subtree out of the tree order, for drawing
 /// and for hits; add one to raise a node, and destroy it to lower the node again.
-class Canvas final : public Component {
+class Canvas final : public Visual {
 public:
     void Fields(auto& field) {
         field("sortOrder", sortOrder);
         field("camera", camera);
         field("reference", reference);
-        field("match", match);
     }
 
     bool IsRoot() const;
@@ -28,19 +24,25 @@ public:
     static Vector2 ScreenToLocal(const Node& node, Vector2 screen);
     static Vector2 LocalToScreen(const Node& node, Vector2 local);
 
+    void Affect(Appearance& appearance, int treePosition) const override;
+
     std::optional<int> sortOrder;
 
     // For a root.
     /// Without one the canvas is drawn over everything.
     Ref<Camera> camera;
+    /// The canvas matches its width on a narrower screen and its height on a wider one, so all of it is always there.
     Vector2 reference{1366, 768};
-    /// 0 scales the reference to the screen's width, 1 to its height. Whatever is asked, the canvas is never smaller
-    /// than the reference on either axis, since the window can be resized at any time.
-    float match = 0;
+
+private:
+    void OnEnable() override;
+    void FitScreen();
+    Placement ToScreen() const;
+    static Placement NodeToScreen(const Node& node);
 };
 
 /// Fades, disables or lets pointers through a whole subtree. It fades sprites in the court too.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Visual {
 public:
     void Fields(auto& field) {
         field("alpha", alpha);
@@ -48,12 +50,17 @@ public:
         field("blocksPointer", blocksPointer);
     }
 
+    void Affect(Appearance& appearance, int treePosition) const override;
+
     float alpha = 1;
     bool interactable = true;
     bool blocksPointer = true;
 };
 
 /// Hides what lies outside its node's rectangle, from the eye and from pointers.
-class ClipRect final : public Component {};
+class ClipRect final : public Visual {
+public:
+    void Affect(Appearance& appearance, int treePosition) const override;
+};
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// Something to operate, with a pressed and a disabled look. The looks leave the image's colour and the node's scale
 /// as code sets them.
-class Control : public Component, public PointerHandler {
+class Control : public Visual, public PointerHandler {
 public:
     void Fields(auto& field) {
         field("interactable", interactable);
@@ -26,6 +26,8 @@ public:
     bool Wants(PointerAction action) const override;
     void OnPointer(PointerAction action, const PointerEvent& event) override;
 
+    void Affect(Appearance& appearance, int treePosition) const override;
+
     /// The image that changes its look; by default the node's own.
     Ref<Image> image;
     Asset<Sprite> pressedSprite;
@@ -34,8 +36,12 @@ public:
     /// How the subtree is drawn while it is held; 1 for a mask.
     float pressedScale = 0.94f;
 
-private:
+protected:
     bool interactable = true;
+
+private:
+    /// How many fingers are on it.
+    int presses = 0;
 };
 
 class Button : public Control {
@@ -51,6 +57,8 @@ public:
 
 private:
     std::vector<Call> calls;
+    /// When the finger lifted: a handler that hears of the click first cannot take it away.
+    bool wasInteractable = false;
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+struct Paint;
+
 /// `Stretch` slices a sprite that has a border. `Fit` keeps its proportions inside the rectangle, `Cover` keeps them
 /// and crops it to the rectangle.
 enum class ImageFit { Stretch, Fit, Cover, Tile };
@@ -46,6 +48,11 @@ public:
     /// Width in canvas units.
     float outline = 0;
     Color outlineColor = Black;
+
+private:
+    Rect Place(const Sprite* shown) const;
+    void DrawBody(Painter& painter, const Sprite* shown, const Rect& place, const Paint& paint) const;
+    void DrawSector(Painter& painter, const Sprite* shown, const Rect& place, const Paint& paint) const;
 };
 
 }  // namespace Engine

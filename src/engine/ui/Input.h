@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+class InputField;
 
 /// Keys and pointers. Keys go by name, in any case: "A", "Left", "Space", "Escape", "Return", "F1".
 namespace Input {
@@ -46,10 +49,13 @@ std::optional<Rect> TextEntryArea();
 /// For the frame loop.
 void Deliver();
 
+/// Gives a field the keyboard, or with none takes it away.
+void SetTextTarget(Ref<InputField> field);
+
 }  // namespace Input
 
-/// Makes holding one of the keys a finger on this node, as long as nothing covers it. Of several nodes that name a
-/// key, the frontmost gets it.
+/// Makes holding one of the keys a finger on this node, as long as nothing covers it. Of several such nodes, the last
+/// in the tree gets it.
 class KeyBinding final : public Component {
 public:
     void Fields(auto& field) { field("keys", keys); }

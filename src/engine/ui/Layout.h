@@ -11,8 +11,15 @@ public:
     /// Applies those on and below `node` now, for code that reads the result at once.
     static void ApplyBelow(Node& node);
 
+    /// For the frame loop.
+    static void ApplyAll();
+
 protected:
     virtual void Apply() = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Places the active children, which keep their own sizes.
@@ -30,6 +37,10 @@ public:
     Alignment align = Alignment::Center;
     /// Sizes the node to its children: a row's width, a column's or a grid's height.
     bool hug = false;
+
+protected:
+    /// Lays the children out in rows of that many.
+    void PlaceInRows(size_t columns, int huggedAxis);
 };
 
 /// From left to right.

@@ -28,6 +28,18 @@ public:
     Ref<Node> content;
     bool horizontal = false;
     bool vertical = true;
+
+private:
+    void OnLateFrame() override;
+
+    /// The content's positions that leave no gap in the view. Content that is too small rests at the upper left.
+    Rect Limits() const;
+    void MoveTo(Vector2 position);
+
+    Vector2 velocity;
+    Vector2 lastPosition;
+    /// From the pointer to the content's position, while it is dragged.
+    std::optional<Vector2> grip;
 };
 
 /// Shows any number of items in a `ScrollView` on the same node, with only as many cells as can be seen.
@@ -55,6 +67,26 @@ public:
     int across = 1;
     Vector2 spacing;
     Insets padding;
+
+private:
+    struct Cell {
+        Ref<Node> node;
+        int item = -1;
+    };
+
+    void OnEndOfFrame() override { Arrange(); }
+
+    void Arrange();
+    void Place(Cell& slot, int item);
+    int Across() const;
+    Vector2 Pitch() const { return cell->Size() + spacing; }
+    ScrollView& View() const { return *GetNode().GetComponent<ScrollView>(); }
+    /// The axis of scrolling.
+    int Axis() const { return View().vertical ? 1 : 0; }
+
+    std::vector<Cell> cells;
+    Callback<Node&, int> bindCell;
+    int itemCount = 0;
 };
 
 }  // namespace Engine

@@ -25,6 +25,8 @@ public:
     bool Wants(PointerAction action) const override;
     void OnPointer(PointerAction action, const PointerEvent& event) override;
 
+    void Affect(Appearance&, int) const override {}
+
     Event<float> onChange;
     float min = 0;
     float max = 1;
@@ -34,6 +36,8 @@ public:
     bool reversed = false;
 
 private:
+    void OnCreate() override { SetValueSilently(value); }
+
     float value = 0;
 };
 

@@ -5,17 +5,14 @@
 
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
-
-enum class Font { Body, Title };
-ENUM_NAMES(Font, Body, Title)
 
 /// Words in its node's rectangle. It understands `<color=#rrggbb>...</color>`, and lets pointers through by default.
 class Text : public Graphic {
 public:
-    Text();
-    ~Text() override;
+    Text() { blocksPointer = false; }
 
     void Fields(auto& field) {
         Graphic::Fields(field);
@@ -40,6 +37,8 @@ public:
 
     void Draw(Painter& painter) override;
     Vector2 PreferredSize(float width) const override;
+    /// Where a caret before that character of a single line stands, in the node's space.
+    float CaretX(size_t index);
 
     Font font = Font::Body;
     float size = 24;
@@ -57,7 +56,15 @@ public:
     Vector2 shadow;
 
 private:
+    TextLayout::Request Request(Vector2 room) const;
+    void DrawLetters(Painter& painter, float outlineWidth, Vector2 offset, bool isFill) const;
+    Vector2 OriginOf(const TextLayout::Letter& letter) const;
+
     std::string text;
+    bool isLiteral = false;
+    mutable std::optional<std::string> translated;
+    TextLayout drawn;
+    mutable TextLayout measured;
 };
 
 }  // namespace Engine

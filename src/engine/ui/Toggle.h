@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Keeps at most one of its toggles on.
+/// Keeps at most one of its toggles on. They lie on or below its node.
 class ToggleGroup final : public Component {
 public:
     void Fields(auto& field) { field("allowNone", allowNone); }
@@ -33,6 +33,10 @@ public:
     Ref<ToggleGroup> group;
 
 private:
+    void OnCreate() override { ShowState(); }
+    void ShowState();
+    std::vector<Ref<Toggle>> OthersOn() const;
+
     bool on = false;
     Ref<Node> shownWhenOn;
     Ref<Node> shownWhenOff;

@@ -9,7 +9,6 @@ namespace MKBasic::UI {
 namespace {
 
 constexpr std::string_view ToastPath = "Assets/Resources/UISimpleMsg.prefab";
-constexpr float WideAspect = 1.7777778f;
 constexpr int InterfaceLayer = 5;
 
 }  // namespace
@@ -21,7 +20,6 @@ UIMgr::UIMgr(Ref<AssetRoot> assets)
         Fail("the scene has no Canvas");
     }
     Canvas = CanvasTrans->GetComponent<Engine::Canvas>();
-    if (Screen::Aspect() > WideAspect) Canvas->match = 1;
     BuildLayers();
 }
 

@@ -1,0 +1,111 @@
+#include "engine/audio/Speaker.h"
+
+#include <array>
+#include <map>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 512;
+constexpr int Channels = 24;
+/// Long enough that a sound which is cut does not click.
+constexpr int CutMilliseconds = 25;
+
+/// Samples as the device wants them. A sound is pitched by pretending that it was recorded at another rate.
+std::vector<Uint8> Decode(const std::string& path, float pitch) {
+    SDL_AudioSpec format{};
+    Uint8* loaded = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(Content::Locate(path).value_or(path).c_str(), &format, &loaded, &length)) {
+        throw ContentError(fmt::format("{}: {}", path, SDL_GetError()));
+    }
+    std::vector<Uint8> samples(loaded, loaded + length);
+    SDL_FreeWAV(loaded);
+
+    SDL_AudioCVT conversion{};
+    const int rate = static_cast<int>(static_cast<float>(format.freq) * Clamp(pitch, 0.25f, 4));
+    SDL_BuildAudioCVT(&conversion, format.format, format.channels, rate, AUDIO_S16SYS, Stereo, SampleRate);
+    samples.resize(samples.size() * std::max(conversion.len_mult, 1));
+    conversion.buf = samples.data();
+    conversion.len = static_cast<int>(length);
+    SDL_ConvertAudio(&conversion);
+    return {samples.begin(), samples.begin() + conversion.len_cvt};
+}
+
+}  // namespace
+
+class Speaker::Mixer : public Object {
+public:
+    Mixer() {
+        Mix_AllocateChannels(Channels);
+        OnVoiceStart().Add(this, &Mixer::Start);
+    }
+
+    ~Mixer() override {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+
+    void Update() {
+        for (int channel = 0; channel < Channels; ++channel) {
+            std::shared_ptr<const Voice>& voice = voices[channel];
+            if (!voice) continue;
+            if (voice->isCut) Mix_FadeOutChannel(channel, CutMilliseconds);
+            if (voice->isCut || !Mix_Playing(channel)) {
+                voice.reset();
+                continue;
+            }
+            Mix_Volume(channel, Level(*voice));
+            if (voice->isPaused != (Mix_Paused(channel) != 0))
+                voice->isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
+        }
+    }
+
+private:
+    struct Sound {
+        std::vector<Uint8> samples;
+        Mix_Chunk chunk{};
+    };
+
+    static int Level(const Voice& voice) { return static_cast<int>(Clamp01(voice.volume) * MIX_MAX_VOLUME); }
+
+    void Start(const std::shared_ptr<const Voice>& voice) {
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return;
+        Sound& sound = sounds[{voice->clip->path, voice->pitch}];
+        if (sound.samples.empty()) {
+            sound.samples = Decode(voice->clip->path, voice->pitch);
+            sound.chunk = {0, sound.samples.data(), static_cast<Uint32>(sound.samples.size()), MIX_MAX_VOLUME};
+        }
+        Mix_Volume(channel, Level(*voice));
+        Mix_PlayChannel(channel, &sound.chunk, voice->loops ? -1 : 0);
+        voices[channel] = voice;
+    }
+
+    std::map<std::pair<std::string, float>, Sound> sounds;
+    std::array<std::shared_ptr<const Voice>, Channels> voices;
+};
+
+Speaker::Speaker() {
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
+        mixer = std::make_unique<Mixer>();
+    } else {
+        Log::Warning(fmt::format("playing without sound: {}", Mix_GetError()));
+    }
+}
+
+Speaker::~Speaker() = default;
+
+void Speaker::Update() {
+    if (mixer) mixer->Update();
+}
+
+}  // namespace Engine

@@ -1,0 +1,205 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Failure.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Input.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+constexpr int MousePointer = -1;
+constexpr glm::ivec2 SmallestWindow{640, 360};
+
+/// SDL's video system, for as long as this lives.
+class Video {
+public:
+    explicit Video(bool isOffscreen) {
+        if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // A tool must still end at Ctrl+C, though it reads no events.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display: {}", SDL_GetError());
+
+        // Left to itself SDL falls back on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!isOffscreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            Fail("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        }
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+class Window::Backend : public Object {
+public:
+    explicit Backend(const WindowOptions& options) : video(options.isOffscreen) {
+        const glm::ivec2 size = Screen::Size();
+        const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                      size.y, flags));
+        if (window) target.reset(SDL_CreateRenderer(window.get(), -1, 0));
+        if (!target) Fail("cannot open a window: {}", SDL_GetError());
+        renderer.emplace(target.get());
+        if (options.isOffscreen) return;
+
+        SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
+        if (!options.icon.empty()) SetIcon(Bitmap::Load(options.icon));
+        SDL_StopTextInput();
+        Device::HostRequests().onVibrate.Add(this, &Backend::Rumble);
+        Screen::SetSize(PixelSize());
+    }
+
+    bool ReadEvents(Runtime& runtime) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event, runtime);
+            ReadPointer(event);
+            ReadKeyboard(event);
+        }
+        Screen::SetSize(PixelSize());
+        FollowTextEntry();
+        return true;
+    }
+
+    int Show(const DrawList& list) {
+        const int calls = renderer->Draw(list, PixelSize().y);
+        SDL_RenderPresent(target.get());
+        return calls;
+    }
+
+    Bitmap Capture(const DrawList& list) {
+        Bitmap picture{PixelSize().x, PixelSize().y};
+        picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+        renderer->Draw(list, picture.height);
+        if (SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                 picture.width * 4) != 0) {
+            Fail("cannot read the picture back: {}", SDL_GetError());
+        }
+        for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+        return picture;
+    }
+
+private:
+    glm::ivec2 PixelSize() const {
+        glm::ivec2 size;
+        SDL_GetRendererOutputSize(target.get(), &size.x, &size.y);
+        return size;
+    }
+
+    /// In the desktop's points, which on a dense display are fewer than the pixels.
+    Vector2 WindowSize() const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
+    static Vector2 FromShares(Vector2 fromTopLeft) {
+        return Vector2(fromTopLeft.x, 1 - fromTopLeft.y) * Screen::Size();
+    }
+    Vector2 FromPoints(int x, int y) const { return FromShares(Vector2(x, y) / WindowSize()); }
+
+    void SetIcon(Bitmap icon) {
+        const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height,
+                                                                            32, icon.width * 4, SDL_PIXELFORMAT_RGBA32),
+                                         SDL_FreeSurface);
+        SDL_SetWindowIcon(window.get(), surface.get());
+    }
+
+    void OnWindowEvent(Uint8 kind, Runtime& runtime) {
+        if (kind == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedCancel();
+        if (kind != SDL_WINDOWEVENT_MINIMIZED && kind != SDL_WINDOWEVENT_RESTORED) return;
+        const bool paused = kind == SDL_WINDOWEVENT_MINIMIZED;
+        if (std::exchange(isPaused, paused) != paused) runtime.Pause(paused);
+    }
+
+    void ReadPointer(const SDL_Event& event) {
+        const auto finger = [&](auto feed) {
+            feed(static_cast<int>(event.tfinger.fingerId & 0xFFFF), FromShares({event.tfinger.x, event.tfinger.y}));
+        };
+        const auto button = [&](auto feed) {
+            if (event.button.button == SDL_BUTTON_LEFT) feed(MousePointer, FromPoints(event.button.x, event.button.y));
+        };
+        switch (event.type) {
+            case SDL_FINGERDOWN: return finger(Input::FeedPointerDown);
+            case SDL_FINGERMOTION: return finger(Input::FeedPointerMove);
+            case SDL_FINGERUP: return finger(Input::FeedPointerUp);
+            case SDL_MOUSEBUTTONDOWN: return button(Input::FeedPointerDown);
+            case SDL_MOUSEBUTTONUP: return button(Input::FeedPointerUp);
+            case SDL_MOUSEMOTION:
+                mouse = FromPoints(event.motion.x, event.motion.y);
+                return Input::FeedPointerMove(MousePointer, mouse);
+            case SDL_MOUSEWHEEL: return Input::FeedScroll(mouse, {event.wheel.preciseX, event.wheel.preciseY});
+            default: return;
+        }
+    }
+
+    static void ReadKeyboard(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return Input::FeedKey(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+            case SDL_TEXTEDITING: return Input::FeedComposition(event.edit.text);
+            default: return;
+        }
+    }
+
+    // Text entry is on only in a field, or an input method would swallow the keys that play.
+    void FollowTextEntry() const {
+        const std::optional<Rect> area = Input::TextEntryArea();
+        if (area.has_value() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+        if (!area) return SDL_StopTextInput();
+
+        const Vector2 scale = WindowSize() / Screen::Size();
+        const glm::ivec2 corner = Vector2(area->min.x, Screen::Size().y - area->max.y) * scale;
+        const glm::ivec2 size = area->Size() * scale;
+        const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
+    }
+
+    // Looking for controllers takes long, so it waits until one is wanted.
+    void Rumble(Device::Haptic strength) {
+        if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+        if (!controller && SDL_NumJoysticks() > 0) controller.reset(SDL_JoystickOpen(0));
+        const int level = static_cast<int>(strength) + 1;
+        if (controller) SDL_JoystickRumble(controller.get(), 0x3FFF * level, 0x3FFF * level, 30 * level);
+    }
+
+    Video video;
+    Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
+    Owned<SDL_Renderer> target{nullptr, SDL_DestroyRenderer};
+    Owned<SDL_Joystick> controller{nullptr, SDL_JoystickClose};
+    std::optional<Renderer> renderer;
+    Vector2 mouse;
+    bool isPaused = false;
+};
+
+Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {}
+
+Window::~Window() = default;
+
+bool Window::ReadEvents(Runtime& runtime) {
+    return backend->ReadEvents(runtime);
+}
+
+int Window::Show(const DrawList& list) {
+    return backend->Show(list);
+}
+
+Bitmap Window::Capture(const DrawList& list) {
+    return backend->Capture(list);
+}
+
+}  // namespace Engine

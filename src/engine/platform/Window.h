@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+class Runtime;
+
+struct WindowOptions {
+    std::string title;
+    /// A sprite's path.
+    std::string icon;
+    /// Draws into memory, for tools that need no display.
+    bool isOffscreen = false;
+};
+
+/// The desktop's side of a run: it shows the frames, and feeds what the player does to `Input`.
+class Window {
+public:
+    /// Opens at the `Screen`'s size. No display is a `Failure`.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// False once the player has closed the window.
+    bool ReadEvents(Runtime& runtime);
+    /// Returns the number of draw calls.
+    int Show(const DrawList& list);
+    Bitmap Capture(const DrawList& list);
+
+private:
+    class Backend;
+
+    std::unique_ptr<Backend> backend;
+};
+
+}  // namespace Engine

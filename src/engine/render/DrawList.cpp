@@ -1,0 +1,23 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Failure.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+
+namespace Engine {
+
+void DrawList::Build() {
+    background = Black;
+    for (const Camera* camera : Camera::Enabled()) background = camera->background.value_or(background);
+
+    polygons.clear();
+    vertices.clear();
+    stage.Collect();
+    for (const Stage::Item& item : stage.Items()) {
+        if (item.appearance.alpha <= 0 || item.drawable->color.a <= 0) continue;
+        Painter painter(*this, item);
+        Guarded([&] { item.drawable->Draw(painter); });
+    }
+}
+
+}  // namespace Engine

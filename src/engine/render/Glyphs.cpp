@@ -1,0 +1,118 @@
+#include "engine/render/Glyphs.h"
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Failure.h"
+
+namespace Engine::Glyphs {
+namespace {
+
+/// Large enough that whole pixels measure a letter finely.
+constexpr int MeasuringSize = 512;
+
+struct Raster {
+    Bitmap bitmap;
+    Rect extent;
+};
+
+class Face {
+public:
+    explicit Face(const std::string& path) : font(nullptr, TTF_CloseFont) {
+        if (!TTF_WasInit()) TTF_Init();
+        font.reset(TTF_OpenFont(Content::Locate(path).value_or(path).c_str(), MeasuringSize));
+        if (!font) throw ContentError(fmt::format("{}: {}", path, TTF_GetError()));
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    }
+
+    bool Has(char32_t letter) const { return TTF_GlyphIsProvided32(font.get(), letter) != 0; }
+
+    float Advance(char32_t letter) {
+        Choose(MeasuringSize, 0);
+        int advance = 0;
+        TTF_GlyphMetrics32(font.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+        return static_cast<float>(advance) / MeasuringSize;
+    }
+
+    Raster Render(char32_t letter, int pixelSize, int outline) {
+        Choose(pixelSize, 0);
+        int left = 0, top = 0;
+        TTF_GlyphMetrics32(font.get(), letter, &left, nullptr, nullptr, &top, nullptr);
+        // The surface is a whole line high, and grows by whatever the letter and its outline stand out.
+        const Vector2 corner(std::min(left, 0) - outline, std::max(top, TTF_FontAscent(font.get())) + outline);
+        Choose(pixelSize, outline);
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+            TTF_RenderGlyph32_Blended(font.get(), letter, {255, 255, 255, 255}), SDL_FreeSurface);
+        return surface ? Crop(*surface, corner) : Raster{};
+    }
+
+private:
+    void Choose(int pixelSize, int outline) {
+        if (std::exchange(size, pixelSize) != pixelSize) TTF_SetFontSize(font.get(), pixelSize);
+        if (TTF_GetFontOutline(font.get()) != outline) TTF_SetFontOutline(font.get(), outline);
+    }
+
+    static uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
+        if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return 0;
+        return static_cast<const uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x] >> 24;
+    }
+
+    /// The ink, with one clear pixel around it.
+    static Raster Crop(const SDL_Surface& surface, Vector2 corner) {
+        glm::ivec2 first(INT32_MAX), last(-1);
+        for (int y = 0; y < surface.h; ++y) {
+            for (int x = 0; x < surface.w; ++x) {
+                if (AlphaAt(surface, x, y) == 0) continue;
+                first = glm::min(first, {x - 1, y - 1});
+                last = glm::max(last, {x + 1, y + 1});
+            }
+        }
+        if (last.x < 0) return {};
+
+        Bitmap bitmap{last.x - first.x + 1, last.y - first.y + 1};
+        bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4, 255);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y)[3] = AlphaAt(surface, first.x + x, first.y + y);
+        }
+        const Rect extent{corner + Vector2(first.x, -last.y - 1), corner + Vector2(last.x + 1, -first.y)};
+        return {std::move(bitmap), extent};
+    }
+
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font;
+    int size = MeasuringSize;
+};
+
+Face& FaceOf(Font font, char32_t letter) {
+    static Face body("Assets/Fonts/Body.font");
+    static Face title("Assets/Fonts/Title.font");
+    return font == Font::Title && title.Has(letter) ? title : body;
+}
+
+uint64_t KeyOf(Font font, char32_t letter, int pixelSize = 0, int outline = 0) {
+    return uint64_t{letter} << 32 | pixelSize << 16 | outline << 1 | static_cast<int>(font);
+}
+
+}  // namespace
+
+float Advance(Font font, char32_t letter) {
+    static std::unordered_map<uint64_t, float> advances;
+    const auto [entry, isNew] = advances.try_emplace(KeyOf(font, letter));
+    if (isNew) entry->second = FaceOf(font, letter).Advance(letter);
+    return entry->second;
+}
+
+const Glyph& Find(Font font, char32_t letter, int pixelSize, int outlinePixels) {
+    static std::unordered_map<uint64_t, Glyph> glyphs;
+    const auto [entry, isNew] = glyphs.try_emplace(KeyOf(font, letter, pixelSize, outlinePixels));
+    if (isNew) {
+        const auto render = [=] { return FaceOf(font, letter).Render(letter, pixelSize, outlinePixels); };
+        entry->second = {Pictures::Add([render] { return render().bitmap; }), render().extent};
+    }
+    return entry->second;
+}
+
+}  // namespace Engine::Glyphs

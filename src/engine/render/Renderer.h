@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class TextureCache;
+
+/// Hands draw lists to SDL, in as few calls as their textures allow.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+
+    /// Returns the number of draw calls.
+    int Draw(const DrawList& list, int screenHeight);
+
+private:
+    class Batch;
+
+    SDL_Renderer* target;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<Batch> batch;
+};
+
+}  // namespace Engine

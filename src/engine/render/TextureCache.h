@@ -1,0 +1,60 @@
+#pragma once
+
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+/// Loads pictures into textures as they are first drawn. Small ones share pages, so that they can share a draw call; a
+/// large one has a texture of its own, for as long as it is in use.
+class TextureCache {
+public:
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        /// The picture's place in texture coordinates; `min` is its upper left.
+        Rect area;
+        bool isOpaque = false;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer);
+
+    void BeginFrame();
+    const Slot& Find(const DrawList::Polygon& polygon);
+
+    /// With colours multiplied by alpha, edges have no dark fringe, and light is added without a change of mode. SDL's
+    /// own software renderer cannot do it.
+    bool IsPremultiplied() const { return isPremultiplied; }
+    SDL_BlendMode BlendMode(bool additive) const;
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Entry {
+        Slot slot;
+        Texture own{nullptr, SDL_DestroyTexture};
+        int64_t lastDrawn = 0;
+    };
+
+    /// A row of a page that takes pictures of about one height.
+    struct Shelf {
+        SDL_Texture* page;
+        int top, height, used;
+    };
+
+    Texture MakeTexture(int width, int height) const;
+    void Upload(Entry& entry, const Bitmap& bitmap);
+    Shelf& ShelfFor(int width, int height);
+
+    SDL_Renderer* renderer;
+    bool isPremultiplied = true;
+    std::unordered_map<int, Entry> entries;
+    std::vector<Texture> pages;
+    std::vector<Shelf> shelves;
+    int64_t frame = 0;
+    int64_t lastRepack = 0;
+};
+
+}  // namespace Engine
