@@ -17,13 +17,27 @@ function(built_path source extension result)
     set(${result} ${content}/built/${source} PARENT_SCOPE)
 endfunction()
 
+# The drawings that one pulls in with <xi:include>, and those that they pull in.
+function(included_drawings drawing result)
+    cmake_path(GET drawing PARENT_PATH folder)
+    file(STRINGS ${drawing} lines REGEX "<xi:include ")
+    set(found "")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE ".*href=\"([^\"]+)\".*" "${folder}/\\1" part "${line}")
+        included_drawings(${part} nested)
+        list(APPEND found ${part} ${nested})
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} Assets/*.svg tests/*.svg)
 foreach(drawing IN LISTS drawings)
     built_path(${drawing} png picture)
+    included_drawings(${PROJECT_SOURCE_DIR}/${drawing} parts)
     add_custom_command(OUTPUT ${picture}
         COMMAND ${RSVG_CONVERT} --output ${picture} ${PROJECT_SOURCE_DIR}/${drawing}
-        DEPENDS ${drawing} COMMENT "Drawing ${drawing}" VERBATIM)
+        DEPENDS ${drawing} ${parts} COMMENT "Drawing ${drawing}" VERBATIM)
     list(APPEND built_content ${picture})
 endforeach()
 
