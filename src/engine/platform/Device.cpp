@@ -5,6 +5,7 @@
 #include <random>
 
 #include <libsecret/secret.h>
+#include <sys/utsname.h>
 
 #include "engine/core/Failure.h"
 #include "engine/core/PerRun.h"
@@ -97,6 +98,12 @@ std::string Id() {
         settings.SetString(key, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
     }
     return settings.GetString(key);
+}
+
+std::string OperatingSystem() {
+    utsname system{};
+    uname(&system);
+    return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
 }
 
 void Vibrate(Haptic strength) {

@@ -10,6 +10,8 @@ namespace Engine::Device {
 
 /// 32 random hexadecimal digits, the same for as long as the data folder lasts.
 std::string Id();
+/// Its name, release and processor.
+std::string OperatingSystem();
 
 enum class Haptic { Tick, Light, Medium, Heavy };
 void Vibrate(Haptic strength);

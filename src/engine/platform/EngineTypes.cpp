@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/scene/PolygonCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -21,6 +22,7 @@ void AddEngineTypes() {
     using ComponentTypes::Add;
     Add<BoxCollider>("BoxCollider");
     Add<SphereCollider>("SphereCollider");
+    Add<PolygonCollider>("PolygonCollider");
 
     Add<Camera>("Camera");
     Add<SortGroup>("SortGroup");

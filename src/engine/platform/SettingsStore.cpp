@@ -164,7 +164,7 @@ private:
     bool isFailing = false;
 };
 
-SettingsStore::SettingsStore(const fs::path& folder) {
+SettingsStore::SettingsStore(const fs::path& folder) : dataFolder(folder) {
     if (folder.empty()) return;
     file = std::make_unique<File>(folder);
     values = file->Load();

@@ -24,6 +24,8 @@ public:
     /// The running `Runtime`'s.
     static SettingsStore& Current();
 
+    const std::filesystem::path& Folder() const { return dataFolder; }
+
     // A key that is missing or holds another type gives the fallback.
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
     float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
@@ -50,6 +52,7 @@ private:
         return value ? *value : fallback;
     }
 
+    std::filesystem::path dataFolder;
     std::unique_ptr<File> file;
     std::map<std::string, Value> values;
     std::set<std::string> changed;
