@@ -1,3 +1,5 @@
 #include "app/GameTypes.h"
 
-void AddGameTypes() {}
+void AddGameTypes() {
+    AddFrameTypes();
+}

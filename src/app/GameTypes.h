@@ -2,3 +2,5 @@
 
 /// Names every game component that a template carries or a clone copies. Each folder's list is a file in types/.
 void AddGameTypes();
+
+void AddFrameTypes();
