@@ -2,4 +2,5 @@
 
 void AddGameTypes() {
     AddFrameTypes();
+    AddDataTypes();
 }

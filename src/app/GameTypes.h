@@ -4,3 +4,4 @@
 void AddGameTypes();
 
 void AddFrameTypes();
+void AddDataTypes();

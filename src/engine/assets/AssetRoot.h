@@ -9,6 +9,15 @@
 
 namespace Engine {
 
+/// Any file, as it stands.
+struct TextAsset {
+    static std::shared_ptr<TextAsset> Read(const std::string& path) {
+        return std::make_shared<TextAsset>(TextAsset{Content::ReadText(path)});
+    }
+
+    std::string text;
+};
+
 /// Loads assets by their full path and keeps them loaded until they are released or the root is cleared.
 class AssetRoot : public Object {
 public:

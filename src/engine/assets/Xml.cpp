@@ -1,6 +1,7 @@
 #include "engine/assets/Xml.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -53,6 +54,15 @@ private:
     std::vector<ptrdiff_t> lineEnds;
 };
 
+void Append(pugi::xml_node parent, const XmlElement& element) {
+    pugi::xml_node node = parent.append_child(element.name.c_str());
+    if (!element.text.empty()) node.text() = element.text.c_str();
+    for (const XmlAttribute& attribute : element.attributes) {
+        node.append_attribute(attribute.name.c_str()) = attribute.value.c_str();
+    }
+    for (const XmlElement& child : element.children) Append(node, child);
+}
+
 }  // namespace
 
 void SourceLine::Reject(std::string_view reason) const {
@@ -61,6 +71,14 @@ void SourceLine::Reject(std::string_view reason) const {
 
 XmlElement XmlElement::Parse(std::string_view text, std::string file) {
     return Converter(text, std::move(file)).ReadRoot();
+}
+
+std::string XmlElement::ToText() const {
+    pugi::xml_document document;
+    Append(document, *this);
+    std::ostringstream written;
+    document.save(written, "  ");
+    return std::move(written).str();
 }
 
 const XmlAttribute* XmlElement::Find(std::string_view attribute) const {

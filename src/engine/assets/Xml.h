@@ -33,6 +33,8 @@ struct XmlElement {
     /// The root element. Malformed text is a `ContentError`.
     static XmlElement Parse(std::string_view text, std::string file);
 
+    std::string ToText() const;
+
     const XmlAttribute* Find(std::string_view attribute) const;
     const XmlAttribute& Require(std::string_view attribute) const;
     /// Adds the attribute, or replaces the one of its name.

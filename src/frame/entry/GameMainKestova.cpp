@@ -1,9 +1,13 @@
 #include "frame/entry/GameMainKestova.h"
 
+#include "data/GameConfigMgr.h"
+#include "data/Music.h"
+#include "frame/config/ConfigMgr.h"
 #include "frame/entry/TNMain.h"
 
 namespace Tonnel::Core {
 
+using Kestova::GameConfigMgr;
 using Main::TNMain;
 
 void GameMainKestova::OnInte() {
@@ -11,6 +15,13 @@ void GameMainKestova::OnInte() {
     Assets = TNMain::Instance->GameCenter->Assets.get();
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
+    GameConfigMgr::LoadConfig(std::make_shared<MKBasic::Common::ConfigMgr>(Assets));
+}
+
+void GameMainKestova::PlayClickAudio() const {
+    using namespace MKBasic::Common;
+    const std::string& path = GameConfigMgr::GameData->MusicConfig.At(Kestova::Music::Click)->path;
+    AudioMgr->Play(path, false, PlayType::OnShot, AudioType::effect);
 }
 
 void GameMainKestova::OnClearData() {

@@ -16,6 +16,8 @@ public:
     void OnInte() override;
     void OnClearData() override;
 
+    void PlayClickAudio() const;
+
     static inline Ref<GameMainKestova> Ins;
 
     std::unique_ptr<MKBasic::UI::UIMgr> WinMgr;

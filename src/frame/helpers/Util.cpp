@@ -1,11 +1,14 @@
 #include "frame/helpers/Util.h"
 
+#include "data/GameConfigMgr.h"
 #include "engine/core/DateTime.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/WaitForTheDelay.h"
 
+using Kestova::EDirection;
+using Kestova::GameConfigMgr;
 using Tonnel::Core::GameMainKestova;
 
 namespace {
@@ -89,6 +92,12 @@ Color Util::StrToColor(std::string_view text) {
     return Content::TryParseColor(text).value_or(White);
 }
 
+std::string Util::LoadLibrary(int kind) {
+    const Kestova::XmlConfig::LanguageLibrary& library = *GameConfigMgr::LanguageLibrary;
+    const bool isChinese = GameConfigMgr::GameMainConfig().GameLanguage == Kestova::GameLanguage::Chinese;
+    return isChinese ? library.GetLanguageChinese(kind) : library.GetLanguageEnglish(kind);
+}
+
 Asset<Sprite> Util::LoadIcon(const std::string& path) {
     Asset<Sprite> icon = GameMainKestova::Ins->Assets->TryLoad<Sprite>(path);
     if (!icon) Log::Error(path);
@@ -120,6 +129,19 @@ void Util::ScalerAdaptive(Node& node, Vector2 newScreen) {
 void Util::SetTransformDefinLocal(Node& node) {
     node.ResetLocal();
     node.SetRotation({});
+}
+
+EDirection Util::GetDirection(Vector2 self, Vector2 position) {
+    const Vector2 offset = position - self;
+    if (offset.x != 0) return offset.x < 0 ? EDirection::Left : EDirection::Right;
+    return offset.y == 0 ? EDirection::None : offset.y < 0 ? EDirection::Down : EDirection::Up;
+}
+
+EDirection Util::GetDirection(const Node& self, Vector2 position) {
+    const Vector2 offset = self.ToWorld().Inverse().Point(position);
+    if (offset.x == 0 || offset.y == 0) return EDirection::None;
+    if (offset.x < 0) return offset.y < 0 ? EDirection::LeftDown : EDirection::LeftUp;
+    return offset.y < 0 ? EDirection::RightDown : EDirection::RightUp;
 }
 
 float Util::VectorAngle(Vector2 self, Vector2 target) {

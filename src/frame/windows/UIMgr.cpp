@@ -1,5 +1,6 @@
 #include "frame/windows/UIMgr.h"
 
+#include "data/UIPathDefine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/log/XDebug.h"
@@ -8,7 +9,7 @@
 namespace MKBasic::UI {
 namespace {
 
-constexpr std::string_view ToastPath = "Assets/Resources/UISimpleMsg.prefab";
+constexpr std::string_view ToastPath = UIPathDefine::UISimpleMsg;
 constexpr int InterfaceLayer = 5;
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "app/GameOptions.h"
+
+#include <cstdlib>
+
+#include "data/AllPamConfig.h"
+#include "data/GameMainConfig.h"
+#include "frame/config/HostSettings.h"
+#include "frame/entry/TNMain.h"
+
+std::string GameOptions::DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fmt::format("{}/kestova", data);
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) Fail("there is no home folder to keep the data in: give --data-dir");
+    return fmt::format("{}/.local/share/kestova", home);
+}
+
+void GameOptions::AddTo(CommandLine& line) {
+    line.Add("--data-dir DIR", "where the profile is kept", [this](auto& value) { dataFolder = value; });
+    line.Add("--server HOST[:PORT]", "the server to play on", [this](auto& value) { ChooseServer(value); });
+    line.Add("--offline", "play without a server", [this](auto&) { isOffline = true; });
+    line.Add("--lang en|zh", "the language", [this](auto& value) { ChooseLanguage(value); });
+}
+
+void GameOptions::Tune(const std::string& assignment) {
+    const size_t sign = assignment.find('=');
+    if (sign == std::string::npos) Fail("\"{}\" has no \"=\"", assignment);
+    overrides.push_back({Kestova::GameMainConfig::Cfg.path, assignment.substr(0, sign), assignment.substr(sign + 1)});
+}
+
+void GameOptions::ChooseServer(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    const bool isPortValid = parts.size() == 1 || TryParse<uint16_t>(parts[1]).value_or(0) > 0;
+    if (parts.size() > 2 || parts[0].empty() || !isPortValid) Fail("\"{}\" is not a server's address", address);
+    overrides.push_back({AllPamConfig::Cfg.path, "SingleIP", parts[0]});
+    if (parts.size() == 2) overrides.push_back({AllPamConfig::Cfg.path, "SinglePort", parts[1]});
+}
+
+void GameOptions::ChooseLanguage(const std::string& language) {
+    if (language != "en" && language != "zh") Fail("\"{}\" is neither en nor zh", language);
+    Tune(language == "zh" ? "GameLanguage=Chinese" : "GameLanguage=English");
+}
+
+void GameOptions::Apply() const {
+    if (isOffline) Tonnel::Main::TNMain::isOnlineGame = false;
+    for (const Override& change : overrides) HostSettings::Override(change.asset, change.field, change.value);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+/// What a host may change about the game. Apart from the data folder these only override the settings assets.
+class GameOptions {
+public:
+    static std::string DefaultDataFolder();
+
+    void AddTo(CommandLine& line);
+    /// "Field=Value", of the tuning asset.
+    void Tune(const std::string& assignment);
+
+    /// Once the runtime is there, and before the first scene.
+    void Apply() const;
+
+    std::string dataFolder;
+
+private:
+    struct Override {
+        std::string_view asset;
+        std::string field;
+        std::string value;
+    };
+
+    void ChooseServer(const std::string& address);
+    void ChooseLanguage(const std::string& language);
+
+    std::vector<Override> overrides;
+    bool isOffline = false;
+};

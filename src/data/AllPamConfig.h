@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/config/CfgAttribute.h"
+
+/// The network settings asset.
+struct AllPamConfig {
+    static constexpr MKBasic::Common::CfgAttribute Cfg{"Assets/Resources/AllPamConfig.asset"};
+
+    /// Connects through the gateways, not to the single server.
+    bool isMutilSocket = false;
+    std::string SingleIP = "127.0.0.1";
+    std::string SinglePort = "18001";
+    /// A negative port counts up from its opposite, one per gateway.
+    int MutliGatewayPort = 18001;
+    int HeartTime = -1;
+    std::vector<std::string> MutliGatewayIPArray;
+    bool autoLoginCancelBool = false;
+    bool isAutoLoginTimeZero = false;
+    bool isAccountBtnShow = false;
+    bool openNetOption = true;
+    bool openWGBtn = true;
+    /// The mask of the log's channels.
+    uint32_t logSwitch = 0;
+
+    void Fields(auto& field) {
+        field("isMutilSocket", isMutilSocket);
+        field("SingleIP", SingleIP);
+        field("SinglePort", SinglePort);
+        field("MutliGatewayPort", MutliGatewayPort);
+        field("HeartTime", HeartTime);
+        field("MutliGatewayIPArray", MutliGatewayIPArray);
+        field("autoLoginCancelBool", autoLoginCancelBool);
+        field("isAutoLoginTimeZero", isAutoLoginTimeZero);
+        field("isAccountBtnShow", isAccountBtnShow);
+        field("openNetOption", openNetOption);
+        field("openWGBtn", openWGBtn);
+        field("logSwitch", logSwitch);
+    }
+
+    static AllPamConfig& Instance();
+    /// Where the web endpoints are: two ports above the single server.
+    std::string WebHost() const;
+
+    static inline bool isFirstLogin = false;
+};
+
+/// What the game's web services know it by.
+namespace GameConst {
+
+inline constexpr int GameKind = 6;
+inline constexpr int Platfrom = 3;
+
+std::string GameDataUrl();
+std::string RankDataUrl();
+/// Where the advert rules are fetched from.
+std::vector<std::string> ADCfgUrl();
+
+}  // namespace GameConst

@@ -1,0 +1,14 @@
+#include "data/tables/GrowthTables.h"
+
+namespace Kestova::XmlConfig {
+
+std::vector<glm::ivec2> Property_Grade::GetNeeds() const {
+    std::vector<glm::ivec2> needs;
+    for (const std::vector<int>& pair : Need) {
+        if (pair.size() != 2) Fail("a need of the grade {} is not an id and a count", Name);
+        needs.emplace_back(pair[0], pair[1]);
+    }
+    return needs;
+}
+
+}  // namespace Kestova::XmlConfig

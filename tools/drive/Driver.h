@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <istream>
+#include <map>
+
+#include "app/GameRun.h"
+#include "engine/Engine.h"
+#include "engine/platform/Window.h"
+
+struct DriverOptions {
+    GameOptions game;
+    std::string scene = GameRun::FirstScene;
+    int32_t seed = 1;
+    Vector2 size{1366, 768};
+    int framesPerSecond = 100;
+    bool isRealTime = false;
+};
+
+/// Plays the real game from a script, without a display. The language is described in docs/architecture.md.
+class Driver {
+public:
+    /// Starts the game and waits until it has loaded.
+    explicit Driver(const DriverOptions& options);
+
+    /// A command that fails is a `Failure` that names its line.
+    void RunScript(std::istream& script, const std::string& name);
+
+private:
+    /// What follows a command's name.
+    struct Arguments {
+        /// The first word.
+        std::string first;
+        std::string rest;
+    };
+
+    void Execute(std::string_view line);
+    void Step();
+    bool StepUntil(const std::function<bool()>& condition, double seconds);
+
+    void Wait(const Arguments& seconds);
+    void Until(const Arguments& arguments);
+    void Gone(const Arguments& arguments);
+    void Tap(const Arguments& path);
+    void Press(const Arguments& path);
+    void Release(const Arguments& path);
+    void Key(const Arguments& arguments);
+    void Type(const Arguments& text);
+    void Expect(const Arguments& arguments);
+    void Date(const Arguments& date);
+    void Open(const Arguments& name);
+    void Get(const Arguments& key);
+    void Put(const Arguments& arguments);
+    void Tree(const Arguments&);
+    void Shot(const Arguments& file);
+
+    struct Finger {
+        int id = 0;
+        Vector2 position;
+    };
+
+    DriverOptions options;
+    GameRun run;
+    /// Made for the first picture.
+    std::optional<Window> window;
+    /// By the path that each was pressed on.
+    std::map<std::string, Finger> fingers;
+    int nextFingerId = 0;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,32 @@
+#include <fstream>
+#include <iostream>
+
+#include "drive/Driver.h"
+
+int main(int count, char** arguments) {
+    DriverOptions options;
+    CommandLine line("kestova-drive [options] SCRIPT",
+                     "Plays the game from a script, a file or -, without a display. One command a line:\n"
+                     "  wait S | until PATH [S] | gone PATH [S] | tap PATH | press PATH | release PATH\n"
+                     "  key NAME down|up | type TEXT | expect PATH TEXT | date YYYY-MM-DDTHH:MM | open NAME\n"
+                     "  get KEY | put KEY VALUE | tree | shot FILE\n"
+                     "Without --data-dir nothing is kept.");
+    options.game.AddTo(line);
+    line.Add("--seed N", "the seed of all chance (1)", [&](auto& value) { options.seed = Parse<int32_t>(value); });
+    line.Add("--size WxH", "the screen (1366x768)", [&](auto& value) { options.size = CommandLine::ParseSize(value); });
+    line.Add("--fps N", "frames a second (100)", [&](auto& value) {
+        options.framesPerSecond = Parse<int>(value);
+        if (options.framesPerSecond < 1) Fail("it must be 1 or more");
+    });
+    line.Add("--real-time", "keep to the clock; otherwise time is virtual", [&](auto&) { options.isRealTime = true; });
+    line.Add("--set Field=Value", "change a field of the tuning asset", [&](auto& value) { options.game.Tune(value); });
+    line.Add("--scene PATH", "start this scene in place of the game", [&](auto& value) { options.scene = value; });
+
+    return line.Run(count, arguments, [&](const std::vector<std::string>& scripts) {
+        if (scripts.size() != 1) Fail("give one script, or - for standard input (try --help)");
+        const std::string& name = scripts.front();
+        std::ifstream file(name);
+        if (name != "-" && (!file || std::filesystem::is_directory(name))) Fail("cannot read {}", name);
+        Driver(options).RunScript(name == "-" ? std::cin : file, name);
+    });
+}
