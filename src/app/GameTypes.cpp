@@ -3,4 +3,5 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddPhysicsTypes();
 }

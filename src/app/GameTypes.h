@@ -5,3 +5,4 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddPhysicsTypes();

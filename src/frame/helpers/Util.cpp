@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/WaitForTheDelay.h"
+#include "game/fixed/Fix64Vector2.h"
 
 using Kestova::EDirection;
 using Kestova::GameConfigMgr;
@@ -152,6 +153,10 @@ float Util::VectorAngle(Vector2 self, Vector2 target) {
 
 float Util::VectorAngle(const Node& self, Vector2 target) {
     return VectorAngle(self.Position(), target);
+}
+
+FixedPoint Util::VectorAngle(const Fix64Vector2& dir1, const Fix64Vector2& dir2) {
+    return Fix64Vector2::Angle(dir1, dir2);
 }
 
 bool Util::RandomBool(int value) {

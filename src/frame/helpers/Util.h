@@ -3,12 +3,17 @@
 #include "engine/Engine.h"
 
 namespace Engine {
+class FixedPoint;
 struct DateTime;
 struct Sprite;
 }  // namespace Engine
 
 namespace Kestova {
 enum class EDirection;
+}
+
+namespace MKFrameSync::Math {
+struct Fix64Vector2;
 }
 
 /// The helpers that tables, windows and matches share. The game root carries one, but all of them are static.
@@ -53,6 +58,9 @@ public:
     /// Degrees clockwise from straight up, which is 360.
     static float VectorAngle(Vector2 self, Vector2 target);
     static float VectorAngle(const Node& self, Vector2 target);
+    /// Radians between two directions, from 0 to pi.
+    static FixedPoint VectorAngle(const MKFrameSync::Math::Fix64Vector2& dir1,
+                                  const MKFrameSync::Math::Fix64Vector2& dir2);
 
     // Chance.
 
