@@ -6,6 +6,7 @@
 namespace Kestova {
 
 enum class EDirection { None, Left, Right, Up, Down, LeftUp, LeftDown, RightUp, RightDown };
+ENUM_NAMES(EDirection, None, Left, Right, Up, Down, LeftUp, LeftDown, RightUp, RightDown)
 
 enum class EAttackBallType : unsigned char { None, FootAttack, HeadAttack, SmashAttack, UltimateSkill };
 ENUM_NAMES(EAttackBallType, None, FootAttack, HeadAttack, SmashAttack, UltimateSkill)

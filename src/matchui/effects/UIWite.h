@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/MatchEnums.h"
+
+namespace Kestova {
+
+/// The ring over the server's head, which empties until the automatic serve. It serves both kinds of match.
+class UIWite final : public Component {
+public:
+    void Fields(auto& field) { field("timeImg", timeImg); }
+
+    static void Show(EPlayerChair chair, float time);
+
+    Ref<Image> timeImg;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowTimeLeft(float share);
+
+    Tween anim;
+};
+
+}  // namespace Kestova
+
+namespace EXName {
+using UIWite = Kestova::UIWite;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "game/MatchEnums.h"
+
+/// The pictures of skills and ultimates.
+namespace Kestova::SkillSprites {
+
+Asset<Sprite> LoadIcon(int kind);
+/// The plate behind the icon. Empty for a kind that is no skill's.
+Asset<Sprite> LoadIconBG(int kind);
+Asset<Sprite> Ultimate(const SpriteAtlas& atlas, int roleKind, EUltState order);
+
+}  // namespace Kestova::SkillSprites
