@@ -4,4 +4,5 @@ void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
     AddPhysicsTypes();
+    AddPopupTypes();
 }

@@ -6,3 +6,4 @@ void AddGameTypes();
 void AddFrameTypes();
 void AddDataTypes();
 void AddPhysicsTypes();
+void AddPopupTypes();

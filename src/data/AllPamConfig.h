@@ -16,7 +16,7 @@ struct AllPamConfig {
     std::string SinglePort = "18001";
     /// A negative port counts up from its opposite, one per gateway.
     int MutliGatewayPort = 18001;
-    int HeartTime = -1;
+    float HeartTime = -1;
     std::vector<std::string> MutliGatewayIPArray;
     bool autoLoginCancelBool = false;
     bool isAutoLoginTimeZero = false;

@@ -41,4 +41,7 @@ enum : int {
     Bubble = 34,
 };
 
+/// Plays the row once, as an effect. One that is still playing starts again.
+void PlayEffect(int row);
+
 }  // namespace Kestova::Music

@@ -63,3 +63,10 @@ enum class EADTypeKestova {
 };
 
 }  // namespace Kestova
+
+namespace EXName {
+
+/// The shape of the local ball's flight.
+enum class EPathType { none, parabola, line };
+
+}  // namespace EXName

@@ -1,4 +1,5 @@
 #include "frame/helpers/CDMgr.h"
+#include "frame/helpers/CommonTool.h"
 #include "frame/helpers/GameUtils.h"
 #include "frame/helpers/gameutils/Amounts.h"
 #include "frame/helpers/gameutils/Bits.h"
@@ -41,6 +42,17 @@ TEST_F(ToolsTest, ScaledPictureBlendsNeighbours) {
     const Bitmap scaled = ScaleTexure({2, 1, {0, 0, 0, 255, 100, 0, 0, 255}}, 4, 2);
     EXPECT_EQ(scaled.At(1, 1)[0], 50);
     EXPECT_EQ(scaled.At(3, 1)[0], 100);
+}
+
+TEST_F(ToolsTest, RandomPicksKeepToTheirWeightsAndNeverRepeat) {
+    EXPECT_THAT(CommonTool::RandomNums(5, 10, 5), testing::UnorderedElementsAre(5, 6, 7, 8, 9));
+    EXPECT_THROW(CommonTool::RandomNums(2, 3), Failure);
+    EXPECT_EQ(CommonTool::RandomNumArr({0, 0, 0}), 2);
+
+    std::vector<int> picks(4);
+    for (int draw = 0; draw < 4000; ++draw) ++picks[CommonTool::RandomNumArr({0, 3, 1, 0})];
+    EXPECT_NEAR(picks[1], 3000, 120);
+    EXPECT_EQ(picks[1] + picks[2], 4000);
 }
 
 TEST_F(ToolsTest, DigestsAndFieldsAreWhatThePeersExpect) {

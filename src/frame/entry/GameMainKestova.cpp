@@ -2,8 +2,10 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/Music.h"
+#include "data/UIPathDefine.h"
 #include "frame/config/ConfigMgr.h"
 #include "frame/entry/TNMain.h"
+#include "game/popups/UIMessageBox.h"
 
 namespace Tonnel::Core {
 
@@ -16,6 +18,12 @@ void GameMainKestova::OnInte() {
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
     GameConfigMgr::LoadConfig(std::make_shared<MKBasic::Common::ConfigMgr>(Assets));
+}
+
+void GameMainKestova::MessageBox(const std::string& message, const std::string& title, Action sureBack,
+                                 Action cancleBack) const {
+    WinMgr->CreateUIByPath<Kestova::UIMessageBox>(UIPathDefine::UIMessageBox)
+        ->Init(message, title, std::move(sureBack), std::move(cancleBack));
 }
 
 void GameMainKestova::PlayClickAudio() const {

@@ -16,6 +16,9 @@ public:
     void OnInte() override;
     void OnClearData() override;
 
+    /// Opens the one message box, or fills the open one anew. A button is shown for each action that is given.
+    void MessageBox(const std::string& message, const std::string& title, Action sureBack = {},
+                    Action cancleBack = {}) const;
     void PlayClickAudio() const;
 
     static inline Ref<GameMainKestova> Ins;

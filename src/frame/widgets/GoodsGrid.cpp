@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/Camera.h"
+#include "frame/helpers/CommonTool.h"
+
 namespace MKBasic::Common {
 namespace {
 
@@ -28,6 +31,12 @@ Vector3 GoodsGrid::Normal() const {
     return InWorldAxes(_normalType == NormalType::Up ? UpAxis : RightAxis);
 }
 
+// Pointers hit only the interface, and its camera looks straight along z.
+Vector3 GoodsGrid::GetTargrtPos(const PointerEvent& pointer) const {
+    const Vector3 eye = Camera::Main()->ScreenToWorld({pointer.position, 0});
+    return CommonTool::PointOfLineAndPlane(eye, ForwardAxis, Normal(), GetPos());
+}
+
 bool GoodsGrid::Wants(PointerAction action) const {
     return action == PointerAction::Click || action == PointerAction::BeginDrag || action == PointerAction::Drag ||
            action == PointerAction::EndDrag;
@@ -45,6 +54,7 @@ void GoodsGrid::OnPointer(PointerAction action, const PointerEvent& event) {
         return _goods->OnEndDrag(*this, event.under ? event.under->GetComponent<GoodsGrid>().Get() : nullptr);
     }
     if (action == PointerAction::BeginDrag) _goods->OnBeginDrag(*this);
+    if (_goods) _goods->SetPositionByGrid(GetTargrtPos(event));
 }
 
 }  // namespace MKBasic::Common

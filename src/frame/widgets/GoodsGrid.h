@@ -39,6 +39,8 @@ public:
     Vector3 CenterOffset() const { return InWorldAxes(_centerOffest); }
     Vector3 GetPos() const { return GetNode().Position() + CenterOffset(); }
     Vector3 Normal() const;
+    /// The point of the plane that lies under the pointer.
+    Vector3 GetTargrtPos(const PointerEvent& pointer) const;
 
     /// Whether both stand for one place of one container, or both are none.
     static bool AreEqual(const GoodsGrid* one, const GoodsGrid* other) {

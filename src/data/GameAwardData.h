@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/AwardItem.h"
+#include "engine/Engine.h"
+
+namespace Kestova {
+
+class UIAwardItem;
+
+/// Grants, draws and merges rewards.
+namespace GameAwardData {
+
+/// A skill is not granted this way: whoever draws its fragments adds them.
+void GetAward(const AwardItem& item);
+void GetAwards(const std::vector<AwardItem>& items);
+
+/// One filled cell per reward, for the caller to place.
+std::vector<Ref<UIAwardItem>> CreateGoodsItem(const std::vector<AwardItem>& items);
+/// What a finished match pays besides its gold.
+std::vector<AwardItem> GetGameSettleAward();
+/// One reward per type and kind, with the amounts added up and the types kept together.
+std::vector<AwardItem> AwardItemCombine(const std::vector<AwardItem>& data);
+
+}  // namespace GameAwardData
+}  // namespace Kestova

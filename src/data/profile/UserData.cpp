@@ -1,0 +1,177 @@
+#include "data/profile/UserData.h"
+
+#include "data/GameConfigMgr.h"
+#include "engine/platform/SettingsStore.h"
+#include "frame/events/EventManager.h"
+
+namespace Kestova {
+namespace {
+
+constexpr const char* playerDataKey = "PlayerData";
+constexpr const char* GuideSave_Key = "GuideSaveKey";
+constexpr const char* specialScreenKey = "specialScreenKey";
+constexpr size_t guideCount = 30;
+/// A box that allows this many purchases a day counts as unlimited.
+constexpr int UnlimitedPurchases = 1000;
+
+template <class Row>
+std::vector<int> Column(const std::vector<Row>& rows, int Row::*key) {
+    std::vector<int> values;
+    for (const Row& row : rows) values.push_back(row.*key);
+    return values;
+}
+
+std::vector<int> SkillKinds() {
+    return Column(GameConfigMgr::SkillsUpgrading->GameSkills, &XmlConfig::GameSkill::Kind);
+}
+
+/// One character per lesson: "1" when it is done.
+std::string GuideState() {
+    return SettingsStore::Current().GetString(GuideSave_Key, std::string(guideCount, '0'));
+}
+
+DateTime ExpiryOf(const ProbationSkin& skin) {
+    return {TryParse<int64_t>(skin.time.Value()).value_or(0)};
+}
+
+}  // namespace
+
+void UserData::Init() {
+    OpenProfile();
+    AdvertisingCountSkillDic.Init(SkillKinds());
+    AdvertisingCountSkinDic.Init(Column(GameConfigMgr::GameData->gameStores, &XmlConfig::GameStore::shopKind));
+    UserTaskData.Init(Column(GameConfigMgr::TaskConfig->taskDatas, &XmlConfig::TaskData::id));
+    EventManager::RegisterEvent(EventKey::Game_OnFixationOneMinutes, {this, &UserData::UpdateProbationSkinData});
+}
+
+void UserData::OnLogon(UserInfoFromServer account) {
+    userInfoFromServer = std::move(account);
+    OpenProfile();
+}
+
+void UserData::OnBackLogine(GameState, GameState state) {
+    if (state == GameState::Login) ReadRecord();
+}
+
+void UserData::OpenProfile() {
+    ReadRecord();
+    UpdateProbationSkinData();
+    SetPlayerDefSkin();
+    // The earliest date, so that the first check draws the first tasks.
+    SString& lastReset = MyRoleData->taskUpdateTime;
+    if (lastReset.Value() == lastReset.Def) lastReset.SetValue(DateTime().ToString());
+}
+
+void UserData::ReadRecord() {
+    MyRoleData = std::make_unique<PlayerData>(playerDataKey);
+    CurUsableSkinDic.Clear();
+    for (const Ref<ProbationSkin>& skin : MyRoleData->probationRoleList.ToList())
+        CurUsableSkinDic.Add(skin->kind.Value(), skin);
+    CurUsableSkillDic.Clear();
+    for (const Ref<SkillData>& skill : MyRoleData->skillList.ToList())
+        CurUsableSkillDic.Add(skill->kind.Value(), skill);
+    taskLocalData.Init(MyRoleData->taskDatas);
+    goodsDatas.InitGoodData(MyRoleData->goodsDatas);
+}
+
+void UserData::UpdateRoleData() {
+    EventManager::PostEvent(EventKey::USER_DATA_Update);
+}
+
+void UserData::UpdateGold(int count) {
+    MyRoleData->playerGold.Add(count);
+    UpdateRoleData();
+}
+
+void UserData::UpdateCoupon(int count) {
+    MyRoleData->playerCoupon.Add(count);
+    UpdateRoleData();
+}
+
+Ref<ProbationSkin> UserData::GetProbationSkin(int kind) const {
+    return CurUsableSkinDic.Contains(kind) ? CurUsableSkinDic.At(kind) : nullptr;
+}
+
+Ref<ProbationSkin> UserData::BuyProbationSkin(int kind, Ticks timeSpan, bool isIsPossess) {
+    if (const Ref<ProbationSkin> held = GetProbationSkin(kind)) {
+        // A trial never takes away what the player owns.
+        if (held->isPossess.Value() == 1) return held;
+        held->isPossess.SetValue(isIsPossess ? 1 : 0);
+        if (!isIsPossess) held->time.SetValue(std::to_string((ExpiryOf(*held) + timeSpan).ticks));
+        return held;
+    }
+    const Ref<ProbationSkin> skin = MyRoleData->probationRoleList.AddLast();
+    skin->kind.SetValue(kind);
+    skin->time.SetValue(std::to_string((Calendar::Now() + timeSpan).ticks));
+    skin->isPossess.SetValue(isIsPossess ? 1 : 0);
+    return CurUsableSkinDic[kind] = skin;
+}
+
+void UserData::UpdateProbationSkinData() {
+    CurUsableSkinDic.Clear();
+    for (const Ref<ProbationSkin>& skin : MyRoleData->probationRoleList.ToList()) {
+        if (IsUsable(*skin)) {
+            CurUsableSkinDic.Add(skin->kind.Value(), skin);
+        } else {
+            MyRoleData->probationRoleList.Remove(*skin);
+        }
+    }
+    if (SInt& role = MyRoleData->curRoleKind; !CurUsableSkinDic.Contains(role.Value())) {
+        role.SetValue(role.Def);
+        EventManager::PostEvent(EventKey::Skin_OnRoleExpire);
+    }
+    EventManager::PostEvent(EventKey::UIShop_OnSkinUpdate);
+}
+
+void UserData::SetPlayerDefSkin() {
+    for (const int kind : {MyRoleData->curRoleKind.Def, MyRoleData->curBallSkin.Def, MyRoleData->curSceneSkin.Def}) {
+        if (!GetProbationSkin(kind)) BuyProbationSkin(kind, {}, true);
+    }
+}
+
+bool UserData::IsUsable(const ProbationSkin& skin) {
+    return skin.isPossess.Value() != 0 || ExpiryOf(skin) > Calendar::Now();
+}
+
+void UserData::InitUseRoleCountDic() {
+    UseRoleCountDic.Init(Column(GameConfigMgr::GetAllRoleKind(), &XmlConfig::RoleXml::kind));
+}
+
+void UserData::InitUseSkillCount() {
+    UseSkillCount.Init(SkillKinds());
+}
+
+bool UserData::GetGuideIsComplete(int id) {
+    const std::string state = GuideState();
+    return id >= std::ssize(state) || (id >= 0 && state[id] == '1');
+}
+
+void UserData::SaveGuideData(int kind) {
+    std::string state = GuideState();
+    state.at(kind) = '1';
+    SettingsStore::Current().SetString(GuideSave_Key, state);
+}
+
+void UserData::SaveAllGuideData() {
+    SettingsStore::Current().SetString(GuideSave_Key, std::string(guideCount, '1'));
+    isGuide = false;
+}
+
+int UserData::SpecialScreenState() {
+    return SettingsStore::Current().GetInt(specialScreenKey);
+}
+
+void UserData::SetSpecialScreenState(int state) {
+    SettingsStore::Current().SetInt(specialScreenKey, state);
+    EventManager::PostEvent(EventKey::UISpecialScreenUpdate);
+}
+
+bool UserData::IsShowShopRed() {
+    if (!GameConfigMgr::ShoppingBox) return false;
+    return std::ranges::any_of(GameConfigMgr::ShoppingBox->normalBox, [](const XmlConfig::NormalBox& box) {
+        return box.openNumebr.at(0) < UnlimitedPurchases &&
+               SettingsStore::Current().GetInt(fmt::format("thisBoxBuyCount_{0}", box.kind)) > 0;
+    });
+}
+
+}  // namespace Kestova

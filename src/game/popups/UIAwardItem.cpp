@@ -1,0 +1,30 @@
+#include "game/popups/UIAwardItem.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/profile/GoodsDatas.h"
+
+namespace Kestova {
+
+void EX_UIAwardItem::SetDate(AwardItem item) {
+    if (item.type == EAwardType::Gold) icon->sprite = GoldType;
+    if (item.type == EAwardType::Coupon) icon->sprite = CouponType;
+    if (const auto* good = item.type == EAwardType::Goods ? GameConfigMgr::GoodCfg->GetGoodByID(item.kind) : nullptr) {
+        icon->sprite = GoodsData::GetGoodsIconSprite(good->UIName);
+        item.level = good->grade - 1;
+    }
+    icon->SetEnabled(icon->sprite != nullptr);
+    itemgrade = Clamp(item.level, 0, static_cast<int>(grades.size()) - 1);
+    grade->sprite = grades.at(itemgrade);
+    countText->SetText(fmt::format("x{}", item.num));
+    root->SetActive(true);
+}
+
+void UIAwardItem::PlayerEffect() {
+    if (itemgrade < std::ssize(effectList)) effectList[itemgrade]->SetActive(true);
+}
+
+void UIAwardItem::OnDisable() {
+    for (const Ref<Node>& effect : effectList) effect->SetActive(false);
+}
+
+}  // namespace Kestova
