@@ -5,4 +5,5 @@ void AddGameTypes() {
     AddDataTypes();
     AddPhysicsTypes();
     AddPopupTypes();
+    AddMatchScreenTypes();
 }

@@ -7,3 +7,4 @@ void AddFrameTypes();
 void AddDataTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
+void AddMatchScreenTypes();
