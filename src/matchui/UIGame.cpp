@@ -13,7 +13,6 @@
 #include "game/match/GameStateMgr.h"
 #include "game/match/MiniKestovaData.h"
 #include "game/popups/UIBaseBTList.h"
-#include "game/view/SoundEffectManger.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/effects/UIExpression.h"
 #include "matchui/settle/UIGameSettleView.h"
@@ -54,8 +53,7 @@ UIMgr& Windows() {
 }
 
 void Announce(const std::string& effect, float seconds) {
-    Kestova::SoundEffectManger::Instance().CreateUIEffect(effect, {}, Windows().GetUIParent(MKBasic::UI::UIType::HUDUI),
-                                                          seconds, false);
+    GameMgr::Instance().SoundEffectManger->CreateUIEffect(effect, {}, Windows().GetUIParent(MKBasic::UI::UIType::HUDUI), seconds);
 }
 
 const char* BannerOf(EVictoryType victory) {
@@ -214,7 +212,7 @@ bool UIGame::ShowVictoryEffect() {
 
 Routine UIGame::EndMatch(bool isWin, bool hasBanner) {
     if (hasBanner) co_await Seconds(VictoryBannerTime);
-    GameStateMgr::Instance().CameraAnim();
+    GameStateMgr::CameraAnim();
     GameOverAudio(isWin);
     co_await Seconds(CloseUpTime);
     ShowGmaeSettle();

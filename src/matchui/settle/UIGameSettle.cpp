@@ -56,7 +56,7 @@ void UIGameSettle::ShowSettleView(bool isWin) {
     if (isWin) {
         Match().SaveStandingsData();
         ShowWinEffect();
-        WaitForTheDelay::WaitTime(*UIgame, WinCloseUpDelay, [] { GameStateMgr::Instance().CameraAnim(); });
+        WaitForTheDelay::WaitTime(*UIgame, WinCloseUpDelay, [] { GameStateMgr::CameraAnim(); });
         WaitForTheDelay::WaitTime(*UIgame, ResultDelay, {this, &UIGameSettle::ShowWin});
     } else if (Match().curIsRevive) {
         Concede();
@@ -78,7 +78,7 @@ void UIGameSettle::PlayLoseAD() {
 void UIGameSettle::Concede() {
     mask->SetActive(false);
     AdvertisingRect->SetActive(false);
-    GameStateMgr::Instance().CameraAnim();
+    GameStateMgr::CameraAnim();
     WaitForTheDelay::WaitRealTime(*UIgame, ResultDelay, {this, &UIGameSettle::ShowLose});
 }
 
