@@ -7,7 +7,7 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/court/AreaDetectionTool.h"
-#include "game/court/SiteUltimateBG.h"
+#include "game/view/SiteUltimateBG.h"
 #include "game/court/UIAreaDetectionTool.h"
 #include "game/match/GameStateMgr.h"
 #include "game/match/MiniKestovaData.h"

@@ -1,7 +1,7 @@
 #include "localmatch/player/RallyTasks.h"
 
 #include "data/profile/UserData.h"
-#include "game/match/GameRecord.h"
+#include "game/match/MatchRecords.h"
 
 void Kestova::CreditRallyTasks(const GameRecord& record) {
     // By the ids of the task table.
