@@ -28,7 +28,8 @@ bool AIController::StandsAt(Vector2 point, float tolerance) const {
 
 void AIController::WalkTowards(Vector2 point) {
     KestoPlayer& player = Player();
-    player.OnMoveControl(true, MoveTowards(player.Getpos(), Vector3(point, 0), player.MoveSpeed() * Time::Delta()), true);
+    player.OnMoveControl(true, MoveTowards(player.Getpos(), Vector3(point, 0), player.MoveSpeed() * Time::Delta()),
+                         true);
 }
 
 void AIController::Stand() {

@@ -7,7 +7,6 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/court/AreaDetectionTool.h"
-#include "game/view/SiteUltimateBG.h"
 #include "game/court/UIAreaDetectionTool.h"
 #include "game/match/GameStateMgr.h"
 #include "game/match/MiniKestovaData.h"
@@ -16,6 +15,7 @@
 #include "game/view/GameShadows.h"
 #include "game/view/MiniAnimEventFind.h"
 #include "game/view/ScreenEffectMgr.h"
+#include "game/view/SiteUltimateBG.h"
 #include "game/view/SoundEffectManger.h"
 #include "localmatch/ai/AIController.h"
 #include "localmatch/skills/SkillTriggerData.h"
@@ -204,7 +204,8 @@ void KestoPlayer::OnUpdate() {
     MoveClamp();
     if (!IsCloned) {
         auto& anchors = GameMgr->ScreenEffectMgr();
-        ChairType == EPlayerChair::Left ? anchors.SetLeftPlayerScreen(Getpos()) : anchors.SetRightPlayerScreen(Getpos());
+        ChairType == EPlayerChair::Left ? anchors.SetLeftPlayerScreen(Getpos())
+                                        : anchors.SetRightPlayerScreen(Getpos());
     }
     PlayerStateBase->OnUpdate();
 }
