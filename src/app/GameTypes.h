@@ -5,6 +5,7 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddMatchScreenTypes();

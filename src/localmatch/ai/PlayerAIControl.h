@@ -28,17 +28,21 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
 
+    /// How far from the net it may go.
+    float Depth() const;
     void ChooseFreeMoveType();
     void ChooseFreeMovePoint();
     void OnUpdateAIMove();
 
-    void OnPlayerAttackBall(KestoPlayer* striker);
+    void OnPlayerAttackBall(const Ref<KestoPlayer>& striker);
     std::string_view RandomAnimKey();
+    /// From where a stroke meets the ball to where the player stands for it.
+    float StandOff(const Kestova::XmlConfig::AnimationEventData& timing) const;
     void AimAtFlight(bool isOwnShortBall);
     void DrawError();
 
     void OnAttack();
-    void ChaseRain(float distanceToPlace);
+    void ChaseRain();
     void SwingAtFlight(float distanceToPlace);
 
     void OnMinGameEnd();
@@ -50,7 +54,7 @@ private:
 
     /// Where it means to meet the ball, and where to stand for that.
     Vector2 PerfectAnimPoint{0};
-    Vector2 PerfectMovePoint{0};
+    Vector2 PerfectMovePoint{0, PlayerBehaviour::StandingHeight};
     /// The stroke for the coming ball; empty when it lets the ball go.
     std::string_view CurAnimKey;
     /// The game time before which it does not walk.

@@ -24,7 +24,7 @@ private:
     bool IsMoveAttackPoint() const;
     bool IsMeetAttackPoint() const;
 
-    Vector2 MovePoint{0};
+    Vector2 MovePoint{0, PlayerBehaviour::StandingHeight};
     Vector2 AttackPoint{0};
     EAttackBallType AttackType = EAttackBallType::None;
 };
