@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
+#include "frame/patterns/Singletion.h"
 #include "game/MatchEnums.h"
 #include "game/match/MiniKestovaData.h"
 #include "game/view/ScreenEffectMgr.h"

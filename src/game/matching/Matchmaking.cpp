@@ -13,7 +13,7 @@ constexpr int GradingSpread = 10;
 constexpr int SkillLevels = 10;
 
 int MyGrading() {
-    return UserData::Instance().MyRoleData->gradingLevel;
+    return UserData::Instance().MyRoleData->gradingLevel.Value();
 }
 
 int DrawSkill(std::string_view group) {
@@ -23,19 +23,19 @@ int DrawSkill(std::string_view group) {
 
 int OwnedLevel(int skill) {
     const Ref<SkillData>* owned = UserData::Instance().CurUsableSkillDic.Find(skill);
-    return owned ? static_cast<int>((*owned)->Level) : 0;
+    return owned ? (*owned)->Level.Value() : 0;
 }
 
 }  // namespace
 
 PlayerSkillStruct GetMyPlayerStruct() {
     const PlayerData& profile = *UserData::Instance().MyRoleData;
-    return {.kind = profile.curRoleKind,
+    return {.kind = profile.curRoleKind.Value(),
             .gradingLevel = std::max(MyGrading(), 0),
-            .curMediumSkill = profile.curMediumSkill,
-            .curMediumSkillLevel = OwnedLevel(profile.curMediumSkill),
-            .curCommonSkill = profile.curCommonSkill,
-            .curCommonSkillLevel = OwnedLevel(profile.curCommonSkill)};
+            .curMediumSkill = profile.curMediumSkill.Value(),
+            .curMediumSkillLevel = OwnedLevel(profile.curMediumSkill.Value()),
+            .curCommonSkill = profile.curCommonSkill.Value(),
+            .curCommonSkillLevel = OwnedLevel(profile.curCommonSkill.Value())};
 }
 
 PlayerSkillStruct RandomPlayer() {

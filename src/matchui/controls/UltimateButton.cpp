@@ -21,7 +21,7 @@ constexpr float LongPressSeconds = 2;
 constexpr float ArrowAngle = 90;
 
 bool IsYetToBeTaught() {
-    return UserData::Instance().isGuide() && !UserData::Instance().GetGuideIsComplete(UltimateLesson);
+    return UserData::Instance().isGuide && !UserData::GetGuideIsComplete(UltimateLesson);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void UIGameSettle::Revive() {
 void UIGameSettle::OnAdvertising(Offer offer) {
     if (offer != ReviveForGold) return;
     Kestova::UserData& user = Kestova::UserData::Instance();
-    if (user.MyRoleData->playerGold < RevivalPrice) {
+    if (user.MyRoleData->playerGold.Value() < RevivalPrice) {
         Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(NotEnoughGoldText), MostToasts);
         return;
     }
