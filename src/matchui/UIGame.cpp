@@ -53,7 +53,8 @@ UIMgr& Windows() {
 }
 
 void Announce(const std::string& effect, float seconds) {
-    GameMgr::Instance().SoundEffectManger->CreateUIEffect(effect, {}, Windows().GetUIParent(MKBasic::UI::UIType::HUDUI), seconds);
+    GameMgr::Instance().SoundEffectManger->CreateUIEffect(effect, {}, Windows().GetUIParent(MKBasic::UI::UIType::HUDUI),
+                                                          seconds);
 }
 
 const char* BannerOf(EVictoryType victory) {
@@ -87,8 +88,10 @@ void UIGame::RegisterEvents() {
     EventManager::RegisterEvent(EventKey::Game_State_GameOver, {this, &UIGame::OnGameOver});
     EventManager::RegisterEvent(EventKey::Game_State_GameOverAnim, {this, &UIGame::OnGameOverAnim});
     EventManager::RegisterEvent(EventKey::Game_State_ScoreUpdate, {this, &UIGame::OnScoreUpdate});
-    EventManager::RegisterEvent(EventKey::Game_My_MeetSpaceSkill, {&PlayerSkill, &EXName::PlayerSkill::OnMeetSpaceSkill});
-    EventManager::RegisterEvent(EventKey::Game_My_UserSpaceSkill, {&PlayerSkill, &EXName::PlayerSkill::OnUserSpaceSkill});
+    EventManager::RegisterEvent(EventKey::Game_My_MeetSpaceSkill,
+                                {&PlayerSkill, &EXName::PlayerSkill::OnMeetSpaceSkill});
+    EventManager::RegisterEvent(EventKey::Game_My_UserSpaceSkill,
+                                {&PlayerSkill, &EXName::PlayerSkill::OnUserSpaceSkill});
 }
 
 void UIGame::OnStart() {

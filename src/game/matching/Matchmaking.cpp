@@ -17,7 +17,8 @@ int MyGrading() {
 }
 
 int DrawSkill(std::string_view group) {
-    const auto skillDic = XmlConfig::GroupBy(GameConfigMgr::SkillsUpgrading->GameSkills, &XmlConfig::GameSkill::skillLevel);
+    const auto skillDic =
+        XmlConfig::GroupBy(GameConfigMgr::SkillsUpgrading->GameSkills, &XmlConfig::GameSkill::skillLevel);
     return Random::Pick(skillDic.At(std::string(group)))->Kind;
 }
 
