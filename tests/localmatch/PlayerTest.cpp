@@ -44,10 +44,12 @@ protected:
 
     void Walk(KestoPlayer& player, float direction, double seconds) {
         const double end = Time::RealNow() + seconds;
-        StepUntil([&] {
-            player.OnMoveControl(direction);
-            return Time::RealNow() >= end;
-        }, seconds + 1);
+        StepUntil(
+            [&] {
+                player.OnMoveControl(direction);
+                return Time::RealNow() >= end;
+            },
+            seconds + 1);
         player.OnMoveControl(0);
     }
 
