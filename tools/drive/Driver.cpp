@@ -77,10 +77,12 @@ void Driver::RunScript(std::istream& script, const std::string& name) {
 
 void Driver::Execute(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(const Arguments&)> Commands{
-        {"wait", &Driver::Wait},     {"until", &Driver::Until},     {"gone", &Driver::Gone}, {"tap", &Driver::Tap},
-        {"press", &Driver::Press},   {"release", &Driver::Release}, {"key", &Driver::Key},   {"type", &Driver::Type},
-        {"expect", &Driver::Expect}, {"date", &Driver::Date},       {"open", &Driver::Open}, {"get", &Driver::Get},
-        {"put", &Driver::Put},       {"tree", &Driver::Tree},       {"shot", &Driver::Shot}, {"autoplay", &Driver::Autoplay},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until}, {"gone", &Driver::Gone},
+        {"tap", &Driver::Tap},           {"press", &Driver::Press}, {"release", &Driver::Release},
+        {"key", &Driver::Key},           {"type", &Driver::Type},   {"expect", &Driver::Expect},
+        {"date", &Driver::Date},         {"open", &Driver::Open},   {"get", &Driver::Get},
+        {"put", &Driver::Put},           {"tree", &Driver::Tree},   {"shot", &Driver::Shot},
+        {"autoplay", &Driver::Autoplay},
     };
     const auto [name, tail] = SplitFirstWord(line);
     if (name.empty()) return;

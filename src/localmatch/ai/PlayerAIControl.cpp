@@ -76,8 +76,7 @@ void PlayerAIControl::SetAIConfig(const Config* config) {
 
 void PlayerAIControl::OnCreate() {
     const Kestova::GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
-    SetAIConfig(tuning.testActive ? SetConfigData(NameOf(tuning.AILevel), tuning.AILevelIndex)
-                                  : RandomAIConfig());
+    SetAIConfig(tuning.testActive ? SetConfigData(NameOf(tuning.AILevel), tuning.AILevelIndex) : RandomAIConfig());
 
     EventManager::RegisterEvent(EventKey::Game_State_MinGameEnd, {this, &PlayerAIControl::OnMinGameEnd});
     EventManager::RegisterEvent(EventKey::Game_My_TakeOff, {this, &PlayerAIControl::OnGameMyTakeOff});
