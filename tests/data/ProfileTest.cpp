@@ -45,7 +45,12 @@ protected:
 
 TEST_F(ProfileTest, WhatThePlayerEarnedIsThereAfterARestart) {
     using enum EAwardType;
-    GameAwardData::GetAwards({{Gold, 0, 0, -500}, {Coupon, 0, 0, 9}, {Goods, 3, 0, 2}, {RoleSkin, 30000, 0, 1}, {BallSkin, 0, 0, 2}, {Grading, 0, 0, 12}});
+    GameAwardData::GetAwards({{Gold, 0, 0, -500},
+                              {Coupon, 0, 0, 9},
+                              {Goods, 3, 0, 2},
+                              {RoleSkin, 30000, 0, 1},
+                              {BallSkin, 0, 0, 2},
+                              {Grading, 0, 0, 12}});
     User().AddSkillDebris(300, 8);
     EXPECT_TRUE(User().DetectionSkillUnlock());
     User().UpGradeSkill(300, 5, 200, false);
@@ -111,13 +116,16 @@ TEST_F(ProfileTest, ALevelNeedsMoreThanItsExperienceAndTheLastOneIsCapped) {
 }
 
 TEST_F(ProfileTest, StarsMakeTiersAndSubLevelsAndBack) {
-    const std::tuple<int, const char*, int, int> cases[] = {
-        {0, "bronze", 3, 0}, {3, "bronze", 3, 3}, {4, "bronze", 2, 1}, {9, "bronze", 1, 3}, {10, "silver", 3, 1}, {102, "challenger", 1, 4}};
+    const std::tuple<int, const char*, int, int> cases[] = {{0, "bronze", 3, 0},  {3, "bronze", 3, 3},
+                                                            {4, "bronze", 2, 1},  {9, "bronze", 1, 3},
+                                                            {10, "silver", 3, 1}, {102, "challenger", 1, 4}};
     for (const auto& [total, tier, subLevel, stars] : cases) {
         const XmlConfig::GradingData grading = User().GetLocalGameData(total);
-        EXPECT_EQ(std::tuple(grading.Level_Name, grading.GradingCount, grading.StarsCount), std::tuple(tier, subLevel, stars));
+        EXPECT_EQ(std::tuple(grading.Level_Name, grading.GradingCount, grading.StarsCount),
+                  std::tuple(tier, subLevel, stars));
     }
-    for (int total = 0; total < 120; ++total) EXPECT_EQ(UserData::GrtGradingLevel(User().GetLocalGameData(total)), total);
+    for (int total = 0; total < 120; ++total)
+        EXPECT_EQ(UserData::GrtGradingLevel(User().GetLocalGameData(total)), total);
     User().SetGradingLevel(10);
     for (int loss = 0; loss < 3; ++loss) User().MinusGradingLevel();
     EXPECT_EQ(Stored().gradingLevel.Value(), 9);
@@ -159,7 +167,8 @@ TEST_F(ProfileTest, TasksAreDrawnOnceADayFromWhatExists) {
 
 TEST_F(ProfileTest, RewardsMergeByTypeAndKindAndMatchesPayFromTheirTable) {
     using enum EAwardType;
-    EXPECT_THAT(GameAwardData::AwardItemCombine({{Gold, 0, 1, 10}, {Goods, 3, 1, 1}, {Gold, 0, 1, 5}, {Goods, 4, 1, 2}, {Goods, 3, 1, 2}}),
+    EXPECT_THAT(GameAwardData::AwardItemCombine(
+                    {{Gold, 0, 1, 10}, {Goods, 3, 1, 1}, {Gold, 0, 1, 5}, {Goods, 4, 1, 2}, {Goods, 3, 1, 2}}),
                 ElementsAre(AwardItem{Gold, 0, 0, 15}, AwardItem{Goods, 3, 0, 3}, AwardItem{Goods, 4, 0, 2}));
     for (int match = 0; match < 100; ++match) GameAwardData::GetAwards(GameAwardData::GetGameSettleAward());
     EXPECT_NEAR(Stored().playerCoupon.Value(), 52, 25);

@@ -26,7 +26,9 @@ protected:
     static bool IsPayable(EAwardType type, int kind) {
         return IsMoney(int(type)) || (type == EAwardType::Goods && Tables::GoodCfg->idDic.Contains(kind));
     }
-    static bool IsGrade(const std::string& name) { return RoleGrade::CanverGrade(name) < std::ssize(RoleGrade::gradeArray); }
+    static bool IsGrade(const std::string& name) {
+        return RoleGrade::CanverGrade(name) < std::ssize(RoleGrade::gradeArray);
+    }
 };
 
 TEST_F(TablesTest, EveryTextThatContentNamesIsThereInBothLanguages) {
@@ -58,7 +60,8 @@ TEST_F(TablesTest, EveryRoleHasItsRowsClipsAndPictures) {
             EXPECT_TRUE(clip.HarmAreaKey.empty() || FirstRow(rows.hurDataList, &AareToolXml::name, clip.HarmAreaKey));
         }
         for (const AareToolXml& area : rows.hurDataList) {
-            const auto* window = FirstRow(rows.AnimationEventDataList, &AnimationEventData::kind, area.AnimationEventKind);
+            const auto* window =
+                FirstRow(rows.AnimationEventDataList, &AnimationEventData::kind, area.AnimationEventKind);
             ASSERT_TRUE(window) << area.name;
             EXPECT_GE((window->outPer - window->inPer) / 100 * animator.ClipLength(window->name), 0.2f);
             EXPECT_TRUE(0 < area.startAngle && area.startAngle < area.endAngle && area.endAngle < 360);
@@ -75,7 +78,8 @@ TEST_F(TablesTest, EveryRoleHasItsRowsClipsAndPictures) {
         EXPECT_GT(Tables::RoleProperty->m_dic.At(role.kind)->GetMaxGrade(), 0);
         for (const Property_Grade& grade : Tables::GradeProperty->m_dic.At(role.kind)->Proitems) {
             EXPECT_TRUE(IsGrade(grade.Name));
-            for (size_t need = 1; need < grade.Need.size(); ++need) EXPECT_TRUE(IsPayable(EAwardType::Goods, grade.GetNeeds()[need].x));
+            for (size_t need = 1; need < grade.Need.size(); ++need)
+                EXPECT_TRUE(IsPayable(EAwardType::Goods, grade.GetNeeds()[need].x));
         }
         for (const RandomSkill* talent : Tables::talentCfg->GetRoleSkill(role.kind)) {
             EXPECT_TRUE(HasSprite("Talent", std::to_string(talent->kind)));
@@ -125,16 +129,20 @@ TEST_F(TablesTest, EveryRewardOfferAndSoundExists) {
         EXPECT_TRUE(main.BallSkinDataDic.Contains(ball->shopKind));
         EXPECT_TRUE(Content::Locate(fmt::format("Assets/Games/Kestova/Prefabs/Ball/{}.prefab", ball->shopKind)));
     }
-    for (const GameStore* court : main.GameStoreDic.At("SceneSkin")) EXPECT_TRUE(HasSprite("BallIcon", fmt::format("Scene_{}", court->shopKind)));
-    for (const GameStore* good : main.GameStoreDic.At("Goods")) EXPECT_TRUE(IsPayable(EAwardType::Goods, good->shopKind));
+    for (const GameStore* court : main.GameStoreDic.At("SceneSkin"))
+        EXPECT_TRUE(HasSprite("BallIcon", fmt::format("Scene_{}", court->shopKind)));
+    for (const GameStore* good : main.GameStoreDic.At("Goods"))
+        EXPECT_TRUE(IsPayable(EAwardType::Goods, good->shopKind));
 
     for (int kind = 100; kind <= 1200; kind += 100) {
         const GameSkill& skill = *Tables::SkillsUpgrading->GameSkillDic.At(kind);
         EXPECT_TRUE(HasText(skill.name) && HasText(skill.unlockExplain) && Content::Locate(skill.iconPath)) << kind;
-        for (const auto& [level, row] : Tables::SkillsUpgrading->SkillsUpgradingDic.At(kind)) EXPECT_TRUE(HasText(row->explain));
+        for (const auto& [level, row] : Tables::SkillsUpgrading->SkillsUpgradingDic.At(kind))
+            EXPECT_TRUE(HasText(row->explain));
     }
     for (const ShopListStruct& box : Tables::ShoppingBox->shopListStructs) {
-        for (const int quality : box.grade) EXPECT_TRUE(quality == 0 || Tables::SkillsUpgrading->GetDataByQuality(quality).Kind);
+        for (const int quality : box.grade)
+            EXPECT_TRUE(quality == 0 || Tables::SkillsUpgrading->GetDataByQuality(quality).Kind);
     }
     for (int id = 0; id <= 30; ++id) EXPECT_TRUE(Tables::TaskConfig->GetTaskByID(id) && HasText(30000 + id)) << id;
     for (const int id : {0, 1001, 1002, 1003}) EXPECT_TRUE(IsMoney(Tables::ActiveConfig->GetByID(id)->awardtype));
@@ -148,7 +156,8 @@ TEST_F(TablesTest, EveryRewardOfferAndSoundExists) {
     }
     for (const SuperLeagueItem& league : Tables::SuperLeague->SuperLeagueItems) {
         EXPECT_TRUE(HasText(league.levelName) && HasSprite("SuperLeague", std::to_string(league.id)));
-        EXPECT_TRUE(std::ranges::all_of(league.rewardType, IsMoney) && std::ranges::all_of(league.winningRewardsType, IsMoney));
+        EXPECT_TRUE(std::ranges::all_of(league.rewardType, IsMoney) &&
+                    std::ranges::all_of(league.winningRewardsType, IsMoney));
         EXPECT_LE(league.rewardCondition.back(), 50) << "a perfect week";
     }
     EXPECT_GT(AllPamConfig::Instance().HeartTime, 0);
@@ -169,12 +178,16 @@ TEST_F(TablesTest, EveryTemplateClipAndAtlasLoads) {
     AssetRoot assets;
     for (const std::string& path : Content::List("Assets", Template::Extension, true)) {
         const XmlElement root = Content::ReadXml(path);
-        const auto isRequired = [](const XmlElement& child) { return child.name == "Parameter" && !child.Find("default"); };
+        const auto isRequired = [](const XmlElement& child) {
+            return child.name == "Parameter" && !child.Find("default");
+        };
         if (std::ranges::none_of(root.children, isRequired)) assets.Load<Template>(path);
     }
     for (const std::string& path : Content::List("Assets", Clip::Extension, true)) assets.Load<Clip>(path);
-    for (const std::string& path : Content::List("Assets", AnimatorStates::Extension, true)) assets.Load<AnimatorStates>(path);
-    for (const std::string& path : Content::List("Assets", SpriteAtlas::Extension, true)) assets.Load<SpriteAtlas>(path);
+    for (const std::string& path : Content::List("Assets", AnimatorStates::Extension, true))
+        assets.Load<AnimatorStates>(path);
+    for (const std::string& path : Content::List("Assets", SpriteAtlas::Extension, true))
+        assets.Load<SpriteAtlas>(path);
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ TEST_F(AnimationTest, TweensLoopAsTheyAreTold) {
     for (const auto& [type, midway, end] : cases) {
         node->SetPosition({});
         int completions = 0;
-        Tweens::MoveX(node, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2, type).OnComplete([&] { ++completions; });
+        Tweens::MoveX(node, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2, type).OnComplete([&] {
+            ++completions;
+        });
         StepSeconds(1.75);
         EXPECT_NEAR(node->Position().x, midway, 0.01f);
         StepSeconds(2);

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(InterfaceTest, TheWholeReferenceIsThereOnAnyScreen) {
     Show(R"(<Node name="Corner" anchor="top-right"/>)");
-    for (const auto& [screen, size] : {std::pair<Vector2, Vector2>{{683, 683}, {1366, 1366}}, {{3000, 1536}, {1500, 768}}}) {
+    for (const auto& [screen, size] :
+         {std::pair<Vector2, Vector2>{{683, 683}, {1366, 1366}}, {{3000, 1536}, {1500, 768}}}) {
         Screen::SetSize(screen);
         EXPECT_EQ(canvas->Size(), size);
         EXPECT_EQ(At("Corner"), screen);
@@ -161,7 +162,8 @@ TEST(TextLayout, BreaksLinesAsEachScriptWants) {
         TextLayout layout;
         layout.Update(text, {.size = 10, .tags = true, .wrap = true, .room = {width, 0}});
         std::vector<std::string> result(layout.lineWidths.size());
-        for (const TextLayout::Letter& letter : layout.letters) result[letter.line] += ToUtf8(std::u32string{letter.code});
+        for (const TextLayout::Letter& letter : layout.letters)
+            result[letter.line] += ToUtf8(std::u32string{letter.code});
         return result;
     };
     EXPECT_THAT(lines("kick <color=#ff0000>the</color> ball", 40), ElementsAre("kick the ", "ball"));

@@ -32,7 +32,9 @@ TEST(FixedPoint, ConvertsAsThePeerDoes) {
 }
 
 TEST(FixedPoint, FunctionsAreRightToTheLastBits) {
-    const auto isClose = [](FixedPoint actual, long double expected) { return std::abs(Exactly(actual) - expected) < 2 * Step; };
+    const auto isClose = [](FixedPoint actual, long double expected) {
+        return std::abs(Exactly(actual) - expected) < 2 * Step;
+    };
     for (int index = -1000; index <= 1000; ++index) {
         const FixedPoint angle = FixedPoint::Ratio(index, 37), share = FixedPoint::Ratio(index, 1000);
         ASSERT_TRUE(isClose(FixedPoint::Sin(angle), std::sin(Exactly(angle)))) << index;
@@ -58,7 +60,8 @@ TEST(Json, RecordsGoByTheirFields) {
     Team team;
     FromJson(Json::Parse(R"({"times": [1, 2.5], "extra": {}, "name": "球\"", "wins": null})"), team);
     EXPECT_EQ(ToJson(team).ToText(), R"({"name":"球\"","wins":7,"times":[1.0,2.5]})");
-    for (const std::string& bad : {std::string(R"({"wins": "many"})"), std::string(R"({"wins": 4294967296})"), std::string("{"), std::string(99999, '[')}) {
+    for (const std::string& bad : {std::string(R"({"wins": "many"})"), std::string(R"({"wins": 4294967296})"),
+                                   std::string("{"), std::string(99999, '[')}) {
         EXPECT_THROW(FromJson(Json::Parse(bad), team), Failure);
     }
 }

@@ -138,7 +138,8 @@ TEST(Patterns, AStateIsEnteredOnceAndAPoolKeepsToItsLimit) {
     EXPECT_EQ(machine.StateId(), 1);
 
     std::vector<int> destroyed;
-    PoolManager<char, int> pools([](char key, const auto& done) { done(key); }, [&](char, int value) { destroyed.push_back(value); });
+    PoolManager<char, int> pools([](char key, const auto& done) { done(key); },
+                                 [&](char, int value) { destroyed.push_back(value); });
     pools.SetMaxLimit(2);
     for (const int value : {1, 2, 3}) pools.Add('a', value);
     EXPECT_EQ(pools.Get('a'), 1);
@@ -150,7 +151,8 @@ TEST(Patterns, AStateIsEnteredOnceAndAPoolKeepsToItsLimit) {
 TEST(Util, ReadsAndWritesTheTablesSyntaxes) {
     constexpr int64_t Minute = 60 * Util::TicksPerSecond;
     const std::pair<std::string, std::string> cases[] = {
-        {Util::ConfigToColorStr("[#00ff00-ok] [news] [#00ff00-ok]"), "<color=#00ff00>ok</color> [news] <color=#00ff00>ok</color>"},
+        {Util::ConfigToColorStr("[#00ff00-ok] [news] [#00ff00-ok]"),
+         "<color=#00ff00>ok</color> [news] <color=#00ff00>ok</color>"},
         {Util::GetBracket("[[a][]x]").at(1), "x"},
         {Util::GetTimeStr_Min(45 * Minute + 5), "45分"},
         {Util::GetTimeStr_Sec(-Minute * 3 / 2), "1分30秒"},

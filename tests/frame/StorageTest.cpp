@@ -18,7 +18,9 @@ public:
         writes.push_back(key + "=" + value);
     }
     int GetInt(const std::string& key, int def) override { return Parse<int>(GetSrting(key, std::to_string(def))); }
-    float GetFloat(const std::string& key, float def) override { return Parse<float>(GetSrting(key, std::to_string(def))); }
+    float GetFloat(const std::string& key, float def) override {
+        return Parse<float>(GetSrting(key, std::to_string(def)));
+    }
     std::string GetSrting(const std::string& key, const std::string& def) override {
         return values.contains(key) ? values.at(key) : def;
     }
@@ -74,9 +76,11 @@ TEST_F(StorageTest, AListWritesItsKeysInTheOrderThatSyncReliesOn) {
     bag.items.AddLast();
     EXPECT_THAT(Writes(), ElementsAre("B_items_MaxId=2", "B_items_0_n=B_items_1", "B_items_1_p=B_items_0"));
     bag.items.AddFirst();
-    EXPECT_THAT(Writes(), ElementsAre("B_items_MaxId=3", "B_items_0_p=B_items_2", "B_items_2_n=B_items_0", "B_items_Origin=B_items_2"));
+    EXPECT_THAT(Writes(), ElementsAre("B_items_MaxId=3", "B_items_0_p=B_items_2", "B_items_2_n=B_items_0",
+                                      "B_items_Origin=B_items_2"));
     bag.items.Remove(*bag.items.GetNode(1));
-    EXPECT_THAT(Writes(), ElementsAre("B_items_2_n=B_items_1", "B_items_1_p=B_items_2", "-B_items_0", "-B_items_0_n", "-B_items_0_p"));
+    EXPECT_THAT(Writes(), ElementsAre("B_items_2_n=B_items_1", "B_items_1_p=B_items_2", "-B_items_0", "-B_items_0_n",
+                                      "-B_items_0_p"));
     bag.items.Remove(*bag.items.GetNode(0));
     EXPECT_THAT(Writes(), ElementsAre("-B_items_1_p", "B_items_Origin=B_items_1", "-B_items_2_n"));
     bag.Delete();

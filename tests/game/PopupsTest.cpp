@@ -15,7 +15,8 @@ protected:
 
 TEST_F(PopupsTest, AMessageRaisedByAnAnswerIsSeenAndAChoiceCannotBeDodged) {
     const Tonnel::Core::GameMainKestova& game = *Tonnel::Core::GameMainKestova::Ins;
-    game.MessageBox("Reconnect?", "", [&] { game.MessageBox("No server", ""); }, [] {});
+    game.MessageBox(
+        "Reconnect?", "", [&] { game.MessageBox("No server", ""); }, [] {});
     StepSeconds(0.5);
     Tap("UIMessageBox/Close");
     Tap("UIMessageBox/Sure");

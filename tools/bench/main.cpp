@@ -58,9 +58,10 @@ public:
         for (const char* name : {"UIMessageBox", "UIAwardView", "UITaskDoneHint"}) {
             Ref<MKBasic::UI::UIBase> opened;
             slowest = std::max(slowest, Milliseconds([&] {
-                opened = windows.CreateUIByPath<MKBasic::UI::UIBase>(fmt::format("Assets/Games/Kestova/Prefabs/UI/{}.prefab", name));
-                Frame();
-            }));
+                                   opened = windows.CreateUIByPath<MKBasic::UI::UIBase>(
+                                       fmt::format("Assets/Games/Kestova/Prefabs/UI/{}.prefab", name));
+                                   Frame();
+                               }));
             opened->Close();
         }
         Print("window_open_ms_max", slowest);
@@ -72,7 +73,8 @@ public:
         int drawCalls = 0;
         for (int frame = 0; frame < MeasuredFrames; ++frame) {
             logic.push_back(Milliseconds([&] { Update(); }));
-            whole.push_back(logic.back() + Milliseconds([&] { drawCalls = std::max(drawCalls, window.Show(picture)); }));
+            whole.push_back(logic.back() +
+                            Milliseconds([&] { drawCalls = std::max(drawCalls, window.Show(picture)); }));
         }
         Print("frame_cpu_ms_p50", Percentile(logic, 50));
         Print("frame_cpu_ms_p99", Percentile(logic, 99));
