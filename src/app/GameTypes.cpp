@@ -3,6 +3,7 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddPlayerTypes();
     AddPhysicsTypes();
     AddPopupTypes();
 }

@@ -5,5 +5,6 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();

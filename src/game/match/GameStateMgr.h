@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "frame/entry/TNMain.h"
+#include "frame/patterns/Singletion.h"
+#include "game/MatchEnums.h"
+
+namespace EXName {
+
+using Kestova::EAttackBallType;
+using Kestova::EGameMode;
+using Kestova::EGameState;
+using Kestova::EPlayerChair;
+
+class PlayerBehaviour;
+
+/// Leads a local match from the players' entry, rally by rally, to the way back to the hall. The rules and the score
+/// are `MiniKestovaData`'s.
+class GameStateMgr final : public MKBasic::Common::SceneSingletion<GameStateMgr> {
+public:
+    using AppState = Tonnel::Main::TNMain::GameState;
+
+    EGameState GameState() const { return gameState; }
+    /// Enters the state, unless it is the present one.
+    void SetGameState(EGameState next);
+    /// The player leaves a running match.
+    void GameForceToExit();
+    /// Abandons the match when the application drops from it to the login.
+    void OnBackLogine(AppState previous, AppState state);
+    /// The close-up of the own player once the match is over.
+    static void CameraAnim();
+
+    // Each chair's last stroke.
+    void RecordBothBallType(EPlayerChair chair, EAttackBallType type) { playerBallType[chair] = type; }
+    EAttackBallType GetBallTypeMy(EPlayerChair chair) const;
+    EAttackBallType GetBallTypeEnemy(EPlayerChair chair) const;
+    static EPlayerChair GetEnemy(EPlayerChair chair) {
+        return chair == EPlayerChair::Left ? EPlayerChair::Right : EPlayerChair::Left;
+    }
+
+    /// Game time stands still for as long as either chair asks for it. Only a running rally can be frozen.
+    void RecordTimeScale(EPlayerChair chair, bool isScale);
+
+    /// Set by the window that starts the match.
+    EGameMode GameMode = EGameMode::None;
+
+private:
+    void EnterGuide();
+    void TakeTheField();
+    void GameStart();
+    void MinGameEnd();
+    void GameOver();
+    void ExitGame();
+    void GoHall();
+    void GoSuperLeague();
+
+    static void LoadStaticModel();
+    static Ref<PlayerBehaviour> CreatePlayer(EPlayerChair chair, int kind);
+    static void WalkOn(Node& player, EPlayerChair chair);
+    void EnterAfter(float seconds, EGameState next);
+    void ReleaseTime();
+    void TearDown();
+
+    EGameState gameState = EGameState::None;
+    std::map<EPlayerChair, EAttackBallType> playerBallType;
+    std::map<EPlayerChair, bool> playerIsTimeScale;
+};
+
+}  // namespace EXName

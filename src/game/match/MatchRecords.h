@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/MatchEnums.h"
+
+// The score and the statistics, as both kinds of match keep them.
+namespace Kestova {
+
+struct GameSocre {
+    // Points in the current game.
+    int curLeftScore = 0;
+    int curRightScore = 0;
+    // Points in the whole match.
+    int allLeftScore = 0;
+    int allRightScore = 0;
+    // Games won.
+    int curLeftWinGame = 0;
+    int curRightWinGame = 0;
+
+    bool operator==(const GameSocre&) const = default;
+};
+
+/// The score as a player noted it at the end of a rally.
+struct GameRecordScore {
+    int curMaxGameIndex = 0;
+    int curLeftScore = 0;
+    int curRightScore = 0;
+};
+
+/// One player's statistics, from which tasks are credited.
+struct GameRecord {
+    float endPower = 100;
+    EAttackBallType endAttackBallType = EAttackBallType::None;
+    bool isWin = false;
+    int attackBallCount = 0;
+    int perfectCount = 0;
+    int smashAttackCount = 0;
+    /// The longest run of smashes, and the present one.
+    int seriesSmashAttackCount = 0;
+    int curSeriesSmashAttackCount = 0;
+    int takeSmashAttack = 0;
+    int ultimateSkill = 0;
+    bool isMove = true;
+    // Ultimates returned, by the role that fired them.
+    int defense10000Count = 0;
+    int defense20000Count = 0;
+    int defense30000Count = 0;
+    int defense40000Count = 0;
+    int defense50000Count = 0;
+    int defense60000Count = 0;
+    int passiveSkillCount = 0;
+    int conditionSkillCount = 0;
+};
+
+}  // namespace Kestova
