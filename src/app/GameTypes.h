@@ -6,5 +6,6 @@ void AddGameTypes();
 void AddFrameTypes();
 void AddDataTypes();
 void AddViewTypes();
+void AddPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();

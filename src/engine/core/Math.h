@@ -41,6 +41,12 @@ T LerpUnclamped(T from, std::type_identity_t<T> to, float share) {
     return from + (to - from) * share;
 }
 
+/// At most `step` along the straight way, and never past the goal.
+inline Vector3 MoveTowards(Vector3 from, Vector3 to, float step) {
+    const float distance = glm::distance(from, to);
+    return distance <= step ? to : from + (to - from) * (step / distance);
+}
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 

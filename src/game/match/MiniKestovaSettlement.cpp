@@ -33,10 +33,6 @@ void Credit(int task) {
     UserData::Instance().ADDUserTaskData(task, 1);
 }
 
-void CountUp(Kestova::SInt& counter) {
-    counter.SetValue(counter.Value() + 1);
-}
-
 }  // namespace
 
 bool MiniKestovaData::HasPlayerWon() const {
@@ -54,23 +50,23 @@ void MiniKestovaData::SaveStandingsData() {
     CurVictoryType = EVictoryType::none;
     if (UserData::Instance().isGuide) return;
     Kestova::StandingsData& standings = UserData::Instance().MyRoleData->StandingsData;
-    CountUp(standings.allGameCounts);
+    standings.allGameCounts.Add(1);
     if (!HasPlayerWon()) return;
 
-    CountUp(standings.winGameCounts);
+    standings.winGameCounts.Add(1);
     CurVictoryType = EVictoryType::common;
     if (gameSocre.allRightScore == 0) {
         CurVictoryType = EVictoryType::spring;
-        CountUp(standings.springCounts);
+        standings.springCounts.Add(1);
         Credit(CleanSweep);
     } else if (gameSocre.allRightScore == 1) {
         CurVictoryType = EVictoryType::whup;
-        CountUp(standings.whupCounts);
+        standings.whupCounts.Add(1);
         Credit(CrushingWin);
     }
     if (HasPlayerComeBack()) {
         CurVictoryType = EVictoryType::strikeBack;
-        CountUp(standings.strikeBackCounts);
+        standings.strikeBackCounts.Add(1);
     }
 }
 
@@ -119,7 +115,7 @@ Kestova::UIGameSettleViewData MiniKestovaData::GetSettleData() const {
     const Kestova::PlayerData& profile = *UserData::Instance().MyRoleData;
     const KestoPlayer& player = *my.As<KestoPlayer>();
     const GrowSysHelper::RoleLevel role = GrowSysHelper::GetRoleLvInfo(profile.GrowupData, player.Kind());
-    const auto levelExp = static_cast<float>(GrowSysHelper::GetRoleProperty(profile.GrowupData, player.Kind()).rolep.exp);
+    const auto levelExp = static_cast<float>(GrowSysHelper::GetRoleProperty(profile.GrowupData, player.Kind()).rolep.Exp);
     return {.isWin = HasPlayerWon(),
             .Playerlevel = profile.level.Value(),
             .PlayerExp = profile.GetExpPre(),

@@ -28,13 +28,15 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
 
+    /// A drawn x, between two shares of the way from the net to the own baseline.
+    float PlaceOnOwnHalf(Vector2 depth) const;
     void ChooseFreeMoveType();
     void ChooseFreeMovePoint();
     void OnUpdateAIMove();
 
-    void OnPlayerAttackBall(KestoPlayer* striker);
+    void OnPlayerAttackBall(const Ref<KestoPlayer>& striker);
     std::string_view RandomAnimKey();
-    void AimAtFlight(bool isOwnShortBall);
+    void AimAtFlight(bool isOwnStrike);
     void DrawError();
 
     void OnAttack();
@@ -50,7 +52,7 @@ private:
 
     /// Where it means to meet the ball, and where to stand for that.
     Vector2 PerfectAnimPoint{0};
-    Vector2 PerfectMovePoint{0};
+    Vector2 PerfectMovePoint{0, KestoPlayer::StandingHeight};
     /// The stroke for the coming ball; empty when it lets the ball go.
     std::string_view CurAnimKey;
     /// The game time before which it does not walk.

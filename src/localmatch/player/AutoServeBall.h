@@ -4,16 +4,16 @@
 
 namespace EXName {
 
-class IPlayerBehaviour;
+class PlayerBehaviour;
 
 /// Counts down over the server, and serves for one who lets the time run out.
 class AutoServeBall final : public Component {
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void Serve();
+    Routine ServeAfterCountdown();
 
-    Ref<IPlayerBehaviour> player;
+    Ref<PlayerBehaviour> player;
 };
 
 }  // namespace EXName

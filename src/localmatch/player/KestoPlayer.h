@@ -17,7 +17,6 @@ namespace EXName {
 
 class AreaDetectionTool;
 class KestovaBehaviour;
-class PlayerAIControl;
 class UIAreaDetectionTool;
 
 /// The names of the strokes, which are also those of their animation states and hit zones.
@@ -168,7 +167,7 @@ protected:
 
     virtual void AddGameData();
     virtual void InitAnimClipEvent();
-    virtual void OnAnimKey(std::string_view EventKey);
+    virtual void OnAnimKey(std::string_view key);
     /// The splash, caption and sound that every ultimate has.
     virtual void OnShowSpaceSkillEvent();
     virtual void AIOnUseSpaceSkill();
@@ -193,28 +192,30 @@ protected:
 private:
     void InitGameConfig();
     void AddAreaDetectionTool(Node& holder, const Kestova::XmlConfig::AareToolXml& row);
-    void AddAnimationEvent(const std::string& clip, std::string key, float percent);
+    void AddAnimationEvent(const std::string& clip, std::string_view key, float percent);
     void TakeChair();
     void OnMinGameStart();
     void OnGameOverAnim();
 
     /// The lowest and highest x. Until the serve, the server keeps to the back of its half.
     Vector2 MoveRange() const;
-    void SetWalking(bool walking);
     void OnEnterCollsioning();
 
     std::string_view ChooseStroke() const;
     bool IsBallInZone(std::string_view zone) const;
     float SecondsIntoStroke(std::string_view key, float Kestova::XmlConfig::AnimationEventData::*percent) const;
+    const Kestova::XmlConfig::AnimationEventData& TimingOf(std::string_view key) const;
     void TestSmashContact();
     void TestZoneContact(std::string_view skillKey);
     void ColliderPer(std::string_view skillKey);
     void StrikeBall(std::string_view key);
     void RecordAttackData(std::string_view skillKey);
+    Routine HoldBall(Wait wait);
 
     bool IsRallyRunning() const;
     void SpendPower(float cost);
     void UpdatePowerBand();
+    void SetPowerBand(int band, float speedPer);
     void RecordCurGameData();
     static void TaskData(const Kestova::GameRecord& record);
 

@@ -1,0 +1,34 @@
+#include "localmatch/player/AutoServeBall.h"
+
+#include "game/match/GameStateMgr.h"
+#include "game/match/MiniKestovaData.h"
+#include "localmatch/player/PlayerBehaviour.h"
+#include "matchui/effects/UIWite.h"
+
+namespace EXName {
+namespace {
+
+constexpr float ServeSeconds = 10;
+
+}  // namespace
+
+void AutoServeBall::OnCreate() {
+    player = GetNode().GetComponent<PlayerBehaviour>();
+    UIWite::Show(player->ChairType, ServeSeconds);
+    Run(ServeAfterCountdown());
+}
+
+void AutoServeBall::OnFrame() {
+    if (player->GameData->IsServeBall) DestroyComponent();
+}
+
+// It keeps asking, since a server who is knocked down or in mid-ultimate cannot serve just then.
+Routine AutoServeBall::ServeAfterCountdown() {
+    co_await Seconds(ServeSeconds);
+    while (GameStateMgr::Instance().GameState() == EGameState::GameStart && !player->GameData->IsServeBall) {
+        player->OnAttack();
+        co_await NextFrame();
+    }
+}
+
+}  // namespace EXName

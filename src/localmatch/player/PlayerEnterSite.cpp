@@ -1,0 +1,46 @@
+#include "localmatch/player/PlayerEnterSite.h"
+
+#include "frame/helpers/WaitForTheDelay.h"
+#include "game/match/GameStateMgr.h"
+#include "localmatch/player/PlayerBehaviour.h"
+
+namespace EXName {
+namespace {
+
+constexpr float WalkSpeed = 4;
+constexpr float ArrivalDistance = 0.2f;
+constexpr float TauntSeconds = 3.5f;
+
+// Both walkers call it, and the later one must not cut into a rally that is under way.
+void CallFirstRally() {
+    GameStateMgr& match = GameStateMgr::Instance();
+    const EGameState state = match.GameState();
+    if (state == EGameState::TakeTheField || state == EGameState::Guide) match.SetGameState(EGameState::GameStart);
+}
+
+}  // namespace
+
+void PlayerEnterSite::OnCreate() {
+    player = GetNode().GetComponent<PlayerBehaviour>();
+}
+
+Vector3 PlayerEnterSite::GoalPoint() const {
+    if (player->ChairType == EPlayerChair::None) return Vector3(0);
+    const float middle = Kestova::GameConfigMgr::GameData->CommonNumData.length / 4;
+    return {middle * player->Side(), PlayerBehaviour::StandingHeight, 0};
+}
+
+void PlayerEnterSite::OnFrame() {
+    player->OnMoveControl(true, MoveTowards(player->Getpos(), GoalPoint(), WalkSpeed * Time::Delta()), false);
+    if (glm::distance(player->Getpos(), GoalPoint()) <= ArrivalDistance) Arrive();
+}
+
+void PlayerEnterSite::Arrive() {
+    player->OnMoveControl(false, player->Getpos(), false);
+    player->ProvocationBehaviour();
+    // The wait is the player's, so leaving the match ends it.
+    WaitForTheDelay::WaitTime(*player, TauntSeconds, CallFirstRally);
+    DestroyComponent();
+}
+
+}  // namespace EXName
