@@ -160,7 +160,8 @@ Ref<UIMessageBox> GameMgr::MessageBox(const std::string& message, const std::str
 
 void GameMgr::LoadSceneBG(int index) const {
     if (index == 0) index = Util::RandomBool(50) ? RooftopCourt : BeachCourt;
-    const auto court = Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index));
+    const auto court =
+        Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index));
     if (!court) return;
     EXGameData->SiteBG = court->Instantiate();
     Util::SetTransformDefinLocal(*EXGameData->SiteBG);

@@ -47,7 +47,8 @@ void Discard(Ref<Node>& node) {
 
 Ref<Node> MiniKestovaData::Kesto() {
     if (kesto) return kesto;
-    const auto ball = Kestova::GameMgr::Instance().Assets->Load<Template>("Assets/Games/Kestova/EXPrefabs/Kesto.prefab");
+    const auto ball =
+        Kestova::GameMgr::Instance().Assets->Load<Template>("Assets/Games/Kestova/EXPrefabs/Kesto.prefab");
     if (!ball) return nullptr;
     // It wakes only once it is known here, since its own set-up may ask for it.
     const Ref<Node> cradle = Node::Create("cradle");
@@ -92,7 +93,8 @@ void MiniKestovaData::AddPlayerData(const Ref<IPlayerBehaviour>& player) {
 }
 
 void MiniKestovaData::AddKestoCollider(const Ref<KestoCollider>& collider) {
-    if (std::find(KestoColliderList.begin(), KestoColliderList.end(), collider.Get()) != KestoColliderList.end()) return;
+    if (std::find(KestoColliderList.begin(), KestoColliderList.end(), collider.Get()) != KestoColliderList.end())
+        return;
     KestoColliderList.push_back(collider);
     const std::string& key = collider->Key;
     if (key == GameDefine::BallNet && !BallNetCollider) BallNetCollider = collider;

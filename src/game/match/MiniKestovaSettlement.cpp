@@ -115,7 +115,8 @@ Kestova::UIGameSettleViewData MiniKestovaData::GetSettleData() const {
     const Kestova::PlayerData& profile = *UserData::Instance().MyRoleData;
     const KestoPlayer& player = *my.As<KestoPlayer>();
     const GrowSysHelper::RoleLevel role = GrowSysHelper::GetRoleLvInfo(profile.GrowupData, player.Kind());
-    const auto levelExp = static_cast<float>(GrowSysHelper::GetRoleProperty(profile.GrowupData, player.Kind()).rolep.Exp);
+    const auto levelExp =
+        static_cast<float>(GrowSysHelper::GetRoleProperty(profile.GrowupData, player.Kind()).rolep.Exp);
     return {.isWin = HasPlayerWon(),
             .Playerlevel = profile.level.Value(),
             .PlayerExp = profile.GetExpPre(),
