@@ -3,6 +3,7 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddViewTypes();
     AddPlayerTypes();
     AddPhysicsTypes();
     AddPopupTypes();

@@ -5,6 +5,7 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddViewTypes();
 void AddPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();

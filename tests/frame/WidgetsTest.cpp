@@ -6,6 +6,7 @@
 #include "frame/widgets/UIToolTipData.h"
 #include "frame/widgets/UIUnderline.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ TEST_F(WidgetsTest, TooltipGoesWhereItIsToldOrWhereThereIsRoom) {
     }
 }
 
-TEST_F(WidgetsTest, UnderlineCountsCharactersAndNotBytes) {
+using UnderlineTest = GameTest;
+
+TEST_F(UnderlineTest, CountsCharactersAndNotBytes) {
     const Ref<Node> text = Build(R"(<Node><Text text="aé金"/><Node name="Line"><Text/><UIUnderline/></Node></Node>)");
     StepFrames();
     EXPECT_EQ(text->Require<Text>("Line")->GetText(), "___");

@@ -77,10 +77,12 @@ void Driver::RunScript(std::istream& script, const std::string& name) {
 
 void Driver::Execute(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(const Arguments&)> Commands{
-        {"wait", &Driver::Wait},     {"until", &Driver::Until},     {"gone", &Driver::Gone}, {"tap", &Driver::Tap},
-        {"press", &Driver::Press},   {"release", &Driver::Release}, {"key", &Driver::Key},   {"type", &Driver::Type},
-        {"expect", &Driver::Expect}, {"date", &Driver::Date},       {"open", &Driver::Open}, {"get", &Driver::Get},
-        {"put", &Driver::Put},       {"tree", &Driver::Tree},       {"shot", &Driver::Shot},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until}, {"gone", &Driver::Gone},
+        {"tap", &Driver::Tap},           {"press", &Driver::Press}, {"release", &Driver::Release},
+        {"key", &Driver::Key},           {"type", &Driver::Type},   {"expect", &Driver::Expect},
+        {"date", &Driver::Date},         {"open", &Driver::Open},   {"get", &Driver::Get},
+        {"put", &Driver::Put},           {"tree", &Driver::Tree},   {"shot", &Driver::Shot},
+        {"autoplay", &Driver::Autoplay},
     };
     const auto [name, tail] = SplitFirstWord(line);
     if (name.empty()) return;
@@ -97,6 +99,7 @@ void Driver::Step() {
         const auto now = std::chrono::steady_clock::now();
         frame = now - std::exchange(lastFrame, now);
     }
+    if (bot) bot->Play();
     run.Step(frame.count());
 }
 
@@ -168,6 +171,13 @@ void Driver::Expect(const Arguments& arguments) {
         seen += fmt::format(" \"{}\"", text->GetText());
     }
     Fail("the texts there are:{}", seen.empty() ? " none" : seen);
+}
+
+void Driver::Autoplay(const Arguments& state) {
+    if (state.first != "on" && state.first != "off") Fail("it is switched on or off");
+    if (bot) bot->ReleaseKeys();
+    bot.reset();
+    if (state.first == "on") bot.emplace(options.seed);
 }
 
 void Driver::Date(const Arguments& date) {

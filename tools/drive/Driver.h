@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/GameRun.h"
+#include "drive/Autoplayer.h"
 #include "engine/Engine.h"
 #include "engine/platform/Window.h"
 
@@ -47,6 +48,7 @@ private:
     void Key(const Arguments& arguments);
     void Type(const Arguments& text);
     void Expect(const Arguments& arguments);
+    void Autoplay(const Arguments& state);
     void Date(const Arguments& date);
     void Open(const Arguments& name);
     void Get(const Arguments& key);
@@ -63,6 +65,7 @@ private:
     GameRun run;
     /// Made for the first picture.
     std::optional<Window> window;
+    std::optional<Autoplayer> bot;
     /// By the path that each was pressed on.
     std::map<std::string, Finger> fingers;
     int nextFingerId = 0;

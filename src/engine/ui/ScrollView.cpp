@@ -131,8 +131,11 @@ void RecyclingList::Arrange() {
     const Vector2 margins(padding.left + padding.right, padding.top + padding.bottom);
     Vector2 size = GetNode().Size();
     size[axis] = (static_cast<float>(lines) * Pitch() - spacing + margins)[axis];
-    content->SetAnchors({0, 1}, {0, 1});
-    content->SetPivot({0, 1});
+    if (cells.empty()) {
+        content->SetAnchors({0, 1}, {0, 1});
+        content->SetPivot({0, 1});
+        content->SetAnchoredPosition({});
+    }
     content->SetSize(size);
 
     const Vector2 scrolled = content->AnchoredPosition() * Vector2(-1, 1) - Vector2(padding.left, padding.top);

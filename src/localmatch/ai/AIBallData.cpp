@@ -10,27 +10,30 @@
 namespace EXName {
 namespace {
 
-/// From the net.
-constexpr std::array SmashDistances{0.0f, 0.25f, 0.75f, 1.5f, 2.5f, 3.75f};
+constexpr int SmashSamples = 6;
 
-Ref<UIAreaDetectionTool> SmashReachOf(const Node& character) {
-    return character.GetComponent<KestoPlayer>()->SmashAttackTool;
+Ref<UIAreaDetectionTool> SmashAreaOf(const Ref<IPlayerBehaviour>& seat) {
+    const Ref<KestoPlayer> player = seat ? seat->GetNode().GetComponent<KestoPlayer>() : nullptr;
+    return player ? player->SmashAttackTool : nullptr;
 }
 
-void DrawSmashPoint(const KestovaBehaviour& ball, const UIAreaDetectionTool& reach, float side, AIAttackBase& entry) {
-    std::vector<Fix64Vector2> points;
-    for (const float distance : SmashDistances) {
-        const float x = distance * side;
+/// The samples start at the net and lie ever farther apart. Without one in reach the entry stays as it is.
+void DrawSmashIntercept(const KestovaBehaviour& ball, const UIAreaDetectionTool& reach, float side,
+                        AIAttackBase& entry) {
+    std::vector<Fix64Vector2> inReach;
+    float x = 0;
+    for (int sample = 0; sample < SmashSamples; ++sample) {
+        x += side * AIBallData::SmashSampleStep * static_cast<float>(sample);
         const float y = ball.EPathType == EPathType::line ? ball.GetSmashAttackPathHight(x) : ball.GetBallPathHight(x);
-        if (reach.Intersect({x, y, 0})) points.emplace_back(x, y);
+        if (reach.Intersect({x, y, 0})) inReach.emplace_back(x, y);
     }
-    if (!points.empty()) entry.AttackPoint = Random::Pick(points);
+    if (!inReach.empty()) entry.AttackPoint = Random::Pick(inReach);
 }
 
 }  // namespace
 
 AIBallData::AIBallData() {
-    using enum EAttackBallType;
+    using enum Kestova::EAttackBallType;
     for (const EAttackBallType stroke : {None, FootAttack, HeadAttack, SmashAttack, UltimateSkill}) {
         AILeftAttackDic.Add(stroke, {});
         AIRightAttackDic.Add(stroke, {});
@@ -39,16 +42,16 @@ AIBallData::AIBallData() {
 
 void AIBallData::UpdateData() {
     if (GameStateMgr::Instance().GameState() != EGameState::GameStart) return;
-    MiniKestovaData& match = *Kestova::GameMgr::Instance().EXGameData;
-    if (!leftSmashArea) leftSmashArea = SmashReachOf(*match.LeftPlayer);
-    if (!rightSmashArea) rightSmashArea = SmashReachOf(*match.RightPlayer);
+    const MiniKestovaData& match = *Kestova::GameMgr::Instance().EXGameData;
+    if (!leftSmashArea) leftSmashArea = SmashAreaOf(match.my);
+    if (!rightSmashArea) rightSmashArea = SmashAreaOf(match.enemy);
 
     const KestovaBehaviour& ball = *match.KestovaCode();
     if (ball.EPathType == EPathType::none) return;
     UpdateCrossings(ball, EAttackBallType::FootAttack, AIAnimHight.FootAttack);
     UpdateCrossings(ball, EAttackBallType::HeadAttack, AIAnimHight.HeadAttack);
-    DrawSmashPoint(ball, *leftSmashArea, -1, AILeftAttackDic[EAttackBallType::SmashAttack]);
-    DrawSmashPoint(ball, *rightSmashArea, 1, AIRightAttackDic[EAttackBallType::SmashAttack]);
+    if (leftSmashArea) DrawSmashIntercept(ball, *leftSmashArea, -1, AILeftAttackDic[EAttackBallType::SmashAttack]);
+    if (rightSmashArea) DrawSmashIntercept(ball, *rightSmashArea, 1, AIRightAttackDic[EAttackBallType::SmashAttack]);
 }
 
 void AIBallData::UpdateCrossings(const KestovaBehaviour& ball, EAttackBallType stroke, FixedPoint height) {
@@ -56,10 +59,10 @@ void AIBallData::UpdateCrossings(const KestovaBehaviour& ball, EAttackBallType s
     const bool isLine = ball.EPathType == EPathType::line;
     const float left = isLine ? ball.GetSmashAttackPathX(y) : ball.GetWight(y)[0];
     const float right = isLine ? left : ball.GetWight(y)[1];
-    // A ball that flies straight up or level passes that height nowhere.
+    // A level or upright line has no crossing that a fixed-point number could hold.
     if (!std::isfinite(left) || !std::isfinite(right)) return;
-    AILeftAttackDic[stroke].AttackPoint = {left, y};
-    AIRightAttackDic[stroke].AttackPoint = {right, y};
+    AILeftAttackDic[stroke].AttackPoint = {FixedPoint(left), height};
+    AIRightAttackDic[stroke].AttackPoint = {FixedPoint(right), height};
 }
 
 }  // namespace EXName

@@ -27,6 +27,9 @@ class AIBallData final : public MKBasic::Common::Singletion<AIBallData> {
 public:
     using Intercepts = OrderedMap<Kestova::EAttackBallType, AIAttackBase>;
 
+    /// The spacing of the points behind the net that are tried for a smash.
+    static constexpr float SmashSampleStep = 0.25f;
+
     AIBallData();
 
     /// For the ball to call when it has a new path.

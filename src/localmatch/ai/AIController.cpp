@@ -2,13 +2,16 @@
 
 #include "game/ball/KestovaBehaviour.h"
 #include "game/court/UIAreaDetectionTool.h"
+#include "game/match/GameStateMgr.h"
 #include "game/match/MiniKestovaData.h"
 
 namespace EXName {
 namespace {
 
+constexpr Vector2 SmashRunUp{1, 2};
+/// Seconds before another try at a serve.
+constexpr Vector2 ServeWait{0.5f, 5};
 constexpr int SmashSamples = 5;
-constexpr float SmashSampleStep = 0.25f;
 
 }  // namespace
 
@@ -17,19 +20,30 @@ KestoPlayer& AIController::Player() const {
     return *playerCode;
 }
 
+bool AIController::IsMeetUpdate() const {
+    return GameStateMgr::Instance().GameState() == EGameState::GameStart && Player().KestoBehaviour();
+}
+
 float AIController::GetSmashAttackOffse() const {
-    return Random::Range(1.0f, 2.0f) * Player().Side();
+    return Draw(SmashRunUp) * Player().Side();
+}
+
+float AIController::DistanceTo(Vector2 point) const {
+    return glm::distance(Player().Getpos(), Vector3(point, 0));
+}
+
+float AIController::BallDistanceTo(Vector2 point) const {
+    return glm::distance(Player().KestoPos(), Vector3(point, 0));
 }
 
 bool AIController::StandsAt(Vector2 point, float tolerance) const {
-    const Vector2 pos = Player().Getpos();
-    return std::abs(pos.x) <= std::abs(point.x) && glm::distance(pos, point) < tolerance;
+    return std::abs(Player().Getpos().x) <= std::abs(point.x) && DistanceTo(point) < tolerance;
 }
 
 void AIController::WalkTowards(Vector2 point) {
     KestoPlayer& player = Player();
-    player.OnMoveControl(true, MoveTowards(player.Getpos(), Vector3(point, 0), player.MoveSpeed() * Time::Delta()),
-                         true);
+    const float step = player.MoveSpeed() * Time::FixedDelta;
+    player.OnMoveControl(true, MoveTowards(player.Getpos(), Vector3(point, 0), step), true);
 }
 
 void AIController::Stand() {
@@ -45,17 +59,29 @@ void AIController::ServeWhenDue() {
     MiniKestovaData& match = *Player().GameData;
     if (Time::Now() <= match.AIServeBallWait) return;
     Player().OnAttack();
-    match.AIServeBallWait = Time::Now() + Random::Range(0.5f, 5.0f);
+    match.AIServeBallWait = Time::Now() + Draw(ServeWait);
 }
 
 std::optional<Vector2> AIController::DrawSmashPoint() const {
-    std::vector<Vector2> points;
+    const KestoPlayer& player = Player();
+    if (!player.IsAnimMeetMove() || !player.SmashAttackTool) return std::nullopt;
+
+    std::vector<Vector2> inReach;
     for (int sample = 1; sample <= SmashSamples; ++sample) {
-        const float x = Player().Side() * SmashSampleStep * static_cast<float>(sample);
-        const float y = Player().KestoBehaviour()->GetBallPathHight(x);
-        if (Player().SmashAttackTool->Intersect({x, y, 0})) points.emplace_back(x, y);
+        const float x = player.Side() * AIBallData::SmashSampleStep * static_cast<float>(sample);
+        const Vector2 point{x, player.KestoBehaviour()->GetBallPathHight(x)};
+        if (player.SmashAttackTool->Intersect({point, 0})) inReach.push_back(point);
     }
-    return points.empty() ? std::nullopt : std::optional(Random::Pick(points));
+    if (inReach.empty()) return std::nullopt;
+    return Random::Pick(inReach);
+}
+
+const std::vector<Ref<Node>>* AIController::AnnouncedRain(const EventMessageArgs& args) const {
+    if (!Player().IsFacingRain()) return nullptr;
+    // A stopped ball is announced under the same keys, with a position in place of the list.
+    const auto* rain = std::any_cast<std::vector<Ref<Node>>>(args.GetMessage(EventKey::Game_BallType_AI_RianModel));
+    if (!rain) return nullptr;
+    return args.GetMessage<Ref<PlayerBehaviour>>(EventKey::Game_BallType_AI_Rian_Player) == &Player() ? nullptr : rain;
 }
 
 }  // namespace EXName

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localmatch/ai/AIBallData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace EXName {
@@ -8,7 +9,14 @@ namespace EXName {
 /// as a person's controls do.
 class AIController : public Component {
 protected:
+    /// How near a place counts as being there.
+    static constexpr float PlaceTolerance = 0.2f;
+
+    static float Draw(Vector2 range) { return Random::Range(range.x, range.y); }
+
     KestoPlayer& Player() const;
+    /// A rally is on, or about to be served.
+    bool IsMeetUpdate() const;
 
     /// The body's width, away from the net.
     float GetBodyOffse() const { return Player().GetBodyWight() * Player().Side(); }
@@ -16,6 +24,9 @@ protected:
     float GetSmashAttackOffse() const;
     bool IsOnOwnHalf(float x) const { return x * Player().Side() > 0; }
     bool BallIsCurArea() const { return IsOnOwnHalf(Player().KestoPos().x); }
+    bool IsFacingSmash() const { return Player().EnemyBallType() == EAttackBallType::SmashAttack; }
+    float DistanceTo(Vector2 point) const;
+    float BallDistanceTo(Vector2 point) const;
     /// Within `tolerance` of a point, and not behind it.
     bool StandsAt(Vector2 point, float tolerance) const;
     /// One fixed step's walk.
@@ -27,6 +38,8 @@ protected:
     void ServeWhenDue();
     /// A point of the ball's lob, just behind the net, that the player can smash.
     std::optional<Vector2> DrawSmashPoint() const;
+    /// The balls of a `Game_BallType_AI` post, when it tells of the opponent's rain.
+    const std::vector<Ref<Node>>* AnnouncedRain(const EventMessageArgs& args) const;
 
 private:
     mutable Ref<KestoPlayer> playerCode;

@@ -4,265 +4,259 @@
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
-#include "game/match/GameStateMgr.h"
 #include "game/match/MiniKestovaData.h"
 
 namespace EXName {
 namespace {
 
-using namespace Kestova;
+using Kestova::AILevelStr;
+using Kestova::GameConfigMgr;
 
-// The heights at which it starts a stroke; the ball drops on while the stroke winds up.
-constexpr Vector2 KickHeights{2, 2.5f};
-constexpr Vector2 HeaderHeights{2.5f, 3};
-constexpr float RainKickHeight = 1.5f;
-/// Below this it kicks at any ball, however hopeless.
-constexpr float LastMomentHeight = 0.5f;
-constexpr int LastMomentChance = 80;
+// Moving freely. Chances are in percent, and pairs are ranges to draw from: seconds, or court units.
+constexpr int TraitChance = 50;
+constexpr int StrollChance = 50;
+constexpr int SideStepChance = 20;
+constexpr Vector2 StrollWait{5, 20};
+constexpr Vector2 StrollScatter{-1, 1};
+/// Shares of the way from the net to the baseline.
+constexpr Vector2 ReceivingDepth{0.5f, 0.75f};
+constexpr Vector2 SideStepSpell{0, 10};
+constexpr Vector2 SideStepWait{0.5f, 3};
+constexpr Vector2 SideStepLength{2, 5};
+constexpr float GiveWayStep = 0.1f;
 
-// How near is near enough.
-constexpr float PlaceTolerance = 0.2f;
-constexpr float RainPlaceTolerance = 0.5f;
-constexpr float BallTolerance = 0.2f;
-constexpr float SmashBallTolerance = 0.25f;
+// Meeting the ball.
+constexpr int HeaderChance = 50;
+/// The ball's height at the start of the swing.
+constexpr Vector2 HeaderHeight{2.5f, 3};
+constexpr Vector2 KickHeight{2, 2.5f};
+constexpr float SwingTolerance = 0.2f;
+constexpr float SmashTolerance = 0.25f;
+constexpr float SmashDropTolerance = 0.1f;
 constexpr float ComeNetReach = 2;
+constexpr float RainKickHeight = 1.5f;
+constexpr float RainPlaceTolerance = 0.5f;
+constexpr float LastKickHeight = 0.5f;
+constexpr int LastKickChance = 80;
 
-float Within(Vector2 range) {
-    return Random::Range(range.x, range.y);
-}
-
-bool CarriesComeNet(const KestovaBehaviour& ball) {
-    return std::ranges::count(ball.CurBallSkills, EBallSkill::ComeNetBall) > 0;
+bool IsComeNet(const KestovaBehaviour& ball) {
+    return std::count(ball.CurBallSkills.begin(), ball.CurBallSkills.end(), EBallSkill::ComeNetBall) > 0;
 }
 
 }  // namespace
-
-// Difficulty and temper.
 
 const PlayerAIControl::Config* PlayerAIControl::SetConfigData(const std::string& level, int index) {
     const auto* rows = GameConfigMgr::AIConfig->AIConfigDic.Find(level);
     return rows && index >= 0 && index < std::ssize(*rows) ? (*rows)[index] : nullptr;
 }
 
-AILevelStr PlayerAIControl::LevelOfRoll(const XmlConfig::LevelChances& chances, int roll) {
-    int sum = 0;
-    for (size_t index = 0; index < chances.size(); ++index) {
-        sum += chances[index];
-        if (roll <= sum) return static_cast<AILevelStr>(index + 1);
-    }
-    return AILevelStr::引导;
-}
-
 const PlayerAIControl::Config* PlayerAIControl::RandomAIConfig() {
-    const UserData& user = UserData::Instance();
+    const Kestova::UserData& user = Kestova::UserData::Instance();
     const auto& chances = GameConfigMgr::GameData->GameDifficultyDic.At(user.GetLocalGameData().kind)->Probability;
     const AILevelStr level = user.isGuide ? AILevelStr::引导 : LevelOfRoll(chances, Random::Range(0, 101));
     const auto* rows = GameConfigMgr::AIConfig->AIConfigDic.Find(NameOf(level));
     return rows ? Random::Pick(*rows) : nullptr;
 }
 
+AILevelStr PlayerAIControl::LevelOfRoll(const Kestova::XmlConfig::LevelChances& chances, int roll) {
+    int bound = 0;
+    for (size_t index = 0; index < chances.size(); ++index) {
+        bound += chances[index];
+        if (roll <= bound) return static_cast<AILevelStr>(index + 1);
+    }
+    return AILevelStr::引导;
+}
+
 void PlayerAIControl::SetAIConfig(const Config* config) {
-    if (!config) Fail("the AI table has no row for {}", GetNode().Name());
+    if (!config) Fail("the AI table lacks the row that this player needs");
     aIConfig = config;
     Player().DampingPowerPer = static_cast<float>(config->dampingPre);
-    noErrorCount = static_cast<int>(Within(config->NoErrors));
+    noErrorCount = static_cast<int>(Draw(config->NoErrors));
 }
 
 void PlayerAIControl::OnCreate() {
-    const auto& tuning = GameConfigMgr::GameMainConfig();
+    const Kestova::GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
     SetAIConfig(tuning.testActive ? SetConfigData(NameOf(tuning.AILevel), tuning.AILevelIndex) : RandomAIConfig());
 
     EventManager::RegisterEvent(EventKey::Game_State_MinGameEnd, {this, &PlayerAIControl::OnMinGameEnd});
     EventManager::RegisterEvent(EventKey::Game_My_TakeOff, {this, &PlayerAIControl::OnGameMyTakeOff});
     EventManager::RegisterEvent(EventKey::Game_BallType_AI, {this, &PlayerAIControl::OnBallType});
-    GameMgr::Instance().EXOnPlayerAttackBall.Add(this, &PlayerAIControl::OnPlayerAttackBall);
+    Kestova::GameMgr::Instance().EXOnPlayerAttackBall.Add(this, &PlayerAIControl::OnPlayerAttackBall);
     Player().OnAnimPlay.Add(this, &PlayerAIControl::OnAnimPlay);
 }
 
 void PlayerAIControl::OnStart() {
-    isCanFreeMove = Util::RandomBool(50);
-    isLeftRightMove = Util::RandomBool(50);
-    FreeMoveWaitTime = Random::Range(5.0f, 20.0f);
-    LeftRightMoveWaitTime = Random::Range(0.0f, 10.0f);
-    PerfectMovePoint.x = Random::Range(0.0f, GameConfigMgr::GameData->CommonNumData.areaLength()) * Player().Side();
+    isCanFreeMove = Util::RandomBool(TraitChance);
+    isLeftRightMove = Util::RandomBool(TraitChance);
+    FreeMoveWaitTime = Draw(StrollWait);
+    LeftRightMoveWaitTime = Draw(SideStepSpell);
+    PerfectMovePoint.x = PlaceOnOwnHalf({0, 1});
 }
 
 void PlayerAIControl::OnFixedStep() {
-    if (!aIConfig || GameStateMgr::Instance().GameState() != EGameState::GameStart) return;
-    if (!Player().KestoBehaviour()) return;
+    if (!aIConfig || !IsMeetUpdate()) return;
     if (IsOnFreeMove) {
-        ChooseFreeMoveType();
-        ChooseFreeMovePoint();
+        if (Time::Now() > curChangeControlTypeTime) ChooseFreeMoveType();
+        if (Time::Now() > curFreeMoveTime) ChooseFreeMovePoint();
     }
     OnAttack();
     OnUpdateAIMove();
 }
 
-// Walking.
-
-float PlayerAIControl::Depth() const {
-    return std::max(std::abs(Player().LeftMoveRange), std::abs(Player().RightMoveRange));
+float PlayerAIControl::PlaceOnOwnHalf(Vector2 depth) const {
+    return Draw(depth) * GameConfigMgr::GameData->CommonNumData.areaLength() * Player().Side();
 }
 
 void PlayerAIControl::ChooseFreeMoveType() {
-    if (Time::Now() <= curChangeControlTypeTime) return;
-    if (Util::RandomBool(20) && isLeftRightMove) {
+    if (Util::RandomBool(SideStepChance) && isLeftRightMove) {
         ControlMoveType = EControlMoveType::quickLeftRight;
-        curChangeControlTypeTime = Time::Now() + Random::Range(0.0f, LeftRightMoveWaitTime);
-    } else if (Util::RandomBool(50) && isCanFreeMove) {
+        curChangeControlTypeTime = Time::Now() + Draw({0, LeftRightMoveWaitTime});
+    } else if (Util::RandomBool(StrollChance) && isCanFreeMove) {
         ControlMoveType = EControlMoveType::normal;
-        curChangeControlTypeTime = Time::Now() + Random::Range(0.0f, FreeMoveWaitTime);
+        curChangeControlTypeTime = Time::Now() + Draw({0, FreeMoveWaitTime});
     } else {
         ControlMoveType = EControlMoveType::none;
     }
 }
 
 void PlayerAIControl::ChooseFreeMovePoint() {
-    if (Time::Now() <= curFreeMoveTime) return;
     const KestoPlayer& player = Player();
     if (ControlMoveType == EControlMoveType::quickLeftRight) {
-        curFreeMoveTime = Time::Now() + Random::Range(0.5f, 3.0f);
+        curFreeMoveTime = Time::Now() + Draw(SideStepWait);
         lastMovedirection = !lastMovedirection;
-        PerfectMovePoint.x = player.Getpos().x + Random::Range(2.0f, 5.0f) * (lastMovedirection ? 1.0f : -1.0f);
+        PerfectMovePoint.x = player.Getpos().x + Draw(lastMovedirection ? SideStepLength : -SideStepLength);
     } else if (ControlMoveType == EControlMoveType::normal) {
-        curFreeMoveTime = Time::Now() + Random::Range(5.0f, 20.0f);
-        const float fromNet = player.GameData->IsServeBall
-                                  ? player.KestoBehaviour()->NextBallPosX + Random::Range(-1.0f, 1.0f)
-                                  : Depth() * Random::Range(0.5f, 0.75f);
-        PerfectMovePoint.x = fromNet * player.Side();
+        curFreeMoveTime = Time::Now() + Draw(StrollWait);
+        PerfectMovePoint.x = player.GameData->IsServeBall
+                                 ? (player.KestoBehaviour()->NextBallPosX + Draw(StrollScatter)) * player.Side()
+                                 : PlaceOnOwnHalf(ReceivingDepth);
     }
 }
 
 void PlayerAIControl::OnUpdateAIMove() {
-    if (Time::Now() <= reactionTime || StandsAt(PerfectMovePoint, PlaceTolerance)) {
+    if (Time::Now() < reactionTime || StandsAt(PerfectMovePoint, PlaceTolerance)) {
         Stand();
     } else if (!IsAttackBall || IsOnFreeMove) {
         WalkTowards(PerfectMovePoint);
     }
-    if (Player().IsPushedBack()) PerfectMovePoint.x = Player().Getpos().x + 0.1f * Player().Side();
+    if (Player().IsPushedBack()) PerfectMovePoint.x = Player().Getpos().x + GiveWayStep * Player().Side();
 }
 
-// Reading a strike.
-
 void PlayerAIControl::OnPlayerAttackBall(const Ref<KestoPlayer>& striker) {
-    const KestoPlayer& player = Player();
-    const KestovaBehaviour& ball = *player.KestoBehaviour();
-    const float landing = ball.GetPathFallPlanePoint();
-    const bool isOwnStrike = striker == &player;
-    const bool isOwnShortBall = isOwnStrike && IsOnOwnHalf(landing);
+    const bool isOwnStrike = striker == &Player();
+    const bool landsRight = Player().KestoBehaviour()->GetPathFallPlanePoint() > 0;
     if (isOwnStrike) {
         --noErrorCount;
     } else {
-        reactionTime = Time::Now() + Within(aIConfig->ReactionTime);
+        reactionTime = Time::Now() + Draw(aIConfig->ReactionTime);
     }
-    IsOnFreeMove = isOwnStrike && !isOwnShortBall;
+    IsOnFreeMove = isOwnStrike && !landsRight;
     IsAttackBall = false;
 
     CurAnimKey = RandomAnimKey();
-    const XmlConfig::AnimationEventData* timing = player.GetAnimEnterColliderHight(CurAnimKey);
-    if (!timing) return;
-    if (CarriesComeNet(ball)) {
-        PerfectMovePoint.x = landing + StandOff(*timing);
-    } else if (CurAnimKey != Stroke::Smash) {
-        AimAtFlight(isOwnShortBall);
-    }
-    if (!isOwnShortBall) PerfectMovePoint.x += StandOff(*timing);
+    if (CurAnimKey.empty()) return;
+    AimAtFlight(isOwnStrike);
     DrawError();
-}
-
-float PlayerAIControl::StandOff(const XmlConfig::AnimationEventData& timing) const {
-    return timing.FootOffse.x * Player().Side() + GetBodyOffse();
 }
 
 std::string_view PlayerAIControl::RandomAnimKey() {
     const KestoPlayer& player = Player();
-    const auto headOrFoot = [&] { return player.IsMeetHeadAttack() ? Stroke::Head : Stroke::Foot; };
-    if (player.EnemyBallType() == EAttackBallType::SmashAttack || player.MyBallType() == EAttackBallType::SmashAttack) {
-        return Util::RandomBool(aIConfig->beatSmashAttackPro) ? headOrFoot() : std::string_view();
+    if (IsFacingSmash() || player.MyBallType() == EAttackBallType::SmashAttack) {
+        if (!Util::RandomBool(aIConfig->beatSmashAttackPro)) return {};
+        return player.IsMeetHeadAttack() ? Stroke::Head : Stroke::Foot;
     }
-    if (!isDisabledSmashAttack && Util::RandomBool(aIConfig->smashBallPro) && player.IsAnimMeetMove()) {
+    if (!isDisabledSmashAttack && Util::RandomBool(aIConfig->smashBallPro)) {
         if (const std::optional<Vector2> point = DrawSmashPoint()) {
             PerfectAnimPoint = *point;
             PerfectMovePoint.x = point->x + GetBodyOffse() + GetSmashAttackOffse();
             return Stroke::Smash;
         }
     }
-    return Util::RandomBool(50) ? headOrFoot() : Stroke::Foot;
+    return Util::RandomBool(HeaderChance) && player.IsMeetHeadAttack() ? Stroke::Head : Stroke::Foot;
 }
 
-void PlayerAIControl::AimAtFlight(bool isOwnShortBall) {
-    const KestovaBehaviour& ball = *Player().KestoBehaviour();
-    const float height = Within(CurAnimKey == Stroke::Head ? HeaderHeights : KickHeights);
-    // A lob passes that height twice. It comes down nearer the baseline, unless it set out from this half.
-    const bool takesRightCrossing = (Player().ChairType == EPlayerChair::Right) != isOwnShortBall;
-    const float x = Player().EnemyBallType() == EAttackBallType::SmashAttack
-                        ? ball.GetSmashAttackPathX(height)
-                        : ball.GetWight(height)[takesRightCrossing ? 1 : 0];
-    PerfectAnimPoint = {x, height};
-    PerfectMovePoint.x = x;
+void PlayerAIControl::AimAtFlight(bool isOwnStrike) {
+    const KestoPlayer& player = Player();
+    const KestovaBehaviour& ball = *player.KestoBehaviour();
+    const float landing = ball.GetPathFallPlanePoint();
+    const auto* stroke = player.GetAnimEnterColliderHight(CurAnimKey);
+    const float standOff = (stroke ? stroke->FootOffse.x : 0) * player.Side() + GetBodyOffse();
+
+    if (IsComeNet(ball)) {
+        PerfectMovePoint.x = landing + standOff;
+    } else if (CurAnimKey != Stroke::Smash) {
+        const float height = Draw(CurAnimKey == Stroke::Head ? HeaderHeight : KickHeight);
+        // A ball comes down on the far side of its apex from the striker.
+        const bool comesDownRight = (player.Side() > 0) != (isOwnStrike && IsOnOwnHalf(landing));
+        const float x =
+            IsFacingSmash() ? ball.GetSmashAttackPathX(height) : ball.GetWight(height)[comesDownRight ? 1 : 0];
+        PerfectAnimPoint = {x, height};
+        PerfectMovePoint.x = x;
+    }
+    if (!isOwnStrike || landing <= 0) PerfectMovePoint.x += standOff;
 }
 
 void PlayerAIControl::DrawError() {
     curIsError = noErrorCount < 1 && Util::RandomBool(aIConfig->OffsetPro());
     if (!curIsError) return;
-    const float error = Within(aIConfig->OffsetRange());
+    const float error = Draw(aIConfig->OffsetRange());
     PerfectMovePoint.x += error;
     PerfectAnimPoint.x += error;
 }
 
-// Swinging.
-
 void PlayerAIControl::OnAttack() {
     if (IsMyServeBall()) return ServeWhenDue();
     KestoPlayer& player = Player();
-    const float distanceToPlace = glm::distance(Vector2(player.Getpos()), PerfectMovePoint);
-    if (CarriesComeNet(*player.KestoBehaviour()) && glm::distance(player.KestoPos(), player.Getpos()) < ComeNetReach) {
+    const float distanceToPlace = DistanceTo(PerfectMovePoint);
+    if (IsComeNet(*player.KestoBehaviour()) && BallDistanceTo(player.Getpos()) < ComeNetReach) {
         player.OnAttack(CurAnimKey);
     }
-    if (player.IsFacingRain()) return ChaseRain();
-    if (player.GameData->IsServeBall && !CurAnimKey.empty() && BallIsCurArea()) SwingAtFlight(distanceToPlace);
+    if (player.IsFacingRain()) {
+        ChaseRain(distanceToPlace);
+    } else if (player.GameData->IsServeBall && !CurAnimKey.empty() && BallIsCurArea()) {
+        SwingAtFlight(distanceToPlace);
+    }
 }
 
-void PlayerAIControl::ChaseRain() {
+void PlayerAIControl::ChaseRain(float distanceToPlace) {
     if (rainIndex < rainsModel.size() && rainsModel[rainIndex]) {
         curRainTarget = rainsModel[rainIndex];
         PerfectMovePoint.x = curRainTarget->Position().x + GetBodyOffse();
         PerfectAnimPoint = {PerfectMovePoint.x, RainKickHeight};
     }
-    if (!curRainTarget || curRainTarget->Position().y >= RainKickHeight) return;
-    if (glm::distance(Vector2(Player().Getpos()), PerfectMovePoint) >= RainPlaceTolerance) return;
-    ++rainIndex;
-    Player().OnAttack(Stroke::Foot);
+    if (curRainTarget && distanceToPlace < RainPlaceTolerance && curRainTarget->Position().y < RainKickHeight) {
+        ++rainIndex;
+        Player().OnAttack(Stroke::Foot);
+    }
 }
 
 void PlayerAIControl::SwingAtFlight(float distanceToPlace) {
     KestoPlayer& player = Player();
-    const auto* reach = XmlConfig::RowOf(GameConfigMgr::GameData->AIDataDic, std::string(CurAnimKey));
-    if (!reach) return;
-    if (player.EnemyBallType() == EAttackBallType::SmashAttack) return player.OnAttack(CurAnimKey);
+    const float height = player.KestoPos().y;
+    if (const auto* swing = GameConfigMgr::GameData->AIDataDic.Find(std::string(CurAnimKey))) {
+        if (IsFacingSmash()) return player.OnAttack(CurAnimKey);
 
-    const Vector2 ball = player.KestoPos();
-    const float distanceToBall = glm::distance(ball, PerfectAnimPoint);
-    if (CurAnimKey == Stroke::Smash) {
-        if (distanceToBall < SmashBallTolerance && ball.y >= PerfectAnimPoint.y - 0.1f) player.OnAttack(CurAnimKey);
-    } else {
-        if (distanceToBall < BallTolerance && distanceToPlace < reach->moveDis) player.OnAttack(CurAnimKey);
-        // Having misjudged the ball, it swings when the height is right, wherever it stands.
-        if (curIsError && std::abs(std::abs(ball.y) - std::abs(PerfectAnimPoint.y)) < reach->yDIs) {
-            player.OnAttack(CurAnimKey);
-            curIsError = false;
+        const float ballDistance = BallDistanceTo(PerfectAnimPoint);
+        if (CurAnimKey == Stroke::Smash) {
+            const bool isHighEnough = height >= PerfectAnimPoint.y - SmashDropTolerance;
+            if (ballDistance < SmashTolerance && isHighEnough) player.OnAttack(CurAnimKey);
+        } else {
+            if (ballDistance < SwingTolerance && distanceToPlace < (*swing)->moveDis) player.OnAttack(CurAnimKey);
+            // Having misjudged the ball, it swings at the right height wherever it stands.
+            if (curIsError && std::abs(height - PerfectAnimPoint.y) < (*swing)->yDIs) {
+                player.OnAttack(CurAnimKey);
+                curIsError = false;
+            }
         }
     }
-    if (ball.y < LastMomentHeight && Util::RandomBool(LastMomentChance)) player.OnAttack(Stroke::Foot);
+    if (height < LastKickHeight && Util::RandomBool(LastKickChance)) player.OnAttack(Stroke::Foot);
 }
-
-// Other events.
 
 void PlayerAIControl::OnMinGameEnd() {
     IsAttackBall = false;
     IsOnFreeMove = true;
-    PerfectMovePoint.x = Random::Range(0.0f, Depth()) * Player().Side();
-    noErrorCount = static_cast<int>(Within(aIConfig->NoErrors));
+    PerfectMovePoint.x = PlaceOnOwnHalf({0, 1});
+    noErrorCount = static_cast<int>(Draw(aIConfig->NoErrors));
 }
 
 void PlayerAIControl::OnGameMyTakeOff() {
@@ -274,17 +268,16 @@ void PlayerAIControl::OnGameMyTakeOff() {
 void PlayerAIControl::OnBallType(const EventMessageArgs& args) {
     IsAttackBall = false;
     IsOnFreeMove = false;
-    // A stopped ball is announced under the same key, with a position.
-    const auto* rain = std::any_cast<std::vector<Ref<Node>>>(args.GetMessage(EventKey::Game_BallType_AI_RianModel));
-    if (!rain || !Player().IsFacingRain()) return;
-    if (args.GetMessage<Ref<PlayerBehaviour>>(EventKey::Game_BallType_AI_Rian_Player) == &Player()) return;
-    rainIndex = 0;
-    rainsModel = *rain;
+    if (const std::vector<Ref<Node>>* rain = AnnouncedRain(args)) {
+        rainIndex = 0;
+        rainsModel = *rain;
+    }
 }
 
 void PlayerAIControl::OnAnimPlay(std::string_view key) {
-    const bool isFacingUltimate = Player().EnemyBallType() == EAttackBallType::UltimateSkill;
-    if (key == CurAnimKey && isFacingUltimate && !Player().IsFacingRain()) IsAttackBall = true;
+    const KestoPlayer& player = Player();
+    const bool isFacingUltimate = player.EnemyBallType() == EAttackBallType::UltimateSkill;
+    if (key == CurAnimKey && isFacingUltimate && !player.IsFacingRain()) IsAttackBall = true;
 }
 
 }  // namespace EXName

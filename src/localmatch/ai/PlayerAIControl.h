@@ -28,21 +28,19 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
 
-    /// How far from the net it may go.
-    float Depth() const;
+    /// A drawn x, between two shares of the way from the net to the own baseline.
+    float PlaceOnOwnHalf(Vector2 depth) const;
     void ChooseFreeMoveType();
     void ChooseFreeMovePoint();
     void OnUpdateAIMove();
 
     void OnPlayerAttackBall(const Ref<KestoPlayer>& striker);
     std::string_view RandomAnimKey();
-    /// From where a stroke meets the ball to where the player stands for it.
-    float StandOff(const Kestova::XmlConfig::AnimationEventData& timing) const;
-    void AimAtFlight(bool isOwnShortBall);
+    void AimAtFlight(bool isOwnStrike);
     void DrawError();
 
     void OnAttack();
-    void ChaseRain();
+    void ChaseRain(float distanceToPlace);
     void SwingAtFlight(float distanceToPlace);
 
     void OnMinGameEnd();
@@ -54,7 +52,7 @@ private:
 
     /// Where it means to meet the ball, and where to stand for that.
     Vector2 PerfectAnimPoint{0};
-    Vector2 PerfectMovePoint{0, PlayerBehaviour::StandingHeight};
+    Vector2 PerfectMovePoint{0, KestoPlayer::StandingHeight};
     /// The stroke for the coming ball; empty when it lets the ball go.
     std::string_view CurAnimKey;
     /// The game time before which it does not walk.

@@ -3,14 +3,15 @@
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
-#include "game/match/GameStateMgr.h"
-#include "localmatch/ai/AIBallData.h"
 
 namespace EXName {
 namespace {
 
 constexpr int SmashChance = 30;
 constexpr int HeaderChance = 30;
+/// How near its place it must be to swing, and how near the ball must be to where it is to be met.
+constexpr float SwingPlaceTolerance = 1;
+constexpr float SwingBallTolerance = 0.5f;
 
 }  // namespace
 
@@ -20,13 +21,20 @@ void PlayerAIControl2::OnCreate() {
 
 void PlayerAIControl2::OnFixedStep() {
     if (!IsMeetUpdate()) return;
-    IsMovePoint() ? Stand() : WalkTowards(MovePoint);
-    if (IsMyServeBall()) return ServeWhenDue();
-    if (AttackType == EAttackBallType::None) return;
-    if (BallIsCurArea() && IsMoveAttackPoint() && IsMeetAttackPoint()) Player().OnAttack(NameOf(AttackType));
+    if (IsMovePoint()) {
+        Stand();
+    } else {
+        WalkTowards(MovePoint);
+    }
+
+    if (IsMyServeBall()) {
+        ServeWhenDue();
+    } else if (AttackType != EAttackBallType::None && BallIsCurArea() && IsMoveAttackPoint() && IsMeetAttackPoint()) {
+        Player().OnAttack(NameOf(AttackType));
+    }
 }
 
-void PlayerAIControl2::OnPlayerAttackBall(KestoPlayer* obj) {
+void PlayerAIControl2::OnPlayerAttackBall(const Ref<KestoPlayer>& obj) {
     AttackType = GetAttackType(IsMy(obj));
 }
 
@@ -38,7 +46,7 @@ EAttackBallType PlayerAIControl2::GetAttackType(bool isSelf) {
 }
 
 bool PlayerAIControl2::SmashAttack() {
-    const std::optional<Vector2> point = Player().IsAnimMeetMove() ? DrawSmashPoint() : std::nullopt;
+    const std::optional<Vector2> point = DrawSmashPoint();
     if (!point) return false;
     AttackPoint = *point;
     MovePoint.x = point->x + GetBodyOffse() + GetSmashAttackOffse();
@@ -46,33 +54,29 @@ bool PlayerAIControl2::SmashAttack() {
 }
 
 void PlayerAIControl2::HeadAndFootAttack(bool isSelf, EAttackBallType stroke) {
-    const bool staysWithStriker = isSelf == PathANet();
-    if (staysWithStriker) return;
+    const bool fallsShort = isSelf == PathANet();
+    if (fallsShort) return;
     AIBallData& table = AIBallData::Instance();
     AIAttackBase& entry = (isSelf ? table.AILeftAttackDic : table.AIRightAttackDic)[stroke];
+    entry.MovePoint = {entry.AttackPoint.X + FixedPoint(GetBodyOffse()), FixedPoint(KestoPlayer::StandingHeight)};
+    MovePoint = entry.MovePoint.ToVector2();
     AttackPoint = entry.AttackPoint.ToVector2();
-    MovePoint = {AttackPoint.x + GetBodyOffse(), PlayerBehaviour::StandingHeight};
-    entry.MovePoint = {MovePoint.x, MovePoint.y};
 }
 
 bool PlayerAIControl2::PathANet() const {
     return IsOnOwnHalf(Player().KestoBehaviour()->GetPathFallPlanePoint());
 }
 
-bool PlayerAIControl2::IsMeetUpdate() const {
-    return GameStateMgr::Instance().GameState() == EGameState::GameStart && Player().KestoBehaviour();
-}
-
 bool PlayerAIControl2::IsMovePoint() const {
-    return StandsAt(MovePoint, 0.2f);
+    return StandsAt(MovePoint, PlaceTolerance);
 }
 
 bool PlayerAIControl2::IsMoveAttackPoint() const {
-    return StandsAt(MovePoint, 1);
+    return StandsAt(MovePoint, SwingPlaceTolerance);
 }
 
 bool PlayerAIControl2::IsMeetAttackPoint() const {
-    return glm::distance(Vector2(Player().KestoPos()), AttackPoint) < 0.5f;
+    return BallDistanceTo(AttackPoint) < SwingBallTolerance;
 }
 
 }  // namespace EXName

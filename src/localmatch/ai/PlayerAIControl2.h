@@ -11,20 +11,19 @@ private:
     void OnCreate() override;
     void OnFixedStep() override;
 
-    void OnPlayerAttackBall(KestoPlayer* obj);
+    void OnPlayerAttackBall(const Ref<KestoPlayer>& obj);
     EAttackBallType GetAttackType(bool isSelf);
     bool SmashAttack();
     void HeadAndFootAttack(bool isSelf, EAttackBallType stroke);
 
-    bool IsMy(const KestoPlayer* obj) const { return obj == &Player(); }
+    bool IsMy(const Ref<KestoPlayer>& obj) const { return obj == &Player(); }
     /// The flight ends on this player's half.
     bool PathANet() const;
-    bool IsMeetUpdate() const;
     bool IsMovePoint() const;
     bool IsMoveAttackPoint() const;
     bool IsMeetAttackPoint() const;
 
-    Vector2 MovePoint{0, PlayerBehaviour::StandingHeight};
+    Vector2 MovePoint{0, KestoPlayer::StandingHeight};
     Vector2 AttackPoint{0};
     EAttackBallType AttackType = EAttackBallType::None;
 };

@@ -1,0 +1,193 @@
+#include <regex>
+
+#include "data/AllPamConfig.h"
+#include "data/GameConfigMgr.h"
+#include "data/Music.h"
+#include "data/tables/TableLists.h"
+#include "engine/anim/Animator.h"
+#include "frame/config/ConfigMgr.h"
+#include "game/popups/RoleGrade.h"
+#include "support/GameTest.h"
+
+using namespace Kestova;
+using namespace Kestova::XmlConfig;
+using Tables = GameConfigMgr;
+using testing::HasSubstr;
+
+namespace {
+
+class TablesTest : public GameTest {
+protected:
+    static bool HasSprite(std::string_view atlas, const std::string& name) {
+        return Util::LoadUIAtlas(fmt::format(GameDefine::UISpriteAtlas, atlas), name) != nullptr;
+    }
+    static bool HasText(int id) { return Tables::LanguageLibrary->LanguageLibraryDic.Contains(id); }
+    static bool IsMoney(int type) { return type == int(EAwardType::Gold) || type == int(EAwardType::Coupon); }
+    static bool IsPayable(EAwardType type, int kind) {
+        return IsMoney(int(type)) || (type == EAwardType::Goods && Tables::GoodCfg->idDic.Contains(kind));
+    }
+    static bool IsGrade(const std::string& name) {
+        return RoleGrade::CanverGrade(name) < std::ssize(RoleGrade::gradeArray);
+    }
+};
+
+TEST_F(TablesTest, EveryTextThatContentNamesIsThereInBothLanguages) {
+    const std::regex reference("[\"|]@([0-9]+)");
+    for (const char* extension : {".xml", ".prefab", ".scene"}) {
+        for (const std::string& path : Content::List("Assets", extension, true)) {
+            const std::string text = Content::ReadText(path);
+            for (std::sregex_iterator match(text.begin(), text.end(), reference), end; match != end; ++match) {
+                EXPECT_TRUE(HasText(Parse<int>(match->str(1)))) << path << " " << match->str(1);
+            }
+        }
+    }
+    for (const LanguageLibraryItem& row : Tables::LanguageLibrary->LanguageLibrarys) {
+        EXPECT_EQ(row.English.empty(), row.remarks.empty()) << row.kind;
+    }
+    for (const int id : {0, 1, 2, 27, 29, 30, 37, 999, 1001, 1002, 1003}) EXPECT_TRUE(HasText(id)) << id;
+    for (int draw = 0; draw < 50; ++draw) EXPECT_LE(ToUtf16(Tables::RandomName->GetAllName(-1)).size(), 6);
+}
+
+TEST_F(TablesTest, EveryRoleHasItsRowsClipsAndPictures) {
+    ASSERT_EQ(Tables::GetAllRoleKind().size(), 6);
+    for (const RoleXml& role : Tables::GetAllRoleKind()) {
+        SCOPED_TRACE(role.kind);
+        const Tables::RoleConfigData& rows = Tables::GetRoleConfig(role.kind);
+        const Ref<Node> figure = Build(fmt::format(R"(<Node><Include template="Figures/Role{}"/></Node>)", role.kind));
+        const Animator& animator = *figure->GetComponent<Animator>();
+        for (const AnimationClipData& clip : rows.AnimationClipDataList) {
+            EXPECT_TRUE(animator.HasState(clip.name)) << clip.name;
+            EXPECT_TRUE(clip.HarmAreaKey.empty() || FirstRow(rows.hurDataList, &AareToolXml::name, clip.HarmAreaKey));
+        }
+        for (const AareToolXml& area : rows.hurDataList) {
+            const auto* window =
+                FirstRow(rows.AnimationEventDataList, &AnimationEventData::kind, area.AnimationEventKind);
+            ASSERT_TRUE(window) << area.name;
+            EXPECT_GE((window->outPer - window->inPer) / 100 * animator.ClipLength(window->name), 0.2f);
+            EXPECT_TRUE(0 < area.startAngle && area.startAngle < area.endAngle && area.endAngle < 360);
+            EXPECT_TRUE(Tables::GameData->AIDataDic.Contains(area.name));
+        }
+        const AareToolXml& foot = *FirstRow(rows.hurDataList, &AareToolXml::name, "FootAttack");
+        EXPECT_LT(glm::distance(Vector2(role.ServeBallPos), Vector2(foot.offset)), foot.outsideRadius);
+        for (const SkillAttribute& stroke : rows.skillDataList) EXPECT_TRUE(figure->FindBelow(stroke.SkeletonSeries));
+        for (const FSAnimationEvent& event : rows.FSAnimationEventList) EXPECT_TRUE(animator.HasState(event.clipName));
+        for (const AttackGrade& grade : rows.FSAttackGrade) EXPECT_TRUE(animator.HasState(grade.clipName));
+
+        EXPECT_TRUE(std::ranges::all_of(role.skillOpenGrade, IsGrade));
+        EXPECT_TRUE(std::ranges::all_of(Tables::talentCfg->talentDic.At(role.kind)->SkillOpenGrade, IsGrade));
+        EXPECT_GT(Tables::RoleProperty->m_dic.At(role.kind)->GetMaxGrade(), 0);
+        for (const Property_Grade& grade : Tables::GradeProperty->m_dic.At(role.kind)->Proitems) {
+            EXPECT_TRUE(IsGrade(grade.Name));
+            for (size_t need = 1; need < grade.Need.size(); ++need)
+                EXPECT_TRUE(IsPayable(EAwardType::Goods, grade.GetNeeds()[need].x));
+        }
+        for (const RandomSkill* talent : Tables::talentCfg->GetRoleSkill(role.kind)) {
+            EXPECT_TRUE(HasSprite("Talent", std::to_string(talent->kind)));
+        }
+        EXPECT_TRUE(HasSprite("RoleIcon", fmt::format("RoleHead_{}", role.kind)));
+        EXPECT_TRUE(Tables::GameData->MusicConfig.Contains(role.kind));
+        EXPECT_TRUE(Tables::GameData->AllGameStoreDic.At("RoleSkin").Contains(role.kind));
+    }
+}
+
+TEST_F(TablesTest, HigherTiersMeetHarderOpponentsAndEveryGradingIsServed) {
+    const GameConfigData& main = *Tables::GameData;
+    int easier = 0;
+    for (const GradingData& tier : main.LevelDataList) {
+        SCOPED_TRACE(tier.Level_Name);
+        EXPECT_EQ(tier.kind, &tier - main.LevelDataList.data() + 1);
+        EXPECT_TRUE(HasSprite("Grading", tier.Level_Name));
+        EXPECT_GT(Tables::GameMainConfig().BallFallPointRange.at(tier.kind - 1).x, 0);
+        EXPECT_EQ(std::ssize(main.GameMatchingAIDic.At(tier.kind)), tier.GradingCount);
+        int total = 0, hardness = 0;
+        for (int level = 1; level <= 6; ++level) {
+            const int chance = main.GameDifficultyDic.At(tier.kind)->Probability[level - 1];
+            total += chance;
+            hardness += chance * level;
+            EXPECT_TRUE(Tables::AIConfig->AIConfigDic.Contains(NameOf(static_cast<AILevelStr>(level))));
+        }
+        EXPECT_EQ(total, 100);
+        EXPECT_GT(hardness, easier);
+        easier = hardness;
+    }
+    for (int stars = 0; stars < main.GradingCount + 50; ++stars) {
+        const auto serves = [stars](const auto& row) { return row.dan.Includes(stars); };
+        EXPECT_EQ(std::ranges::count_if(Tables::SuperLeague->SuperLeagueItems, serves), 1) << stars;
+        EXPECT_EQ(std::ranges::count_if(Tables::GameSettleAward->GameSettleAwardItem, serves), 1) << stars;
+        EXPECT_TRUE(Tables::mysticalBox->GetCurDuanBoxItem(stars)) << stars;
+    }
+}
+
+TEST_F(TablesTest, EveryRewardOfferAndSoundExists) {
+    const GameConfigData& main = *Tables::GameData;
+    for (int row = 0; row <= Music::Bubble; ++row) EXPECT_TRUE(main.MusicConfig.Contains(row)) << row;
+    for (const MusicData& sound : main.musicConfig) EXPECT_TRUE(Content::Locate(sound.path)) << sound.path;
+    for (int day = 1; day <= 7; ++day) EXPECT_TRUE(Content::Locate(main.SignAwardsDic.At(day)->IconPath));
+    for (const Expression& emote : Tables::expressionConfig->expressions) EXPECT_TRUE(Content::Locate(emote.path));
+    for (const Good& good : Tables::GoodCfg->goods) EXPECT_TRUE(HasSprite("Goods", good.UIName));
+    for (const GameStore* ball : main.GameStoreDic.At("BallSkin")) {
+        EXPECT_TRUE(main.BallSkinDataDic.Contains(ball->shopKind));
+        EXPECT_TRUE(Content::Locate(fmt::format("Assets/Games/Kestova/Prefabs/Ball/{}.prefab", ball->shopKind)));
+    }
+    for (const GameStore* court : main.GameStoreDic.At("SceneSkin"))
+        EXPECT_TRUE(HasSprite("BallIcon", fmt::format("Scene_{}", court->shopKind)));
+    for (const GameStore* good : main.GameStoreDic.At("Goods"))
+        EXPECT_TRUE(IsPayable(EAwardType::Goods, good->shopKind));
+
+    for (int kind = 100; kind <= 1200; kind += 100) {
+        const GameSkill& skill = *Tables::SkillsUpgrading->GameSkillDic.At(kind);
+        EXPECT_TRUE(HasText(skill.name) && HasText(skill.unlockExplain) && Content::Locate(skill.iconPath)) << kind;
+        for (const auto& [level, row] : Tables::SkillsUpgrading->SkillsUpgradingDic.At(kind))
+            EXPECT_TRUE(HasText(row->explain));
+    }
+    for (const ShopListStruct& box : Tables::ShoppingBox->shopListStructs) {
+        for (const int quality : box.grade)
+            EXPECT_TRUE(quality == 0 || Tables::SkillsUpgrading->GetDataByQuality(quality).Kind);
+    }
+    for (int id = 0; id <= 30; ++id) EXPECT_TRUE(Tables::TaskConfig->GetTaskByID(id) && HasText(30000 + id)) << id;
+    for (const int id : {0, 1001, 1002, 1003}) EXPECT_TRUE(IsMoney(Tables::ActiveConfig->GetByID(id)->awardtype));
+    for (const LevelReward& level : Tables::LevelRewardXML->LevelRewards) {
+        for (const AwardItem& item : level.GetAwardItems()) EXPECT_TRUE(IsPayable(item.type, item.kind));
+    }
+    for (const GameSettleAwardItem& row : Tables::GameSettleAward->GameSettleAwardItem) {
+        for (const GetAwardData& group : {row.one, row.two}) {
+            for (const GameSettleAwardData& entry : group.Entries()) EXPECT_TRUE(IsPayable(entry.type, entry.kind));
+        }
+    }
+    for (const SuperLeagueItem& league : Tables::SuperLeague->SuperLeagueItems) {
+        EXPECT_TRUE(HasText(league.levelName) && HasSprite("SuperLeague", std::to_string(league.id)));
+        EXPECT_TRUE(std::ranges::all_of(league.rewardType, IsMoney) &&
+                    std::ranges::all_of(league.winningRewardsType, IsMoney));
+        EXPECT_LE(league.rewardCondition.back(), 50) << "a perfect week";
+    }
+    EXPECT_GT(AllPamConfig::Instance().HeartTime, 0);
+}
+
+struct BrokenRoles : RoleXmls {
+    static constexpr CfgAttribute Cfg{"tests/data/BrokenRoles.xml", "RoleConfig"};
+};
+
+TEST_F(TablesTest, AMalformedTableIsReportedWithFileLineAndAttribute) {
+    AssetRoot assets;
+    EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenRoles>(); }));
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(HasSubstr("tests/data/BrokenRoles.xml:4: attenuation1: ")));
+}
+
+// Art is only ever named by text, so this is what notices a renamed sprite, node, clip or style.
+TEST_F(TablesTest, EveryTemplateClipAndAtlasLoads) {
+    AssetRoot assets;
+    for (const std::string& path : Content::List("Assets", Template::Extension, true)) {
+        const XmlElement root = Content::ReadXml(path);
+        const auto isRequired = [](const XmlElement& child) {
+            return child.name == "Parameter" && !child.Find("default");
+        };
+        if (std::ranges::none_of(root.children, isRequired)) assets.Load<Template>(path);
+    }
+    for (const std::string& path : Content::List("Assets", Clip::Extension, true)) assets.Load<Clip>(path);
+    for (const std::string& path : Content::List("Assets", AnimatorStates::Extension, true))
+        assets.Load<AnimatorStates>(path);
+    for (const std::string& path : Content::List("Assets", SpriteAtlas::Extension, true))
+        assets.Load<SpriteAtlas>(path);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Takes every pointer event of its node.
+class Pad final : public Component, public PointerHandler {
+public:
+    bool Wants(PointerAction) const override { return true; }
+    void OnPointer(PointerAction action, const PointerEvent& event) override {
+        if (action == PointerAction::Down || action == PointerAction::Drag) under = event.under;
+        if (action == PointerAction::Up) under = nullptr;
+        if (action == PointerAction::Click) onClick();
+    }
+
+    Ref<Node> under;
+    Action onClick;
+};
+
+class InterfaceTest : public EngineTest {
+protected:
+    void Show(std::string_view nodes) {
+        canvas = Build(fmt::format("<Node><Canvas/>{}</Node>", nodes));
+        StepFrames();
+    }
+
+    Vector2 At(std::string_view path) const { return Canvas::LocalToScreen(*canvas->Require(path), {}); }
+
+    void Drag(Vector2 from, Vector2 to, bool lifts = true) {
+        Input::FeedPointerDown(0, from);
+        for (const float share : {0.5f, 1.0f}) Input::FeedPointerMove(0, Lerp(from, to, share));
+        if (lifts) Input::FeedPointerUp(0, to);
+        StepFrames();
+    }
+
+    void Tap(std::string_view path) { Drag(At(path), At(path)); }
+
+    void Key(const char* name, bool down) {
+        Input::FeedKey(name, down);
+        StepFrames();
+    }
+
+    Ref<Node> canvas;
+    int clicks = 0;
+};
+
+TEST_F(InterfaceTest, TheWholeReferenceIsThereOnAnyScreen) {
+    Show(R"(<Node name="Corner" anchor="top-right"/>)");
+    for (const auto& [screen, size] :
+         {std::pair<Vector2, Vector2>{{683, 683}, {1366, 1366}}, {{3000, 1536}, {1500, 768}}}) {
+        Screen::SetSize(screen);
+        EXPECT_EQ(canvas->Size(), size);
+        EXPECT_EQ(At("Corner"), screen);
+    }
+}
+
+TEST_F(InterfaceTest, HitsFollowSortOrdersClipsAndGroups) {
+    Show(R"(<Node name="Target" size="100" scale="1 1 0"><Image/></Node>
+            <Node name="Mask" anchor="stretch"><Canvas sortOrder="300"/><Image color="clear"/></Node>
+            <Node size="10" at="200 0"><Canvas sortOrder="900"/><ClipRect/><Node size="999"><Image/></Node></Node>
+            <Node size="999"><Canvas sortOrder="900"/><CanvasGroup blocksPointer="false"/><Image/></Node>)");
+    EXPECT_EQ(Input::HitTest(At("Target"))->Name(), "Mask");
+    const Ref<Canvas> lift = canvas->Require("Target")->AddComponent<Canvas>();
+    lift->sortOrder = 310;
+    EXPECT_EQ(Input::HitTest(At("Target"))->Name(), "Target");
+    lift->DestroyComponentNow();
+    EXPECT_EQ(Input::HitTest(At("Target"))->Name(), "Mask");
+}
+
+TEST_F(InterfaceTest, AButtonGetsItsClickThoughAListenerDisablesItFirst) {
+    Show(R"(<Node name="Go" size="100"><Image/></Node>)");
+    const Ref<Pad> listener = canvas->Require("Go")->AddComponent<Pad>();
+    const Ref<Button> button = canvas->Require("Go")->AddComponent<Button>();
+    listener->onClick = [&] { button->SetInteractable(false); };
+    button->onClick.Add([&] { ++clicks; });
+    Tap("Go");
+    Tap("Go");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, ADragStaysWithItsPadAndKeysAreFingers) {
+    Show(R"(<Node name="Left" at="-100 0" size="100"><Image/><KeyBinding keys="A, Left"/></Node>
+            <Node name="Right" at="100 0" size="100"><Image/><KeyBinding keys="D"/></Node>
+            <Node name="Mask" anchor="stretch" active="false"><Image/></Node>)");
+    const Ref<Pad> left = canvas->Require("Left")->AddComponent<Pad>();
+    const Ref<Pad> right = canvas->Require("Right")->AddComponent<Pad>();
+    Drag(At("Left"), At("Right"), false);
+    EXPECT_EQ(left->under, &right->GetNode());
+    EXPECT_FALSE(right->under);
+    left->GetNode().SetActive(false);
+    StepFrames();
+    EXPECT_FALSE(left->under) << "a pad that is hidden lets go";
+
+    left->GetNode().SetActive(true);
+    Input::SetMultiTouch(false);
+    Key("left", true);
+    Key("D", true);
+    EXPECT_TRUE(left->under && right->under);
+    right->under = nullptr;
+    Key("Left", false);
+    EXPECT_TRUE(right->under) << "the key that is still held speaks up again";
+
+    canvas->Require("Mask")->SetActive(true);
+    Key("A", true);
+    EXPECT_FALSE(left->under);
+}
+
+TEST_F(InterfaceTest, AListRecyclesItsCellsAndADragIsNoClick) {
+    Show(R"(<Node name="List" size="200 300">
+              <ClipRect/><ScrollView content="Content"/><RecyclingList cell="Row"/>
+              <Node name="Content"><Node name="Row" size="200 100" active="false"><Image/><Button/></Node></Node>
+            </Node>)");
+    const Ref<RecyclingList> list = canvas->Require<RecyclingList>("List");
+    list->Show(1000, [&](Node& cell, int item) {
+        cell.GetComponent<Button>()->onClick.Clear();
+        cell.GetComponent<Button>()->onClick.Add([this, item] { clicks += item; });
+    });
+    StepSeconds(1);
+    EXPECT_NEAR(At("Row1").y, At("List").y, 0.1f);
+    Drag(At("Row1"), At("Row1") + Vector2(0, 40));
+    EXPECT_EQ(clicks, 0);
+
+    list->ScrollTo(5000);
+    StepSeconds(1);
+    Tap("Row999");
+    EXPECT_EQ(clicks, 999);
+    EXPECT_LT(canvas->Require("Content")->ChildCount(), 8);
+
+    list->Show(2, nullptr);
+    StepSeconds(2);
+    EXPECT_NEAR(At("Row1").y, At("List").y, 0.1f) << "a list that shrinks springs back";
+}
+
+TEST_F(InterfaceTest, ASliderFollowsThePointerAndAFieldTakesComposedText) {
+    Show(R"(<Node name="Volume" at="0 200" size="200 40"><Image/><Slider max="10"/></Node>
+            <Node name="Field" size="200 40"><Image/><InputField label="." limit="3"/><Text/></Node>)");
+    Drag(At("Volume"), At("Volume") + Vector2(50, 90));
+    EXPECT_FLOAT_EQ(canvas->Require<Slider>("Volume")->Value(), 7.5f);
+
+    Tap("Field");
+    Input::FeedComposition("qiu");
+    Key("Backspace", true);
+    EXPECT_EQ(canvas->Require<Text>("Field")->GetText(), "qiu");
+    Input::FeedText("球");
+    Input::FeedKey("Left", true);
+    Input::FeedText("😀a");
+    Tap("Volume");
+    EXPECT_EQ(canvas->Require<InputField>("Field")->Value(), "😀球");
+    EXPECT_FALSE(Input::TextEntryArea());
+}
+
+TEST(TextLayout, BreaksLinesAsEachScriptWants) {
+    const auto lines = [](const std::string& text, float width) {
+        TextLayout layout;
+        layout.Update(text, {.size = 10, .tags = true, .wrap = true, .room = {width, 0}});
+        std::vector<std::string> result(layout.lineWidths.size());
+        for (const TextLayout::Letter& letter : layout.letters)
+            result[letter.line] += ToUtf8(std::u32string{letter.code});
+        return result;
+    };
+    EXPECT_THAT(lines("kick <color=#ff0000>the</color> ball", 40), ElementsAre("kick the ", "ball"));
+    EXPECT_THAT(lines("一二三，四", 30), ElementsAre("一二", "三，四"));
+    EXPECT_THAT(lines("a<b\n\nc", 99), ElementsAre("a<b\n", "\n", "c"));
+    EXPECT_THAT(lines("mm", 1), ElementsAre("m", "m"));
+}
+
+TEST_F(InterfaceTest, WhatIsDrawnIsSortedBlendedClippedAndBatched) {
+    Screen::SetSize({100, 100});
+    Build(R"(<Node><Camera background="#0000ff"/></Node>)");
+    canvas = Build(R"(
+        <Node>
+          <Canvas reference="100"/>
+          <Node at="-25 25" size="50"><Canvas sortOrder="1"/><Image color="#ff0000"/></Node>
+          <Node anchor="stretch-top" size="0 50" pivot="0.5 1"><CanvasGroup alpha="0.5"/><Image color="#00ff00"/></Node>
+          <Node at="-25 -25" size="50"><ClipRect/><Node size="999"><Image color="#ff0000" additive="true"/></Node></Node>
+        </Node>)");
+    Window window({.isOffscreen = true});
+    DrawList picture;
+    picture.Build();
+    const Bitmap shot = window.Capture(picture);
+    const std::pair<glm::ivec2, Vector3> expected[] = {
+        {{25, 25}, {255, 0, 0}}, {{75, 25}, {0, 128, 127}}, {{25, 75}, {255, 0, 255}}, {{75, 75}, {0, 0, 255}}};
+    for (const auto& [point, color] : expected) {
+        const uint8_t* pixel = shot.At(point.x, point.y);
+        EXPECT_LT(glm::distance(Vector3(pixel[0], pixel[1], pixel[2]), color), 4) << point.x << " " << point.y;
+    }
+    EXPECT_LE(window.Show(picture), 3);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "data/profile/UserData.h"
+#include "game/popups/UIAwardView.h"
+#include "game/popups/UIGrading.h"
+#include "game/popups/UITaskDoneHint.h"
+#include "support/GameTest.h"
+
+using namespace Kestova;
+
+namespace {
+
+class PopupsTest : public GameTest {
+protected:
+    static std::string TextAt(std::string_view path) { return Scene::Find(path)->GetComponent<Text>()->GetText(); }
+};
+
+TEST_F(PopupsTest, AMessageRaisedByAnAnswerIsSeenAndAChoiceCannotBeDodged) {
+    const Tonnel::Core::GameMainKestova& game = *Tonnel::Core::GameMainKestova::Ins;
+    game.MessageBox(
+        "Reconnect?", "", [&] { game.MessageBox("No server", ""); }, [] {});
+    StepSeconds(0.5);
+    Tap("UIMessageBox/Close");
+    Tap("UIMessageBox/Sure");
+    EXPECT_EQ(TextAt("UIMessageBox/Message"), "No server");
+    EXPECT_FALSE(Scene::Find("UIMessageBox/Sure"));
+}
+
+TEST_F(PopupsTest, AllRewardsAreGrantedOnceThoughTenAreShown) {
+    const std::vector<AwardItem> twelve(12, {.type = EAwardType::Gold, .num = 5});
+    for (int request = 0; request < 2; ++request) UIAwardView::ShowAwardViewData(twelve, "恭喜获得", {}, true, true);
+    StepSeconds(3);
+    EXPECT_EQ(Scene::Find("ManyCells")->ChildCount(), 10);
+    Tap("UIAwardView/BigConfirm");
+    EXPECT_EQ(UserData::Instance().MyRoleData->playerGold.Value(), 60);
+    EXPECT_FALSE(Scene::Find("GoodsItem"));
+}
+
+TEST_F(PopupsTest, ATaskDoneDuringAToastLosesNone) {
+    UITaskDoneHint::AddTaskID(1);
+    UITaskDoneHint::PlayHint();
+    StepSeconds(2);
+    UITaskDoneHint::AddTaskID(2);
+    UITaskDoneHint::PlayHint();
+    EXPECT_EQ(TextAt("UITaskDoneHint/Task"), "Win 2 matches");
+    StepSeconds(5);
+    EXPECT_EQ(TextAt("UITaskDoneHint/Task"), "Play 3 matches");
+    StepSeconds(1);
+    EXPECT_FALSE(Scene::Find("UITaskDoneHint"));
+}
+
+TEST_F(PopupsTest, APromotionChangesTheTierAndThenLightsItsStar) {
+    const Ref<Node> node = Build(R"(<Node><Include template="Widgets/GradingBadge"/></Node>)");
+    UIGrading& badge = *node->GetComponent<UIGrading>();
+    const UserData& user = UserData::Instance();
+    badge.UpdataGradingData(user.GetLocalGameData(18));
+    badge.PlayChangeAnim(user.GetLocalGameData(19), user.GetLocalGameData(18));
+    StepSeconds(2);
+    EXPECT_EQ(node->Require<Text>("Explain")->GetText(), "Gold  III");
+    EXPECT_FALSE(node->Require("Five/Star1/Lit")->IsActive());
+    StepSeconds(1.5);
+    EXPECT_TRUE(node->Require("Five/Star1/Lit")->IsActive());
+}
+
+}  // namespace

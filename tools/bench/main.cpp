@@ -1,0 +1,119 @@
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "app/GameRun.h"
+#include "engine/platform/Window.h"
+#include "frame/entry/GameMainKestova.h"
+
+namespace {
+
+constexpr double FrameSeconds = 0.01;
+constexpr int MeasuredFrames = 1000;
+constexpr const char* BusyScene = "tests/engine/gallery/Gallery.scene";
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, size_t percent) {
+    std::ranges::sort(samples);
+    return samples.at((samples.size() - 1) * percent / 100);
+}
+
+/// By the kernel's record, so that loading the libraries counts too.
+double MillisecondsSinceProcessStart() {
+    constexpr size_t StartTimeField = 21;
+    std::string status;
+    std::getline(std::ifstream("/proc/self/stat"), status);
+    const double started = Parse<double>(Words(status).at(StartTimeField)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (static_cast<double>(now.tv_sec) - started) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Print(std::string_view name, double value) {
+    fmt::print("{} {:.2f}\n", name, value);
+}
+
+/// The game as the desktop host runs it, drawn into memory.
+class Bench {
+public:
+    void MeasureStart() {
+        do {
+            Frame();
+        } while (run.IsLoading());
+        Print("start_ms", MillisecondsSinceProcessStart());
+    }
+
+    void MeasureWindows() {
+        MKBasic::UI::UIMgr& windows = *Tonnel::Core::GameMainKestova::Ins->WinMgr;
+        double slowest = 0;
+        for (const char* name : {"UIMessageBox", "UIAwardView", "UITaskDoneHint"}) {
+            Ref<MKBasic::UI::UIBase> opened;
+            slowest = std::max(slowest, Milliseconds([&] {
+                                   opened = windows.CreateUIByPath<MKBasic::UI::UIBase>(
+                                       fmt::format("Assets/Games/Kestova/Prefabs/UI/{}.prefab", name));
+                                   Frame();
+                               }));
+            opened->Close();
+        }
+        Print("window_open_ms_max", slowest);
+    }
+
+    void MeasureFrames() {
+        Scene::Load(BusyScene);
+        std::vector<double> logic, whole;
+        int drawCalls = 0;
+        for (int frame = 0; frame < MeasuredFrames; ++frame) {
+            logic.push_back(Milliseconds([&] { Update(); }));
+            whole.push_back(logic.back() +
+                            Milliseconds([&] { drawCalls = std::max(drawCalls, window.Show(picture)); }));
+        }
+        Print("frame_cpu_ms_p50", Percentile(logic, 50));
+        Print("frame_cpu_ms_p99", Percentile(logic, 99));
+        Print("frame_ms_p50", Percentile(whole, 50));
+        Print("draw_calls_max", drawCalls);
+    }
+
+    static void MeasureMemory() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    }
+
+private:
+    void Update() {
+        run.Step(FrameSeconds);
+        picture.Build();
+    }
+
+    void Frame() {
+        Update();
+        window.Show(picture);
+    }
+
+    GameRun run{{}, {.seed = 1}};
+    Window window{{.isOffscreen = true}};
+    DrawList picture;
+};
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const CommandLine line("kestova-bench", "Prints how fast and how large the game is, one \"name value\" a line.");
+    return line.Run(count, arguments, [](const std::vector<std::string>& others) {
+        if (!others.empty()) Fail("unexpected argument {} (try --help)", others.front());
+        Bench bench;
+        bench.MeasureStart();
+        bench.MeasureWindows();
+        bench.MeasureFrames();
+        Bench::MeasureMemory();
+    });
+}
