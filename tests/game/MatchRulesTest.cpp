@@ -63,8 +63,8 @@ TEST_F(MatchRulesTest, TheLandingPointDecidesTheRallyAndTheLoserServes) {
         bool isOwnPoint, isOut;
     };
     TakeTheField();
-    for (const Case rally : {Case{-8, true, true}, {-7.9f, false, false}, {0, true, false}, {7.9f, true, false},
-                             {8, false, true}}) {
+    for (const Case rally :
+         {Case{-8, true, true}, {-7.9f, false, false}, {0, true, false}, {7.9f, true, false}, {8, false, true}}) {
         LandAt(rally.x);
         EXPECT_EQ(Match().CurWinPlayer == Match().my, rally.isOwnPoint) << rally.x;
         EXPECT_EQ(Match().CurIsOutSide, rally.isOut) << rally.x;
