@@ -31,6 +31,7 @@ enum class EColliderType { None, bad, perfect, miss, good };
 
 /// What a strike can carry to the ball. Up to 1200 these are the kinds of equipped skills.
 enum class EBallSkill {
+    None = 0,
     HighLiftBall = 600,
     ComeNetBall = 700,
     CloakingBall = 800,
@@ -39,6 +40,8 @@ enum class EBallSkill {
     ClonedBall = 1200,
     MomentMoveBall = 1300,
     ShockWaveBall = 1400,
+    RainBall = 1500,
+    CycloneSmashBall = 1600,
 };
 
 enum class EVictoryType : unsigned char { none, common, spring, whup, strikeBack };
