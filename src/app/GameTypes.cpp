@@ -3,7 +3,9 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddViewTypes();
     AddPlayerTypes();
     AddPhysicsTypes();
     AddPopupTypes();
+    AddMatchScreenTypes();
 }

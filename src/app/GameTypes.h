@@ -5,6 +5,8 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddViewTypes();
 void AddPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
+void AddMatchScreenTypes();

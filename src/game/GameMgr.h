@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
+#include "frame/patterns/Singletion.h"
 #include "game/MatchEnums.h"
 #include "game/match/MiniKestovaData.h"
 #include "game/view/ScreenEffectMgr.h"
@@ -50,7 +51,7 @@ public:
     static int ADTypeToInt(EADTypeKestova type) { return type == EADTypeKestova::ShopSkin ? 1 : 0; }
 
     /// Opens the window that the player sees between matches.
-    void OpenHall() const;
+    void OpenHall();
     /// Sets up a court's scenery; 0 draws one of the two everyday courts.
     void LoadSceneBG(int index) const;
     /// Chooses the first server, as soon as both players have filed themselves.
@@ -77,6 +78,7 @@ private:
     void OnFrame() override;
 
     void ReadBadWords();
+    void StartClocks();
     void ApplyStoredVolumes() const;
     static Routine PostEvery(float seconds, std::string_view eventKey);
     const ImageMaterial& Material(Asset<ImageMaterial>& kept, const std::string& path) const;

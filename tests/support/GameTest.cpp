@@ -9,6 +9,8 @@ void GameTest::StartGame(const std::filesystem::path& dataFolder) {
     Restart(dataFolder);
     Scene::Load(GameRun::FirstScene);
     ASSERT_TRUE(StepUntil([] { return Tonnel::Core::GameCenter::IsLoadGameOver; }));
+    StepFrames();
+    Windows().CloseAll();
 }
 
 void GameTest::Tap(std::string_view path) {

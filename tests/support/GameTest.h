@@ -3,7 +3,7 @@
 #include "frame/entry/GameMainKestova.h"
 #include "support/EngineTest.h"
 
-/// The game, started as far as its scene root: the tables are loaded and windows can be opened.
+/// The game, started as far as its root and with no window open.
 class GameTest : public EngineTest {
 protected:
     GameTest() { StartGame(); }

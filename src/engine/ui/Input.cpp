@@ -63,7 +63,11 @@ void PressKey(const std::string& key) {
     State& state = TheState();
     const bool isRepeat = !state.heldKeys.insert(key).second;
     if (state.textTarget) return state.textTarget->PressKey(key);
-    if (isRepeat) return;
+    if (isRepeat) {
+        // No finger lies quite still, and controls rely on that to hear again of one that stays down.
+        if (state.keyFingers.contains(key)) state.keyFingers.at(key).Tremble();
+        return;
+    }
 
     state.pressedKeys.insert(key);
     TellSelected(key);

@@ -5,7 +5,9 @@
 #include "data/UIPathDefine.h"
 #include "frame/config/ConfigMgr.h"
 #include "frame/entry/TNMain.h"
+#include "game/GameMgr.h"
 #include "game/popups/UIMessageBox.h"
+#include "game/view/TransformData.h"
 
 namespace Tonnel::Core {
 
@@ -18,6 +20,14 @@ void GameMainKestova::OnInte() {
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
     GameConfigMgr::LoadConfig(std::make_shared<MKBasic::Common::ConfigMgr>(Assets));
+    if (!TNMain::isOnlineGame) AutoLoginInit();
+}
+
+void GameMainKestova::AutoLoginInit() {
+    mgr = Kestova::GameMgr::Instance();
+    mgr->GameMain = this;
+    mgr->OnInit();
+    ModelCameraTrans = std::make_shared<Kestova::TransformData>(ModelCamera->GetNode());
 }
 
 void GameMainKestova::MessageBox(const std::string& message, const std::string& title, Action sureBack,

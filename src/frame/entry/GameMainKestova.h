@@ -5,6 +5,11 @@
 #include "frame/entry/GameMainC.h"
 #include "frame/windows/UIMgr.h"
 
+namespace Kestova {
+class GameMgr;
+struct TransformData;
+}  // namespace Kestova
+
 namespace Tonnel::Core {
 
 /// The root of Kestova's scene. It makes the window and audio managers, loads the tables and starts the game.
@@ -15,6 +20,8 @@ public:
     std::string Key() const override { return "Kestova"; }
     void OnInte() override;
     void OnClearData() override;
+    /// Starts the game root: at once when offline, otherwise after the first login.
+    void AutoLoginInit();
 
     /// Opens the one message box, or fills the open one anew. A button is shown for each action that is given.
     void MessageBox(const std::string& message, const std::string& title, Action sureBack = {},
@@ -28,6 +35,11 @@ public:
     Ref<AssetRoot> Assets;
     /// Looks at the court.
     Ref<Camera> ModelCamera;
+    /// Where that camera rests.
+    std::shared_ptr<Kestova::TransformData> ModelCameraTrans;
+
+private:
+    Ref<Kestova::GameMgr> mgr;
 };
 
 }  // namespace Tonnel::Core

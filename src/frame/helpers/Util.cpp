@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/WaitForTheDelay.h"
+#include "game/GameMgr.h"
 #include "game/fixed/Fix64Vector2.h"
 
 using Kestova::EDirection;
@@ -222,8 +223,24 @@ std::string Util::Char2String(std::u16string_view chars, bool istrim) {
     return ToUtf8(chars);
 }
 
+RoutineHandle Util::WaitDestory(Ref<Node> node, float time) {
+    return WaitDestory(Kestova::GameMgr::Instance(), std::move(node), time);
+}
+
 RoutineHandle Util::WaitDestory(Component& host, Ref<Node> node, float time) {
     return WaitForTheDelay::WaitTime(host, time, [node] {
         if (node) node->DestroyNow();
+    });
+}
+
+RoutineHandle Util::WaitSetActive(Ref<Component> component, bool enabled, float time) {
+    return Kestova::GameMgr::Instance().WaitTime(time, [component, enabled] {
+        if (component) component->SetEnabled(enabled);
+    });
+}
+
+RoutineHandle Util::WaitSetActive(Ref<Node> node, bool active, float time) {
+    return Kestova::GameMgr::Instance().WaitTime(time, [node, active] {
+        if (node) node->SetActive(active);
     });
 }

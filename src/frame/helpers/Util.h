@@ -111,5 +111,10 @@ public:
         return node.AddComponent<T>();
     }
 
+    // After `time` seconds of game time. Without a host the game root does the waiting.
+
+    static RoutineHandle WaitDestory(Ref<Node> node, float time);
     static RoutineHandle WaitDestory(Component& host, Ref<Node> node, float time);
+    static RoutineHandle WaitSetActive(Ref<Component> component, bool enabled, float time);
+    static RoutineHandle WaitSetActive(Ref<Node> node, bool active, float time);
 };

@@ -24,6 +24,8 @@ public:
     EGameState GameState() const { return gameState; }
     /// Enters the state, unless it is the present one.
     void SetGameState(EGameState next);
+    /// Enters it after that much game time, unless the match is left first.
+    void EnterAfter(float seconds, EGameState next);
     /// The player leaves a running match.
     void GameForceToExit();
     /// Abandons the match when the application drops from it to the login.
@@ -46,20 +48,18 @@ public:
     EGameMode GameMode = EGameMode::None;
 
 private:
-    void EnterGuide();
+    void EnterGuide(int lesson);
     void TakeTheField();
-    void GameStart();
+    static void GameStart();
     void MinGameEnd();
-    void GameOver();
+    static void GameOver();
     void ExitGame();
     void GoHall();
     void GoSuperLeague();
 
     static void LoadStaticModel();
     static Ref<PlayerBehaviour> CreatePlayer(EPlayerChair chair, int kind);
-    static void WalkOn(Node& player, EPlayerChair chair);
-    void EnterAfter(float seconds, EGameState next);
-    void ReleaseTime();
+    static void WalkOn(PlayerBehaviour& player);
     void TearDown();
 
     EGameState gameState = EGameState::None;

@@ -60,6 +60,8 @@ public:
     void GameForceToExit();
     Kestova::UIGameSettleViewData GetSettleData() const;
 
+    /// The part of the scenery that would be in the way of the close-up.
+    void ShowOverhead(bool show) const;
     void OnRevive();
     /// Clears the court and the score for the next match.
     void ExitGame();

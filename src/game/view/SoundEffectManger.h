@@ -34,7 +34,7 @@ public:
     void PlayOneTime(Asset<AudioClip> clip, Vector3 position, float volume, float pitch);
 
 private:
-    void OnCreate() override { PoolManagerRoot = Node::Create("SoundEffectManger"); }
+    void OnCreate() override;
 
     Ref<Node> Create(const std::string& path);
     Ref<Node> Take(const std::string& path);

@@ -3,13 +3,9 @@
 #include "data/Music.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
-#include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
-#include "game/view/ScreenEffectMgr.h"
-#include "game/view/SoundEffectManger.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/UIGame.h"
 

@@ -13,9 +13,6 @@ public:
     void ShowOneAnim(EPlayerChair chair);
 
     Ref<Node> curLeftAnim, curRightAnim;
-
-private:
-    void OnDestroy() override;
 };
 
 }  // namespace Kestova

@@ -29,6 +29,8 @@ public:
     }
 
     void InitData();
+    /// Shows an equipped skill of either kind of match.
+    void RegisterSkill(EPlayerChair chair, auto& skill) { Register(chair, skill.Kind(), skill.Property); }
     void OnUseSkill(EPlayerChair chair, int kind);
 
     /// The left one's first child is the pattern of all icons.

@@ -4,12 +4,9 @@
 
 namespace EXName {
 
-class KestoSkillBase;
-
 /// The local match's skill icons.
 class UISkillStateView final : public Kestova::SkillIconRows {
 public:
-    void RegisterSkill(Kestova::EPlayerChair chair, KestoSkillBase& skill);
     /// `list` has the kinds that are in use on that side.
     void OnUpdateUseSkillList(int kind, Ref<Kestova::SkillProperty> skillBase, Kestova::EPlayerChair chair,
                               const std::vector<int>& list);

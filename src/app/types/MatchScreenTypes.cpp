@@ -1,0 +1,29 @@
+#include "app/GameTypes.h"
+#include "engine/scene/ComponentTypes.h"
+#include "game/matching/UIMatching.h"
+#include "matchui/UIGame.h"
+#include "matchui/effects/EffectUltimateText.h"
+#include "matchui/effects/UIAttackEffects.h"
+#include "matchui/effects/UIExpression.h"
+#include "matchui/effects/UIWite.h"
+#include "matchui/settle/UIGameSettleView.h"
+#include "matchui/widgets/UIGameSkillExplain.h"
+#include "matchui/widgets/UISpecialScreen.h"
+
+void AddMatchScreenTypes() {
+    using ComponentTypes::Add;
+    Add<EXName::UIMatching>("UIMatching");
+    Add<EXName::UIGame>("EXName.UIGame");
+    Add<Kestova::UIGameSettleView>("UIGameSettleView");
+
+    Add<Kestova::UIEffect>("UIEffect");
+    Add<UIGameSkillExplain>("UIGameSkillExplain");
+    Add<UISpecialScreen>("UISpecialScreen");
+
+    Add<Kestova::UIAttackEffects>("UIAttackEffects");
+    Add<Kestova::UIUltimateAnim>("UIUltimateAnim");
+    Add<Kestova::EffectUltimateText>("EffectUltimateText");
+    Add<Kestova::UIWite>("UIWite");
+    Add<UIExpression>("UIExpression");
+    Add<ExpItem>("ExpItem");
+}

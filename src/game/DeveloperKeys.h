@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kestova {
+
+class GameMgr;
+
+/// One frame of the keys with which a developer plays both sides of a local match.
+void FollowDeveloperKeys(GameMgr& root);
+
+}  // namespace Kestova

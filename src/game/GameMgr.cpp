@@ -1,0 +1,187 @@
+#include "game/GameMgr.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/UIPathDefine.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/Input.h"
+#include "frame/events/EventManager.h"
+#include "frame/helpers/WaitForTheDelay.h"
+#include "game/DeveloperKeys.h"
+#include "game/match/GameStateMgr.h"
+#include "game/popups/UIMessageBox.h"
+#include "game/view/CameraControl.h"
+#include "game/view/CameraShake.h"
+#include "game/view/FPS.h"
+#include "game/view/ImageMaterial.h"
+#include "game/view/TransformData.h"
+#include "localmatch/player/IPlayerBehaviour.h"
+
+namespace Kestova {
+namespace {
+
+constexpr int TargetFrameRate = 100;
+constexpr float FirstTickSeconds = 0.5f;
+constexpr float DefaultMusicVolume = 0.25f;
+constexpr int CameraShakeVibrato = 20;
+
+constexpr int BeachCourt = 1000;
+constexpr int RooftopCourt = 1001;
+/// The seconds for which an AI holds the match's first serve.
+constexpr float ShortestFirstServeWait = 4;
+constexpr float LongestFirstServeWait = 12;
+
+constexpr std::string_view BadWordSeparator = "、";
+
+}  // namespace
+
+void GameMgr::OnInit() {
+    Assets = GameMain->Assets;
+    Device::SetTargetFrameRate(TargetFrameRate);
+    EXGameData = Util::AddComponent<EXName::MiniKestovaData>(GetNode());
+    Utils = Util::AddComponent<Util>(GetNode());
+    SoundEffectManger = Util::AddComponent<::SoundEffectManger>(GetNode());
+}
+
+void GameMgr::OnStart() {
+    const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
+    ReadBadWords();
+    if (tuning.OutPutFPS) GetNode().AddComponent<FPS>();
+    // The developer keys are the same keys as the controls'.
+    Input::SetKeyBindings(!tuning.testInput);
+    StartClocks();
+    ApplyStoredVolumes();
+
+    if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
+    OpenHall();
+}
+
+void GameMgr::OnFrame() {
+    if (GameConfigMgr::GameMainConfig().testInput) FollowDeveloperKeys(*this);
+    EXGameData->OnUpdate();
+}
+
+void GameMgr::ReadBadWords() {
+    const Asset<TextAsset> list = Assets->Load<TextAsset>("Assets/Games/Kestova/GameConfig/BadWords.txt");
+    if (!list) return;
+    badWords = Split(Replace(list->text, BadWordSeparator, "\n"), '\n');
+    // Every name contains the empty word.
+    std::erase(badWords, "");
+}
+
+bool GameMgr::CheckName(std::string_view name) const {
+    const auto isInName = [name](const std::string& word) { return Contains(name, word); };
+    if (std::none_of(badWords.begin(), badWords.end(), isInName)) return true;
+    Log::Error("违规昵称");
+    return false;
+}
+
+void GameMgr::StartClocks() {
+    Run(PostEvery(1, EventKey::Game_OnFixationOneSecond));
+    Run(PostEvery(5, EventKey::Game_OnFixationOneSecond_5));
+    Run(PostEvery(10, EventKey::Game_OnFixationOneSecond_10));
+    Run(PostEvery(60, EventKey::Game_OnFixationOneMinutes));
+}
+
+// Counted from the start, so that late frames do not add up. A listener's failure must not stop the clock.
+Routine GameMgr::PostEvery(float seconds, std::string_view eventKey) {
+    for (double due = Time::Now() + FirstTickSeconds;; due += seconds) {
+        co_await Seconds(static_cast<float>(due - Time::Now()));
+        Guarded([eventKey] { EventManager::PostEvent(eventKey); });
+    }
+}
+
+void GameMgr::ApplyStoredVolumes() const {
+    using MKBasic::Common::AudioType;
+    const SettingsStore& settings = SettingsStore::Current();
+    GameMain->AudioMgr->SetVoice(AudioType::back, settings.GetFloat("KESTO_SET_MUSIC", DefaultMusicVolume));
+    GameMain->AudioMgr->SetVoice(AudioType::effect, settings.GetFloat("KESTO_SOUND", 1));
+}
+
+// Between matches the game looks for the next opponent, and a search that is called off begins anew.
+void GameMgr::OpenHall() {
+    using Tonnel::Main::TNMain;
+    EXName::GameStateMgr::Instance().GameMode = EGameMode::Common;
+    const auto search = GameMain->WinMgr->CreateUIByPath<MKBasic::UI::UIBase>(UIPathDefine::UIMatching);
+    if (!search) return;
+    search->OnCloseCall.Add(this, [this, search] {
+        if (!search->IsSweptAway() && TNMain::Instance->curGameState() != TNMain::GameState::LocalGame) OpenHall();
+    });
+}
+
+::ScreenEffectMgr& GameMgr::ScreenEffectMgr() {
+    if (!screenEffectMgr) screenEffectMgr = GetNode().AddComponent<::ScreenEffectMgr>();
+    return *screenEffectMgr;
+}
+
+const ImageMaterial& GameMgr::SpritesDiffuse() {
+    return Material(spritesDiffuse, "Assets/Games/Kestova/Prefabs/Materials/UISpritesDiffuse.mat");
+}
+
+const ImageMaterial& GameMgr::ShopOutline() {
+    return Material(shopOutline, "Assets/Games/Kestova/Prefabs/Materials/UIOutline.mat");
+}
+
+const ImageMaterial& GameMgr::Material(Asset<ImageMaterial>& kept, const std::string& path) const {
+    if (!kept) kept = Assets->Load<ImageMaterial>(path);
+    if (!kept) Fail("there is no material {}", path);
+    return *kept;
+}
+
+RoutineHandle GameMgr::WaitTime(Component& host, float time, Action action) {
+    return WaitForTheDelay::WaitTime(host, time, std::move(action));
+}
+
+RoutineHandle GameMgr::WaitFrame(Component& host, int frames, Action action) {
+    return WaitForTheDelay::WaitFrame(host, frames, std::move(action));
+}
+
+void GameMgr::ShakeCamera(float duration, float strength) {
+    Node& camera = GameMain->ModelCamera->GetNode();
+    TransformData::SetTransform(camera, *GameMain->ModelCameraTrans);
+    modelCameraTween.Kill();
+    modelCameraTween = Tweens::ShakePosition(
+        camera, {.seconds = duration, .strength = strength, .vibrato = CameraShakeVibrato, .fadeOut = false});
+}
+
+void GameMgr::ShakeCameraSize(float time, float shakeAmount) const {
+    GameMain->ModelCamera->GetNode().GetComponent<CameraShake>()->SetShake(time, shakeAmount);
+}
+
+void GameMgr::StartStretchAnim(float time) const {
+    GameMain->ModelCamera->GetNode().GetComponent<CameraShake>()->StartStretchAnim(time);
+}
+
+Ref<UIMessageBox> GameMgr::MessageBox(const std::string& message, const std::string& title, Action sureBack,
+                                      Action cancleBack) const {
+    GameMain->MessageBox(message, title, std::move(sureBack), std::move(cancleBack));
+    return GameMain->WinMgr->GetUIByPath(UIPathDefine::UIMessageBox).As<UIMessageBox>();
+}
+
+void GameMgr::LoadSceneBG(int index) const {
+    if (index == 0) index = Util::RandomBool(50) ? RooftopCourt : BeachCourt;
+    const auto court =
+        Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index));
+    if (!court) return;
+    EXGameData->SiteBG = court->Instantiate();
+    Util::SetTransformDefinLocal(*EXGameData->SiteBG);
+}
+
+void GameMgr::InitializeOver() const {
+    EXName::MiniKestovaData& match = *EXGameData;
+    if (!match.my || !match.enemy || match.ServeBallPlayer) return;
+    if (Util::RandomBool(50)) {
+        match.ServeBallPlayer = match.my;
+        return;
+    }
+    match.ServeBallPlayer = match.enemy;
+    match.AIServeBallWait = Time::Now() + Util::RandomFloat(ShortestFirstServeWait, LongestFirstServeWait);
+}
+
+void GameMgr::OnRevive() const {
+    EXGameData->ShowOverhead(true);
+    EXGameData->OnRevive();
+    CameraControl::Instance().ResetTransform();
+}
+
+}  // namespace Kestova

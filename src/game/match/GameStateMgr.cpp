@@ -1,0 +1,236 @@
+#include "game/match/GameStateMgr.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/GameDefine.h"
+#include "data/UIPathDefine.h"
+#include "data/profile/UserData.h"
+#include "frame/events/EventManager.h"
+#include "game/GameMgr.h"
+#include "game/view/CameraControl.h"
+#include "game/view/SiteUltimateBG.h"
+#include "localmatch/ai/PlayerAIControl.h"
+#include "localmatch/player/PlayerBehaviour.h"
+#include "localmatch/player/PlayerEnterSite.h"
+#include "matchui/UIGame.h"
+
+namespace EXName {
+namespace {
+
+using Kestova::CameraControl;
+using Kestova::GameConfigMgr;
+using Kestova::GameMgr;
+using Kestova::UserData;
+using Tonnel::Main::TNMain;
+
+constexpr float SecondsToNextRally = 2;
+constexpr float SecondsToGameOver = 1;
+constexpr float CloseUpSize = 3;
+constexpr int LeagueCourt = 999;
+/// Has the game root draw one.
+constexpr int AnyCourt = 0;
+
+constexpr int TutorialOpponent = 50000;
+/// The tutorial's lessons on the court: returning a serve, serving, and those in which the opponent plays by itself.
+constexpr int ReturnLesson = 0;
+constexpr int ServeLesson = 1;
+constexpr std::array SparringLessons{6, 11, 14};
+
+MiniKestovaData& Match() {
+    return *GameMgr::Instance().EXGameData;
+}
+
+MKBasic::UI::UIMgr& Windows() {
+    return *GameMgr::Instance().GameMain->WinMgr;
+}
+
+float Baseline() {
+    return GameConfigMgr::GameData->CommonNumData.areaLength();
+}
+
+/// The local match has its own players and screen, in a folder beside the networked match's.
+std::string LocalPath(std::string_view path) {
+    return Replace(path, "Prefabs/", "EXPrefabs/");
+}
+
+Ref<Node> Build(const std::string& path, Node* parent = nullptr) {
+    const Asset<Template> model = GameMgr::Instance().Assets->Load<Template>(path);
+    if (!model) return nullptr;
+    const Ref<Node> node = model->Instantiate(parent);
+    node->ResetLocal();
+    return node;
+}
+
+void Stand(PlayerBehaviour& player, float x) {
+    player.SetPos({x, PlayerBehaviour::StandingHeight, 0});
+}
+
+}  // namespace
+
+void GameStateMgr::SetGameState(EGameState next) {
+    if (next == gameState) return;
+    gameState = next;
+    switch (next) {
+        case EGameState::Guide: return EnterGuide(ReturnLesson);
+        case EGameState::TakeTheField: return TakeTheField();
+        case EGameState::GameStart: return GameStart();
+        case EGameState::MinGameEnd: return MinGameEnd();
+        case EGameState::ExitGame: return ExitGame();
+        case EGameState::GameOver: return GameOver();
+        case EGameState::GoHall: return GoHall();
+        default: return;
+    }
+}
+
+void GameStateMgr::EnterAfter(float seconds, EGameState next) {
+    GameMgr::WaitTime(*this, seconds, [this, next] { SetGameState(next); });
+}
+
+void GameStateMgr::EnterGuide(int lesson) {
+    MiniKestovaData& match = Match();
+    const Kestova::PlayerData& profile = *UserData::Instance().MyRoleData;
+    GameMgr::Instance().SingleGameMode = true;
+    match.enterGameGrading = MiniKestovaData::GetGradingLevel();
+    LoadStaticModel();
+    GameMgr::Instance().LoadSceneBG(profile.curSceneSkin.Value());
+
+    match.myStruct.kind = profile.curRoleKind.Value();
+    match.enemyStruct.kind = TutorialOpponent;
+    const Ref<PlayerBehaviour> left = CreatePlayer(EPlayerChair::Left, match.myStruct.kind);
+    const Ref<PlayerBehaviour> right = CreatePlayer(EPlayerChair::Right, match.enemyStruct.kind);
+
+    const bool isSparring = std::count(SparringLessons.begin(), SparringLessons.end(), lesson) > 0;
+    if (lesson == ReturnLesson) {
+        Stand(*left, -Baseline());
+        Stand(*right, Baseline() / 2);
+        match.enemy = match.ServeBallPlayer = right;
+        SetGameState(EGameState::GameStart);
+    } else if (lesson == ServeLesson || isSparring) {
+        if (isSparring) right->GetNode().AddComponent<PlayerAIControl>();
+        WalkOn(*left);
+        WalkOn(*right);
+        match.my = match.ServeBallPlayer = left;
+    }
+}
+
+void GameStateMgr::TakeTheField() {
+    MiniKestovaData& match = Match();
+    TNMain::Instance->SetCurGameState(AppState::LocalGame);
+    match.enterGameGrading = MiniKestovaData::GetGradingLevel();
+    LoadStaticModel();
+    GameMgr::Instance().LoadSceneBG(GameMode == EGameMode::SuperLeague ? LeagueCourt : AnyCourt);
+
+    WalkOn(*CreatePlayer(EPlayerChair::Left, match.myStruct.kind));
+    WalkOn(*CreatePlayer(EPlayerChair::Right, match.enemyStruct.kind));
+    if (GameConfigMgr::GameMainConfig().rightPlayIsAI) match.RightPlayer->AddComponent<PlayerAIControl>();
+}
+
+void GameStateMgr::LoadStaticModel() {
+    MiniKestovaData& match = Match();
+    GameMgr::Instance().EXUIGame = Windows().CreateUIByPath<UIGame>(LocalPath(UIPathDefine::UIGame));
+    match.SiteModel = Build("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel.prefab");
+    match.SiteUltimateBG = Build("Assets/Games/Kestova/Prefabs/SceneModel/SiteUltimateBG.prefab");
+    match.SiteUltimateBGCode = match.SiteUltimateBG->GetComponent<SiteUltimateBG>();
+    match.ScreenArea = Build("Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
+}
+
+Ref<PlayerBehaviour> GameStateMgr::CreatePlayer(EPlayerChair chair, int kind) {
+    MiniKestovaData& match = Match();
+    const Ref<Node> node = Build(LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)), match.ModelRoot());
+    (chair == EPlayerChair::Left ? match.LeftPlayer : match.RightPlayer) = node;
+    if (chair == EPlayerChair::Right) node->SetLocalRotation({0, -180, 0});
+    const Ref<PlayerBehaviour> player = node->GetComponent<PlayerBehaviour>();
+    player->ChairType = chair;
+    return player;
+}
+
+void GameStateMgr::WalkOn(PlayerBehaviour& player) {
+    Stand(player, player.Side() * Baseline());
+    player.GetNode().AddComponent<PlayerEnterSite>();
+}
+
+void GameStateMgr::GameStart() {
+    Match().ResetData();
+    Match().OnGameStart();
+    EventManager::PostEvent(EventKey::Game_State_Start);
+}
+
+void GameStateMgr::MinGameEnd() {
+    Time::SetScale(1);
+    // A request that outlived its rally would keep the next freeze from ever ending.
+    playerIsTimeScale.clear();
+    Match().OnMinGameOver();
+    EventManager::PostEvent(EventKey::Game_State_MinGameEnd);
+    if (Match().IsOverGame) {
+        EnterAfter(SecondsToGameOver, EGameState::GameOver);
+        return;
+    }
+    playerBallType.clear();
+    EnterAfter(SecondsToNextRally, EGameState::GameStart);
+}
+
+void GameStateMgr::GameOver() {
+    Time::SetScale(1);
+    EventManager::PostEvent(EventKey::Game_State_GameOver);
+}
+
+void GameStateMgr::CameraAnim() {
+    EventManager::PostEvent(EventKey::Game_State_GameOverAnim);
+    GameMgr::Instance().SoundEffectManger->ClearAllEffect();
+    Match().ShowOverhead(false);
+    CameraControl::Instance().ShotBehavior(Vector2(Match().LeftPlayer->Position()), CloseUpSize);
+}
+
+void GameStateMgr::GameForceToExit() {
+    Match().GameForceToExit();
+    SetGameState(EGameState::ExitGame);
+}
+
+void GameStateMgr::OnBackLogine(AppState previous, AppState state) {
+    if (previous == AppState::LocalGame && state == AppState::Login) SetGameState(EGameState::ExitGame);
+}
+
+void GameStateMgr::ExitGame() {
+    GameMgr::Instance().SoundEffectManger->ClearAllEffect();
+    GameMode == EGameMode::SuperLeague ? GoSuperLeague() : GoHall();
+    EventManager::PostEvent(EventKey::Game_State_Exit);
+}
+
+void GameStateMgr::GoHall() {
+    TearDown();
+    GameMgr::Instance().OpenHall();
+}
+
+void GameStateMgr::GoSuperLeague() {
+    TearDown();
+    Windows().CreateUIByPath(UIPathDefine::UISuperLeague);
+}
+
+void GameStateMgr::TearDown() {
+    StopRoutines();
+    playerIsTimeScale.clear();
+    playerBallType.clear();
+    Time::SetScale(1);
+
+    TNMain::Instance->SetCurGameState(AppState::Hall);
+    if (!Windows().GetUIByPath(UIPathDefine::UIGuideView)) Windows().CloseAll();
+    Match().ExitGame();
+    EventManager::PostEvent(EventKey::Game_State_GoHall);
+    CameraControl::Instance().ResetTransform();
+}
+
+EAttackBallType GameStateMgr::GetBallTypeMy(EPlayerChair chair) const {
+    const bool isRecorded = chair != EPlayerChair::None && playerBallType.contains(chair);
+    return isRecorded ? playerBallType.at(chair) : EAttackBallType::None;
+}
+
+EAttackBallType GameStateMgr::GetBallTypeEnemy(EPlayerChair chair) const {
+    return chair == EPlayerChair::None ? EAttackBallType::None : GetBallTypeMy(GetEnemy(chair));
+}
+
+void GameStateMgr::RecordTimeScale(EPlayerChair chair, bool isScale) {
+    if (isScale && gameState != EGameState::GameStart) return;
+    playerIsTimeScale[chair] = isScale;
+    if (!playerIsTimeScale[GetEnemy(chair)]) Time::SetScale(isScale ? 0 : 1);
+}
+
+}  // namespace EXName

@@ -1,0 +1,33 @@
+#include "matchui/effects/UIWite.h"
+
+#include "game/GameMgr.h"
+#include "game/match/MiniKestovaData.h"
+#include "matchui/effects/OverPlayer.h"
+
+namespace Kestova {
+namespace {
+
+constexpr float RingHeight = 3;
+constexpr float CountdownSeconds = 10;
+
+}  // namespace
+
+void UIWite::Show(EPlayerChair chair, float time) {
+    ShowOverPlayer("UIExpression/UIWite", chair, RingHeight, time);
+}
+
+void UIWite::OnEnable() {
+    anim = Tweens::Value(this, 1, 0, CountdownSeconds, {this, &UIWite::ShowTimeLeft}).SetEase(Ease::Linear);
+}
+
+void UIWite::ShowTimeLeft(float share) {
+    timeImg->SetFill(share);
+    if (GameMgr::Instance().EXGameData->IsServeBall) GetNode().SetActive(false);
+}
+
+void UIWite::OnDisable() {
+    anim.Kill();
+    if (timeImg) timeImg->SetFill(1);
+}
+
+}  // namespace Kestova

@@ -1,0 +1,31 @@
+#include "matchui/widgets/SkillSprites.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/GameDefine.h"
+#include "data/tables/SkillTables.h"
+#include "engine/assets/Content.h"
+
+namespace Kestova::SkillSprites {
+namespace {
+
+constexpr int PlainPlate = 8888;
+constexpr int TriggeredPlate = 9999;
+
+}  // namespace
+
+Asset<Sprite> LoadIcon(int kind) {
+    const auto atlas = Content::Load<SpriteAtlas>(fmt::format(fmt::runtime(GameDefine::UISpriteAtlas), "SkillIcon"));
+    return atlas->Find(fmt::format("Skill_{}", kind));
+}
+
+Asset<Sprite> LoadIconBG(int kind) {
+    const auto* skill = GameConfigMgr::SkillsUpgrading->GameSkillDic.Find(kind);
+    if (!skill) return nullptr;
+    return LoadIcon((*skill)->type == XMLTypeDefine::TriggerSkill ? TriggeredPlate : PlainPlate);
+}
+
+Asset<Sprite> Ultimate(const SpriteAtlas& atlas, int roleKind, EUltState order) {
+    return atlas.Find(fmt::format("{}-{}", roleKind, static_cast<int>(order)));
+}
+
+}  // namespace Kestova::SkillSprites
