@@ -87,7 +87,8 @@ void KestovaBehaviour::PutOnSkin() {
     BallBase = Ball->GetComponent<Kestova::IBallBehaviour>();
     bounds = Ball->GetComponent<SphereCollider>();
 
-    if (const auto* row = GameConfigMgr::GameData->BallSkinDataDic.Find(skin)) {
+    if (const auto* entry = GameConfigMgr::GameData->BallSkinDataDic.Find(skin)) {
+        const Kestova::XmlConfig::BallSkinData* row = *entry;
         Ball->SetLocalScale(row->modelSize);
         radius = bounds->radius = Ball->GetComponent<Kestova::KestoSphereCollider>()->Radius = row->colliderSize;
         bounds->center = {};

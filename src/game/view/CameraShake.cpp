@@ -22,6 +22,7 @@ void CameraShake::OnCreate() {
 
 void CameraShake::SetShake(float time, float amount) {
     isStretchAnim = false;
+    curSize = Camera->halfHeight;
     shake = time;
     shakeAmount = amount;
 }
@@ -35,8 +36,9 @@ void CameraShake::StartStretchAnim(float) {
 
 void CameraShake::OnFrame() {
     if (shake > 0) {
-        // The jolts add up, so in a frozen court the zoom would wander off without bound.
-        if (Time::Delta() > 0) Camera->halfHeight += shakeAmount * DrawJolt();
+        Camera->halfHeight = curSize + shakeAmount * DrawJolt();
+        // The jolts add up, but not in a frozen court, where the zoom would wander off without bound.
+        if (Time::Delta() > 0) curSize = Camera->halfHeight;
         shake -= Time::Delta() * decreaseFactor;
     } else if (!isStretchAnim) {
         Camera->halfHeight = initSize;
