@@ -76,7 +76,8 @@ void BallLook::SetImpactBallEffect(bool satae, EDirection direction) {
 void BallLook::Switch(Ref<Node>& effect, std::string_view name, Hang hang, bool state) {
     if (!effect && state) {
         GameMgr& game = GameMgr::Instance();
-        const auto model = game.Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", name));
+        const auto model =
+            game.Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", name));
         if (!model) return;
         effect = model->Instantiate(hang == Hang::OnSkin ? &GetNode() : game.ScreenEffectMgr().BallTransform.Get());
         effect->ResetLocal();

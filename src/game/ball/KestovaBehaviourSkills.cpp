@@ -81,8 +81,7 @@ void KestovaBehaviour::SkillBall(EBallSkill Skill, Vector3 InitPosition, PlayerB
             momentMoveBehaviour = GetNode().GetOrAddComponent<MomentMoveBehaviour>();
             momentMoveBehaviour->OnEnter();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
