@@ -35,7 +35,7 @@ constexpr float KnockEffectSeconds = 2;
 
 /// The value of a player's equipped skill at its level.
 std::string ValueOf(EBallSkill skill, const PlayerBehaviour& player) {
-    return player.GetSkillBase(static_cast<int>(skill))->curLevleData.numerical;
+    return player.GetSkillBase(static_cast<int>(skill))->curLevleData->numerical;
 }
 
 }  // namespace
