@@ -4,6 +4,7 @@ void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
     AddViewTypes();
+    AddBallTypes();
     AddPlayerTypes();
     AddPhysicsTypes();
     AddPopupTypes();

@@ -6,6 +6,7 @@ void AddGameTypes();
 void AddFrameTypes();
 void AddDataTypes();
 void AddViewTypes();
+void AddBallTypes();
 void AddPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();

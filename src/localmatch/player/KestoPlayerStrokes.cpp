@@ -191,7 +191,7 @@ void KestoPlayer::SkillColliderOver(std::string_view key) {
     ColliderPer(key);
     if (CurAttackData.ColliderType == EColliderType::miss) {
         if (key == Stroke::Smash) Music::PlayEffect(Music::SmashMiss);
-        GameMgr->ScreenEffectMgr().PerfectEffectCode.At(ChairType)->PlayeOneEffect(EColliderType::miss);
+        GameMgr->ScreenEffectMgr().PerfectEffectCode.at(ChairType)->PlayeOneEffect(EColliderType::miss);
     } else {
         StrikeBall(key);
     }
