@@ -2,7 +2,6 @@
 
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
-#include "game/court/KestoSphereCollider.h"
 #include "localmatch/roles/RoleSkillClonedBall.h"
 
 namespace EXName {

@@ -13,7 +13,6 @@ namespace {
 constexpr float CloudHeight = 7;
 /// The rain keeps this far from the net and from the baseline.
 constexpr float Margin = 2.5f;
-constexpr float HiddenOpacity = -0.5f;
 constexpr float AppearSeconds = 0.25f;
 constexpr float BurstSeconds = 1;
 
@@ -41,7 +40,8 @@ void RoleSkillClonedBall::StartMove() {
 }
 
 void RoleSkillClonedBall::SetHidden(bool isHidden, float seconds) const {
-    GetNode().GetComponentInChildren<Kestova::IBallBehaviour>()->SetCloaking(isHidden, HiddenOpacity, seconds);
+    using Kestova::IBallBehaviour;
+    GetNode().GetComponentInChildren<IBallBehaviour>()->SetCloaking(isHidden, IBallBehaviour::AllTheWay, seconds);
 }
 
 void RoleSkillClonedBall::OnFrame() {
@@ -59,7 +59,7 @@ void RoleSkillClonedBall::OnFallPlane() {
 }
 
 void RoleSkillClonedBall::EnterCollider(std::string_view key) {
-    if (key != "player" || IsKestova()) return;
+    if (key != Kestova::KestoCollider::PlayerKey || IsKestova()) return;
     Kestova::Music::PlayEffect(Kestova::Music::Kick);
     Kestova::GameMgr::Instance().SoundEffectManger->CreateScreenEffect("UI/Fx-PuTongJQ", GetNode().Position(),
                                                                        PlayerBehaviour::HudLayer(), BurstSeconds);

@@ -7,7 +7,7 @@ namespace EXName {
 class PlayerBehaviour;
 
 /// One ball of the bear's rain, a decoy or the real one. It waits unseen over the opponent's half until it is dropped.
-class RoleSkillClonedBall final : public Component, public Kestova::GameEnterCollider {
+class RoleSkillClonedBall final : public Kestova::GameEnterCollider {
 public:
     /// `moved` is the whole ball, of which this component's node may be a part.
     void SetData(const PlayerBehaviour& caster, Node& moved, float fallSpeed);

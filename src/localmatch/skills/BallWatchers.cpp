@@ -10,8 +10,6 @@ namespace {
 
 constexpr float StopBelow = 1.2f;
 constexpr float StopMarkSeconds = 2;
-/// Below 0, so that the fade is over before its time is.
-constexpr float CloakedOpacity = -0.5f;
 
 }  // namespace
 
@@ -80,7 +78,7 @@ void SKCloakingBall::OnSkillExit() {
 
 void SKCloakingBall::SetHidden(bool hidden) {
     isHidden = hidden;
-    Ball()->SetCloaking(hidden, CloakedOpacity);
+    Ball()->SetCloaking(hidden, Kestova::IBallBehaviour::AllTheWay);
 }
 
 }  // namespace EXName
