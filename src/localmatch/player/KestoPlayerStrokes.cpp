@@ -212,7 +212,8 @@ void KestoPlayer::StrikeBall(std::string_view key) {
         CurAttackData.CalculateData(*this);
     }
     // The stroke's own launch velocity would replace the high lob's.
-    if (std::ranges::count(CurAttackData.BallSkillTypes, EBallSkill::HighLiftBall) > 0) CurAttackData.isForceMode = false;
+    if (std::ranges::count(CurAttackData.BallSkillTypes, EBallSkill::HighLiftBall) > 0)
+        CurAttackData.isForceMode = false;
     ball->AttackBall(CurAttackData);
     RecordCurGameData();
 }

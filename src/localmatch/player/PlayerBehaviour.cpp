@@ -94,7 +94,8 @@ Ref<Node> PlayerBehaviour::HudLayer() {
 }
 
 Ref<Node> PlayerBehaviour::AttachEffect(std::string_view key) const {
-    const auto look = GameMgr->Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", key));
+    const auto look =
+        GameMgr->Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", key));
     if (!look) return nullptr;
     const Ref<Node> effect = look->Instantiate(ScreenAnchor());
     Util::SetTransformDefinLocal(*effect);

@@ -26,9 +26,8 @@ void Player10000::RoleSkill() {
 
 void Player10000::OnShowSpaceSkillEvent() {
     RolePlayer::OnShowSpaceSkillEvent();
-    Kestova::GameMgr::WaitTime(*this, HowlDelay, [this] {
-        ShowEffect("UI/Fx-HSQ-Skill", Getpos() + TowardsNet(HowlOffset), ScreenAnchor());
-    });
+    Kestova::GameMgr::WaitTime(
+        *this, HowlDelay, [this] { ShowEffect("UI/Fx-HSQ-Skill", Getpos() + TowardsNet(HowlOffset), ScreenAnchor()); });
     PlayRoleSound();
 }
 

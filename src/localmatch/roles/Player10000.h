@@ -4,7 +4,8 @@
 
 namespace EXName {
 
-/// The husky. Its ultimate calls two clones, which share its half and play on their own. In the second order they smash.
+/// The husky. Its ultimate calls two clones, which share its half and play on their own. In the second order they
+/// smash.
 class Player10000 final : public RolePlayer {
 public:
     void Fields(auto& field) {

@@ -28,7 +28,8 @@ enum class ESkillTriggerID {
     skill_9000 = 9000,
 };
 
-/// A player's recent strikes, against which the skills' conditions are tested. The strike under test is counted already.
+/// A player's recent strikes, against which the skills' conditions are tested. The strike under test is counted
+/// already.
 struct SkillTriggerData {
     /// A condition that counts strikes starts again once it is met.
     bool GetSkillTruggerState(ESkillTriggerID ID, double Time, const PlayerBehaviour& player);
