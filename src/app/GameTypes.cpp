@@ -4,7 +4,9 @@ void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
     AddViewTypes();
+    AddBallTypes();
     AddPlayerTypes();
+    AddRoleTypes();
     AddPhysicsTypes();
     AddPopupTypes();
     AddMatchScreenTypes();

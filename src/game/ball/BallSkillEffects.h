@@ -4,8 +4,6 @@
 
 namespace EXName {
 
-class KestovaBehaviour;
-
 /// A decoy that flies beside the ball, touches nothing, and vanishes where its path ends.
 class ClonedBehaviour final : public Component {
 public:

@@ -41,7 +41,7 @@ public:
     /// It falls as one of the bear's rain of balls.
     bool IsTheRainBall() const;
 
-    void AttackBall(const AttackBallData& data);
+    void AttackBall(const AttackBallData& record);
     /// Where the ball first touched the box in its last frame of flight, not counting heights above `highest`.
     std::optional<Vector3> FirstTouch(const Bounds& box, float highest) const;
     void ColliderEnter(const Kestova::KestoColliderData& data) override;
@@ -144,14 +144,18 @@ private:
 
     void Land();
     void OnFallPlane();
+    void Roll(float direction);
     void DropFromNet(Kestova::EDirection strikerSide);
+    static void DismissBackdrops();
 
     void ResetBallState(PlayerBehaviour& player);
     void PunishSmashReturn(PlayerBehaviour& player) const;
+    static Vector3 TowardsOpponent(Vector2 velocity, const PlayerBehaviour& striker);
     Vector3 UseFallPlaneBall(const AttackBallData& data) const;
     void PlanLob(const AttackBallData& data);
     void PlanSmash(const AttackBallData& data);
     void AnnounceStrike(const AttackBallData& data);
+    static void ShowGrade(const AttackBallData& data);
 
     Vector3 LobAtNextPos(Vector3 from, const PlayerBehaviour& player, float apex) const;
     void EndFlightSkills(PlayerBehaviour& nextStriker);
@@ -168,7 +172,6 @@ private:
     Vector3 lastPosition{0};
     Ref<SphereCollider> bounds;
     RoutineHandle smashPause;
-    Tween FallPlaneRotate;
     Ref<MomentMoveBehaviour> momentMoveBehaviour;
     /// Who charged the ball with lightning. A shock wave changes the last striker, but not this one.
     Ref<PlayerBehaviour> lightningStriker;

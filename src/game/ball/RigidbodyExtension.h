@@ -23,7 +23,7 @@ std::array<float, 2> CalculatePointWight(Vector3 Vertex, float a, float y);
 /// The velocity, as if towards +x, of a lob through the apex `hight` to the ground at the x of `endPos`.
 Vector2 CalculateAddedSpeed(Vector3 selfpos, Vector3 endPos, float hight);
 /// The points of a lob after its start, down to the height `distancePlaneCount`. They are `adX` apart, times the tuning
-/// asset's speed curve. Empty for a velocity that does not rise.
+/// asset's speed curve. Empty for a level launch, which has no apex.
 std::vector<Vector3> CalculateMovements(Vector3 position, Vector3 addedSpeed, float adX, float distancePlaneCount);
 
 // Smashes.

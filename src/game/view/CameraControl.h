@@ -32,7 +32,7 @@ private:
     void StopCloseUp();
 
     float initSize = 0;
-    std::optional<TransformData> initData;
+    TransformData initData;
     Tween animMove;
     Tween animSize;
 };

@@ -39,10 +39,6 @@ constexpr float RainPlaceTolerance = 0.5f;
 constexpr float LastKickHeight = 0.5f;
 constexpr int LastKickChance = 80;
 
-bool IsComeNet(const KestovaBehaviour& ball) {
-    return std::count(ball.CurBallSkills.begin(), ball.CurBallSkills.end(), EBallSkill::ComeNetBall) > 0;
-}
-
 }  // namespace
 
 const PlayerAIControl::Config* PlayerAIControl::SetConfigData(const std::string& level, int index) {
@@ -182,7 +178,7 @@ void PlayerAIControl::AimAtFlight(bool isOwnStrike) {
     const auto* stroke = player.GetAnimEnterColliderHight(CurAnimKey);
     const float standOff = (stroke ? stroke->FootOffse.x : 0) * player.Side() + GetBodyOffse();
 
-    if (IsComeNet(ball)) {
+    if (ball.Carries(EBallSkill::ComeNetBall)) {
         PerfectMovePoint.x = landing + standOff;
     } else if (CurAnimKey != Stroke::Smash) {
         const float height = Draw(CurAnimKey == Stroke::Head ? HeaderHeight : KickHeight);
@@ -208,7 +204,7 @@ void PlayerAIControl::OnAttack() {
     if (IsMyServeBall()) return ServeWhenDue();
     KestoPlayer& player = Player();
     const float distanceToPlace = DistanceTo(PerfectMovePoint);
-    if (IsComeNet(*player.KestoBehaviour()) && BallDistanceTo(player.Getpos()) < ComeNetReach) {
+    if (player.KestoBehaviour()->Carries(EBallSkill::ComeNetBall) && BallDistanceTo(player.Getpos()) < ComeNetReach) {
         player.OnAttack(CurAnimKey);
     }
     if (player.IsFacingRain()) {

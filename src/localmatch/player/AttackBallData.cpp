@@ -5,7 +5,6 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/ball/RigidbodyExtension.h"
-#include "game/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace EXName {

@@ -5,9 +5,6 @@
 #include "game/court/AreaDetectionTool.h"
 #include "game/court/UIAreaDetectionTool.h"
 #include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
-#include "game/view/ScreenEffectMgr.h"
-#include "game/view/SoundEffectManger.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "localmatch/roles/RoleSkillClonedBall.h"
 #include "localmatch/skills/SkillTriggerData.h"
@@ -194,7 +191,7 @@ void KestoPlayer::SkillColliderOver(std::string_view key) {
     ColliderPer(key);
     if (CurAttackData.ColliderType == EColliderType::miss) {
         if (key == Stroke::Smash) Music::PlayEffect(Music::SmashMiss);
-        GameMgr->ScreenEffectMgr().PerfectEffectCode.At(ChairType)->PlayeOneEffect(EColliderType::miss);
+        GameMgr->ScreenEffectMgr().PerfectEffectCode.at(ChairType)->PlayeOneEffect(EColliderType::miss);
     } else {
         StrikeBall(key);
     }
@@ -214,6 +211,9 @@ void KestoPlayer::StrikeBall(std::string_view key) {
     } else {
         CurAttackData.CalculateData(*this);
     }
+    // The stroke's own launch velocity would replace the high lob's.
+    if (std::ranges::count(CurAttackData.BallSkillTypes, EBallSkill::HighLiftBall) > 0)
+        CurAttackData.isForceMode = false;
     ball->AttackBall(CurAttackData);
     RecordCurGameData();
 }

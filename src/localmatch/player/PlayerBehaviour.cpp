@@ -3,13 +3,9 @@
 #include "data/Music.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
-#include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
-#include "game/view/ScreenEffectMgr.h"
-#include "game/view/SoundEffectManger.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/UIGame.h"
 
@@ -91,6 +87,19 @@ Kestova::GameRecord& PlayerBehaviour::GameRecord() {
 
 Ref<Node> PlayerBehaviour::ScreenAnchor() const {
     return GameMgr->ScreenEffectMgr().GetScreenPlayerParent(ChairType);
+}
+
+Ref<Node> PlayerBehaviour::HudLayer() {
+    return Kestova::GameMgr::Instance().GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI);
+}
+
+Ref<Node> PlayerBehaviour::AttachEffect(std::string_view key) const {
+    const auto look =
+        GameMgr->Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", key));
+    if (!look) return nullptr;
+    const Ref<Node> effect = look->Instantiate(ScreenAnchor());
+    Util::SetTransformDefinLocal(*effect);
+    return effect;
 }
 
 float PlayerBehaviour::MoveSpeed() const {
@@ -239,8 +248,7 @@ void PlayerBehaviour::ForceUseProbSkill(int kind) {
 }
 
 void PlayerBehaviour::ShowSkillIcon(int kind) {
-    const Ref<Node> hud = GameMgr->GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI);
-    GameMgr->SoundEffectManger->CreateScreenEffect(fmt::format("UI/GameSkill_{}", kind), Getpos(), hud,
+    GameMgr->SoundEffectManger->CreateScreenEffect(fmt::format("UI/GameSkill_{}", kind), Getpos(), HudLayer(),
                                                    ReleaseEffectSeconds, false);
 }
 

@@ -1,6 +1,5 @@
 #include "localmatch/player/PlayerEnterSite.h"
 
-#include "frame/helpers/WaitForTheDelay.h"
 #include "game/match/GameStateMgr.h"
 #include "localmatch/player/PlayerBehaviour.h"
 
@@ -10,13 +9,6 @@ namespace {
 constexpr float WalkSpeed = 4;
 constexpr float ArrivalDistance = 0.2f;
 constexpr float TauntSeconds = 3.5f;
-
-// Both walkers call it, and the later one must not cut into a rally that is under way.
-void CallFirstRally() {
-    GameStateMgr& match = GameStateMgr::Instance();
-    const EGameState state = match.GameState();
-    if (state == EGameState::TakeTheField || state == EGameState::Guide) match.SetGameState(EGameState::GameStart);
-}
 
 }  // namespace
 
@@ -38,8 +30,7 @@ void PlayerEnterSite::OnFrame() {
 void PlayerEnterSite::Arrive() {
     player->OnMoveControl(false, player->Getpos(), false);
     player->ProvocationBehaviour();
-    // The wait is the player's, so leaving the match ends it.
-    WaitForTheDelay::WaitTime(*player, TauntSeconds, CallFirstRally);
+    GameStateMgr::Instance().EnterAfter(TauntSeconds, EGameState::GameStart);
     DestroyComponent();
 }
 

@@ -2,7 +2,6 @@
 
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "game/match/MiniKestovaData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
 
 namespace EXName {

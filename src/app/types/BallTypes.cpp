@@ -1,0 +1,23 @@
+#include "app/GameTypes.h"
+#include "engine/scene/ComponentTypes.h"
+#include "game/ball/BallLook.h"
+#include "game/ball/KestovaBehaviour.h"
+#include "game/court/AreaDetectionTool.h"
+#include "game/court/KestoCubeCollider.h"
+#include "game/court/UIAreaDetectionTool.h"
+#include "game/view/CameraControl.h"
+
+void AddBallTypes() {
+    using ComponentTypes::Add;
+    Add<EXName::KestovaBehaviour>("EXName.KestovaBehaviour");
+    Add<Kestova::BallState2D>("BallState2D");
+    Add<Kestova::BallState3D>("BallState3D");
+
+    Add<Kestova::KestoSphereCollider>("KestoSphereCollider");
+    Add<EXName::KestoCubeCollider>("KestoCubeCollider");
+    Add<EXName::AreaDetectionTool>("AreaDetectionTool");
+    Add<EXName::UIAreaDetectionTool>("UIAreaDetectionTool");
+
+    Add<Kestova::CameraShake>("CameraShake");
+    Add<Kestova::CameraControl>("CameraControl");
+}

@@ -1,0 +1,95 @@
+#include "data/GameConfigMgr.h"
+#include "game/ball/RigidbodyExtension.h"
+#include "game/court/AreaDetectionTool.h"
+#include "game/view/CameraControl.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace EXName::RigidbodyExtension;
+using FlightTest = GameTest;
+
+TEST_F(FlightTest, ALobPeaksAtItsApexAndLandsWhereItWasAimed) {
+    for (const float side : {1.0f, -1.0f}) {
+        const Vector3 from{-5 * side, 2, 0};
+        const Vector2 launch = CalculateAddedSpeed(from, {5 * side, 0, 0}, 6);
+        ASSERT_GT(launch.x, 0);
+        const std::vector<Vector3> path = CalculateMovements(from, {launch.x * side, launch.y, 0}, 0.2f, 0);
+
+        float apex = 0, x = from.x;
+        for (const Vector3 point : path) {
+            EXPECT_GT(point.x * side, x * side);
+            x = point.x;
+            apex = std::max(apex, point.y);
+        }
+        EXPECT_NEAR(apex, 6, 0.01);
+        EXPECT_NEAR(x, 5 * side, 0.001);
+    }
+}
+
+TEST_F(FlightTest, OddLobsStillEnd) {
+    const Vector3 from{1, 2, 0};
+    EXPECT_THAT(CalculateMovements(from, {3, 0, 0}, 0.2f, 0.3f), testing::IsEmpty());
+    EXPECT_THAT(CalculateMovements(from, {0, 4, 0}, 0.2f, 0.3f), testing::ElementsAre(Vector3(1, 0.3f, 0)));
+
+    Kestova::GameConfigMgr::GameMainConfig().BallSpeedCurve = {{{0, 1}, {0.5f, -1}}};
+    EXPECT_FLOAT_EQ(CalculateMovements(from, {3, 4, 0}, 0.2f, 0.3f).back().y, 0.3f);
+}
+
+TEST_F(FlightTest, ASmashIsSampledEvenlyAndWithinBounds) {
+    const std::vector<Vector3> path = SmashAttack({3, 4, 0}, {-2.9f, 0.3f, 0});
+    ASSERT_EQ(path.size(), 31u);
+    EXPECT_NEAR(path[0].x, 2.8, 1e-4);
+    EXPECT_NEAR(path[29].x, -3, 1e-4);
+    EXPECT_EQ(SmashAttack({0, 4, 0}, {100, 0, 0}).size(), 151u);
+    EXPECT_THAT(SmashAttack({1, 4, 0}, {1, 0, 0}), testing::ElementsAre(Vector3(1, 0, 0)));
+}
+
+TEST_F(FlightTest, AMirroredHitZoneIsTheReflectionOfThePlainOne) {
+    const struct {
+        float minAngle, maxAngle, angle;
+        bool isInside;
+    } cases[] = {
+        {90, 180, 135, true}, {90, 180, 225, false}, {270, 360, 300, true}, {270, 360, 60, false},
+        {300, 60, 330, true}, {300, 60, 20, false},  {0, 360, 200, true},
+    };
+    for (const auto& test : cases) {
+        for (const bool isMirror : {false, true}) {
+            const auto zone = Node::Create("Zone")->AddComponent<EXName::AreaDetectionTool>();
+            zone->minAngle = test.minAngle;
+            zone->maxAngle = test.maxAngle;
+            zone->IsMirror = isMirror;
+            const float radians = (isMirror ? -test.angle : test.angle) * DegreesToRadians;
+            const Vector3 way{std::sin(radians), std::cos(radians), 0};
+            EXPECT_EQ(zone->Intersect(way * 4.0f).has_value(), test.isInside) << test.angle << " " << isMirror;
+            EXPECT_FALSE(zone->Intersect(way * 2.9f) || zone->Intersect(way * 6.1f));
+        }
+    }
+}
+
+TEST_F(FlightTest, TheCameraComesBackFromAShakeAndFromAnUnfinishedCloseUp) {
+    auto& control = Kestova::CameraControl::Instance();
+    const Camera& camera = *control.ModelCamera;
+    const float size = camera.halfHeight;
+    const Vector3 position = camera.GetNode().Position();
+
+    control.CameraShake->SetShake(0.45f, 0.25f);
+    StepSeconds(0.2);
+    EXPECT_NE(camera.halfHeight, size);
+    StepSeconds(0.05);
+    EXPECT_EQ(camera.halfHeight, size);
+
+    control.ShotBehavior({-9, 0}, 3);
+    StepSeconds(0.6);
+    EXPECT_EQ(camera.GetNode().Position(), Vector3(-6, 2, position.z));
+    EXPECT_EQ(camera.halfHeight, 3);
+
+    control.ShotBehavior({3, 0}, 2);
+    StepSeconds(0.2);
+    control.ResetTransform();
+    StepSeconds(0.6);
+    EXPECT_EQ(camera.GetNode().Position(), position);
+    EXPECT_EQ(camera.halfHeight, size);
+}
+
+}  // namespace
