@@ -6,6 +6,7 @@ void AddGameTypes() {
     AddViewTypes();
     AddBallTypes();
     AddPlayerTypes();
+    AddRoleTypes();
     AddPhysicsTypes();
     AddPopupTypes();
     AddMatchScreenTypes();

@@ -8,6 +8,7 @@ void AddDataTypes();
 void AddViewTypes();
 void AddBallTypes();
 void AddPlayerTypes();
+void AddRoleTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddMatchScreenTypes();

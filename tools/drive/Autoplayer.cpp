@@ -27,8 +27,6 @@ constexpr int UltimateChance = 60;
 constexpr float ServeSeconds = 1;
 constexpr float HomeX = -4.8f;
 constexpr float PlaceTolerance = 0.12f;
-/// From any lower, a smash ends in the net.
-constexpr float SmashHeight = 3.6f;
 constexpr float RainStandOff = 0.6f;
 constexpr float RainKickHeight = 1.9f;
 
@@ -125,7 +123,7 @@ Autoplayer::Keys Autoplayer::Receive(const KestoPlayer& player) const {
     const float x = ball.EPathType == EPathType::line ? ball.GetSmashAttackPathX(contact.y)
                                                       : ball.GetWight(contact.y)[ballVelocity.x > 0 ? 1 : 0];
     Keys keys = WalkTo(player, x - contact.x + plan.misplacement);
-    const bool smashes = plan.wantsSmash && ballPosition.y > SmashHeight && player.IsMeetSmashAttack();
+    const bool smashes = plan.wantsSmash && player.IsMeetSmashAttack();
     if (smashes || WillBeInReach(player)) keys.insert(StrikeKey);
     return keys;
 }

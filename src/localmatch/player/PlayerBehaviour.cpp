@@ -89,6 +89,19 @@ Ref<Node> PlayerBehaviour::ScreenAnchor() const {
     return GameMgr->ScreenEffectMgr().GetScreenPlayerParent(ChairType);
 }
 
+Ref<Node> PlayerBehaviour::HudLayer() {
+    return Kestova::GameMgr::Instance().GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI);
+}
+
+Ref<Node> PlayerBehaviour::AttachEffect(std::string_view key) const {
+    const auto look =
+        GameMgr->Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", key));
+    if (!look) return nullptr;
+    const Ref<Node> effect = look->Instantiate(ScreenAnchor());
+    Util::SetTransformDefinLocal(*effect);
+    return effect;
+}
+
 float PlayerBehaviour::MoveSpeed() const {
     return IsCodeMeetMove() ? moveSpeed * moveSpeedPer * powerSpeedPer * MoveAdsorbSpeed : 0;
 }
@@ -235,8 +248,7 @@ void PlayerBehaviour::ForceUseProbSkill(int kind) {
 }
 
 void PlayerBehaviour::ShowSkillIcon(int kind) {
-    const Ref<Node> hud = GameMgr->GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI);
-    GameMgr->SoundEffectManger->CreateScreenEffect(fmt::format("UI/GameSkill_{}", kind), Getpos(), hud,
+    GameMgr->SoundEffectManger->CreateScreenEffect(fmt::format("UI/GameSkill_{}", kind), Getpos(), HudLayer(),
                                                    ReleaseEffectSeconds, false);
 }
 

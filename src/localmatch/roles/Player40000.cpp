@@ -1,0 +1,114 @@
+#include "localmatch/roles/Player40000.h"
+
+#include "game/GameMgr.h"
+#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/roles/RoleSkillClonedBall.h"
+
+namespace EXName {
+namespace {
+
+constexpr float DecoyRadius = 0.2f;
+/// Fixed steps between two balls; the longest is never drawn.
+constexpr int ShortestGap = 30;
+constexpr int LongestGap = 60;
+
+// Canvas points that put the cloud over the right half, and over the left.
+constexpr Vector3 CloudOfLeftChair{167, 286, 0};
+constexpr Vector3 CloudOfRightChair{-454, 286, 0};
+constexpr float CloudSeconds = 10;
+
+}  // namespace
+
+void Player40000::OnAwake() {
+    RolePlayer::OnAwake();
+    EventManager::RegisterEvent(EventKey::Game_Ball_Plane, {this, &Player40000::OnBallPlane});
+}
+
+void Player40000::UseUltFirstOrder() {
+    rainCount = 3;
+    speed = 3;
+    RolePlayer::UseUltFirstOrder();
+}
+
+void Player40000::UseUltSecondOrder() {
+    rainCount = 4;
+    speed = 4;
+    RolePlayer::UseUltFirstOrder();
+}
+
+void Player40000::OnShowSpaceSkillEvent() {
+    RolePlayer::OnShowSpaceSkillEvent();
+    const Vector3 cloud = ChairType == EPlayerChair::Left ? CloudOfLeftChair : CloudOfRightChair;
+    GameMgr->SoundEffectManger->CreateEffect("Fx-NSX-Skill-SJ", cloud, HudLayer(), CloudSeconds);
+    PlayRoleSound();
+}
+
+void Player40000::OnAnimKey(std::string_view key) {
+    RolePlayer::OnAnimKey(key);
+    if (key == UltimateSkillKey && IsRallyOn()) UltimateSkill();
+}
+
+void Player40000::UltimateSkill() {
+    ShowEffect("Fx-NSX-Skill", Getpos(), ScreenAnchor());
+    rain.Stop();
+    rain = Run(CreateSkillBall());
+}
+
+Routine Player40000::CreateSkillBall() {
+    GatherRain();
+    RecordUltimate();
+    EventMessageArgs args(EventKey::Game_BallType_AI_RianModel, cloneds);
+    args.AddOrReplaceMessage(EventKey::Game_BallType_AI_Rian_Player, Ref<PlayerBehaviour>(this));
+    EventManager::PostEvent(EventKey::Game_BallType_AI, args);
+
+    const std::vector<Ref<Node>> waiting = cloneds;
+    for (const Ref<Node>& ball : waiting) {
+        const Ref<RoleSkillClonedBall> drop = ball ? ball->GetComponentInChildren<RoleSkillClonedBall>() : nullptr;
+        if (!drop) continue;
+        drop->StartMove();
+        for (int gap = Random::Range(ShortestGap, LongestGap); gap > 0; --gap) co_await NextFixedStep();
+    }
+}
+
+void Player40000::GatherRain() {
+    ClearCloned();
+    GameData->IsServeBall = true;
+    const Ref<KestovaBehaviour> ball = KestoBehaviour();
+    ball->BallBase->ResetState();
+    ball->SetPathStop();
+
+    for (int made = 0; made < rainCount; ++made) {
+        const Ref<Node> decoy = ball->cloningRoot->Clone(GameData->ModelRoot());
+        const auto collider = decoy->GetComponentInChildren<Kestova::KestoSphereCollider>();
+        collider->Key = GameDefine::Collider_Ball_Cloned;
+        collider->Radius = DecoyRadius;
+        AddToRain(*decoy, collider->GetNode());
+    }
+    // The other bear's rain may hold the ball already.
+    if (const auto earlier = ball->GetNode().GetComponent<RoleSkillClonedBall>()) earlier->DestroyComponentNow();
+    AddToRain(ball->GetNode(), ball->GetNode());
+}
+
+void Player40000::AddToRain(Node& ball, Node& carrier) {
+    carrier.AddComponent<RoleSkillClonedBall>()->SetData(*this, ball, speed);
+    cloneds.emplace_back(ball);
+    KestoBehaviour()->RainClonedBall.emplace_back(ball);
+}
+
+void Player40000::ClearCloned() {
+    for (const Ref<Node>& ball : std::exchange(cloneds, {})) {
+        if (ball) ColliderClonedBallOver(*ball);
+    }
+}
+
+void Player40000::OnGameOver() {
+    RolePlayer::OnGameOver();
+    ClearCloned();
+}
+
+void Player40000::OnDestroy() {
+    RolePlayer::OnDestroy();
+    ClearCloned();
+}
+
+}  // namespace EXName

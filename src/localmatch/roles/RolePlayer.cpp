@@ -1,0 +1,60 @@
+#include "localmatch/roles/RolePlayer.h"
+
+#include "data/Music.h"
+#include "game/GameMgr.h"
+#include "game/match/GameStateMgr.h"
+#include "game/view/SiteUltimateBG.h"
+
+namespace EXName {
+
+void RolePlayer::UseUltFirstOrder() {
+    RoleSkill();
+    SpendButton();
+}
+
+void RolePlayer::OnShowSpaceSkillEvent() {
+    KestoPlayer::OnShowSpaceSkillEvent();
+    if (IsRallyOn()) EnterBackdrop();
+}
+
+void RolePlayer::SpendButton() const {
+    if (IsSelf()) EventManager::PostEvent(EventKey::Game_My_UserSpaceSkill);
+}
+
+void RolePlayer::PlayRoleSound() const {
+    Kestova::Music::PlayEffect(Kind());
+}
+
+void RolePlayer::EnterBackdrop() const {
+    GameData->SiteUltimateBGCode->EnterAnim(ChairType);
+}
+
+void RolePlayer::ExitBackdrop() const {
+    GameData->SiteUltimateBGCode->ExitAnim(ChairType);
+}
+
+void RolePlayer::RecordUltimate() const {
+    GameStateMgr::Instance().RecordBothBallType(ChairType, EAttackBallType::UltimateSkill);
+}
+
+void RolePlayer::ShowEffect(std::string_view key, Vector3 at, Node* parent, bool isMirror) const {
+    GameMgr->SoundEffectManger->CreateScreenEffect(key, at, parent, EffectSeconds, isMirror);
+}
+
+AttackBallData RolePlayer::PerfectStrike(EAttackBallType type) {
+    AttackBallData strike;
+    strike.player = this;
+    strike.AttackBallType = type;
+    strike.ColliderType = EColliderType::perfect;
+    return strike;
+}
+
+bool RolePlayer::IsRallyOn() {
+    return GameStateMgr::Instance().GameState() == EGameState::GameStart;
+}
+
+float RolePlayer::HalfLength() {
+    return Kestova::GameConfigMgr::GameData->CommonNumData.length / 2;
+}
+
+}  // namespace EXName
