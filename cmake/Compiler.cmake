@@ -18,6 +18,10 @@ endif()
 # Designated initialisers may leave fields at their defaults. Contraction is off because a fused multiply-add rounds
 # differently, and two devices must get the same numbers.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# GCC 12 sees an overlapping copy in every optimised `"text" + std::string` (its bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 set(KESTOVA_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 

@@ -17,7 +17,7 @@ TEST_F(FlightTest, ALobPeaksAtItsApexAndLandsWhereItWasAimed) {
         const std::vector<Vector3> path = CalculateMovements(from, {launch.x * side, launch.y, 0}, 0.2f, 0);
 
         float apex = 0, x = from.x;
-        for (const Vector3 point : path) {
+        for (const Vector3& point : path) {
             EXPECT_GT(point.x * side, x * side);
             x = point.x;
             apex = std::max(apex, point.y);
