@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class ControlsTest : public GameTest {
 protected:
-    static Ref<Node> OnTop(std::string_view xml) { return Build(xml, Windows().GetUIParent(MKBasic::UI::UIType::TopUI)); }
+    static Ref<Node> OnTop(std::string_view xml) {
+        return Build(xml, Windows().GetUIParent(MKBasic::UI::UIType::TopUI));
+    }
 
     void Drag(Vector2 from, Vector2 to) {
         Input::FeedPointerDown(0, from);
