@@ -1,0 +1,149 @@
+#include "data/UIPathDefine.h"
+#include "data/profile/UserData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "frame/events/EventKey.h"
+#include "game/GameMgr.h"
+#include "game/match/GameStateMgr.h"
+#include "localmatch/player/KestoPlayer.h"
+#include "matchui/UIGame.h"
+#include "matchui/effects/EffectUltimateText.h"
+#include "matchui/settle/UIGameSettleView.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Kestova;
+using EXName::GameStateMgr;
+
+/// A match at its first serve, reached through matchmaking.
+class MatchScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        Windows().CreateUIByPath(UIPathDefine::UIMatching);
+        ASSERT_TRUE(StepUntil([] { return GameStateMgr::Instance().GameState() == EGameState::GameStart; }, 20));
+        ASSERT_FALSE(Windows().GetUIByPath(UIPathDefine::UIMatching));
+    }
+
+    static EXName::UIGame& Screen() { return *GameMgr::Instance().EXUIGame; }
+    static EXName::MiniKestovaData& Match() { return *GameMgr::Instance().EXGameData; }
+    static Vector2 PointOf(std::string_view path) { return Canvas::LocalToScreen(*Scene::Find(path), {}); }
+
+    void Key(const char* key, bool down) {
+        Input::FeedKey(key, down);
+        StepFrames();
+    }
+};
+
+TEST_F(MatchScreenTest, PadFollowsASlidingFingerAndTheKeyThatIsStillHeld) {
+    Input::FeedPointerDown(0, PointOf("MoveLeft"));
+    StepFrames();
+    EXPECT_LT(Screen().curHorizontal, 0);
+    Input::FeedPointerMove(0, PointOf("MoveRight"));
+    Input::FeedPointerDown(1, PointOf("AttackButton"));
+    Input::FeedPointerUp(1, PointOf("AttackButton"));
+    StepFrames();
+    EXPECT_GT(Screen().curHorizontal, 0);
+    Input::FeedPointerMove(0, {600, 400});
+    StepFrames();
+    EXPECT_EQ(Screen().curHorizontal, 0);
+    Input::FeedPointerUp(0, {600, 400});
+
+    Key("A", true);
+    Key("D", true);
+    Key("D", false);
+    EXPECT_LT(Screen().curHorizontal, 0);
+    // A rally's end stops the player; a key that stays down repeats.
+    Screen().curHorizontal = 0;
+    Key("A", true);
+    EXPECT_LT(Screen().curHorizontal, 0);
+}
+
+TEST_F(MatchScreenTest, PipsFillTheVisibleSlotsInOrder) {
+    // A slot is hidden (.), empty (o) or filled (#).
+    const struct {
+        int size, charge;
+        const char* row;
+    } cases[] = {{1, 1, "....#"}, {2, 1, "#...o"}, {4, 3, "###.o"}, {5, 9, "#####"}, {0, 1, "....."}, {6, 1, "....."}};
+    for (const auto& pips : cases) {
+        Screen().UIGameScore.InitDougConfig(EPlayerChair::Right, pips.size);
+        Screen().UIGameScore.SetDoug(EPlayerChair::Right, pips.charge);
+        std::string row;
+        for (const Ref<Node>& slot : Screen().UIGameScore.rightDougs) {
+            row += !slot->IsActive() ? '.' : slot->Child(0)->IsActive() ? '#' : 'o';
+        }
+        EXPECT_EQ(row, pips.row);
+    }
+}
+
+TEST_F(MatchScreenTest, UltimateButtonIsReadyFromChargeToUseAndKeepsItsSize) {
+    const Button& button = *Screen().PlayerSkill.space;
+    EXPECT_FALSE(button.IsInteractable());
+    EventManager::PostEvent(EventKey::Game_My_MeetSpaceSkill, {"state", true});
+    StepSeconds(1.2);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_NEAR(button.GetNode().LocalScale().x, 1, 0.01);
+    EventManager::PostEvent(EventKey::Game_My_UserSpaceSkill);
+    EXPECT_FALSE(button.IsInteractable());
+}
+
+TEST_F(MatchScreenTest, SkillThatIsNotEquippedShowsOnlyWhileInUseAndExplainsItself) {
+    SkillProperty state;
+    state.TimePer = 0.25f;
+    Match().OnUpdateUseSkillList(300, state, EPlayerChair::Right, {300});
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Screen().UISkillStateView.RightIconDic.At(300).pre->fill, 0.75f);
+
+    Tap("RightSkills/300");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Scene::Find("UIGameSkillExplain/Window"));
+    Input::FeedPointerDown(0, {600, 300});
+    StepFrames(2);
+    EXPECT_FALSE(Scene::Find("UIGameSkillExplain/Window"));
+
+    Match().OnUpdateUseSkillList(300, state, EPlayerChair::Right, {});
+    EXPECT_FALSE(Scene::Find("RightSkills/300"));
+}
+
+TEST_F(MatchScreenTest, CaptionsPartOnlyForTheOtherSide) {
+    const auto announce = [](EPlayerChair chair) {
+        const Ref<Node> caption = GameMgr::Instance().SoundEffectManger->CreateUIEffect(
+            "UI/Fx-WenZi-10000", {}, Windows().GetUIParent(MKBasic::UI::UIType::BannerUI), 5);
+        caption->GetComponent<EffectUltimateText>()->SetData(chair);
+        return caption;
+    };
+    const Ref<Node> right = announce(EPlayerChair::Right);
+    EventManager::PostEvent(EventKey::Game_Guide_OverEventCallBack);
+    StepSeconds(1);
+    EXPECT_EQ(right->AnchoredPosition().x, 0);
+
+    const Ref<Node> left = announce(EPlayerChair::Left);
+    StepSeconds(1);
+    EXPECT_EQ(left->AnchoredPosition().x, -341);
+    EXPECT_EQ(right->AnchoredPosition().x, 341);
+}
+
+TEST_F(MatchScreenTest, DecidedMatchCannotBeLeftAndOnlyTheSettlementPaysItsGold) {
+    const auto gold = [] { return UserData::Instance().MyRoleData->playerGold.Value(); };
+    const int before = gold();
+    Match().gameSocre = {.curLeftScore = 5, .allLeftScore = 5, .curLeftWinGame = 1};
+    Match().CurWinPlayer = Match().CurWinGamePlayer = Match().my;
+    Match().curAddGold = 1000;
+    GameStateMgr::Instance().SetGameState(EGameState::GameOver);
+    EXPECT_FALSE(Scene::Find("ExitGameWindow"));
+    StepSeconds(5.5);
+    EXPECT_EQ(gold(), before);
+
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGameSettle/Win") != nullptr; }, 1));
+    int shown = 0;
+    for (const AwardItem& item : Scene::FindComponent<UIGameSettleView>()->CurAward) {
+        if (item.type == EAwardType::Gold) shown += item.num;
+    }
+    EXPECT_GE(shown, 1000);
+    StepSeconds(1);
+    Tap("UIGameSettle/Continue");
+    EXPECT_TRUE(StepUntil([] { return !Scene::Find("UIGame"); }));
+    EXPECT_EQ(gold(), before + shown);
+}
+
+}  // namespace
