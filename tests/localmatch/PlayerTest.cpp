@@ -26,7 +26,7 @@ TEST_P(EveryRole, ServesIntoTheOtherHalfFromBothChairsWhenTheCountdownRunsOut) {
 
 TEST_P(EveryRole, SmashesWithTheFootAtTheBallAndLandsAgain) {
     StartRally(GetParam());
-    const Vector3 ball{Me().Getpos().x + 2, 4.2f, 0};
+    const Vector3 ball{-1.5f, 4.2f, 0};
     HangBall(ball);
     EXPECT_FALSE(Me().IsMeetSmashAttack()) << "a smash takes a pip";
     Me().dougCount = 1;

@@ -56,7 +56,6 @@ std::optional<float> EntryShare(Vector3 from, Vector3 to, Vector3 low, Vector3 h
 
 void KestovaBehaviour::OnCreate() {
     GameMgr::Instance().EXGameData->Kestova = this;
-    // Added after this component, so that in each frame it moves the ball after `lastStretch` has been cleared.
     tweenPath = GetNode().AddComponent<PathFollower>();
     tweenPath->facesAlongPath = true;
     tweenPath->onUpdate = {this, &KestovaBehaviour::AnimationUpdate};
@@ -197,8 +196,8 @@ std::vector<Vector3> KestovaBehaviour::GetSmashAttackLine(Vector3 start, Vector3
 // Contacts.
 
 std::optional<Vector3> KestovaBehaviour::FirstTouch(const Bounds& box, float highest) const {
-    if (!bounds) return std::nullopt;
-    const Vector3 reach = bounds->WorldBounds().Extents();
+    // Not the skin's collider, which wobbles with the skin after a strike.
+    const Vector3 reach(radius);
     const Vector3 low = box.Min() - reach;
     Vector3 high = box.Max() + reach;
     high.y = std::min(high.y, highest);

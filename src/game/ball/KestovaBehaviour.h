@@ -131,7 +131,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { RandomNextBallPosX(); }
-    void OnFrame() override { lastStretch.clear(); }
     void OnLateFrame() override;
 
     void OnGame_State_Start();
