@@ -6,14 +6,20 @@
 #include <unistd.h>
 
 #include "app/GameRun.h"
+#include "drive/Autoplayer.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Input.h"
 #include "frame/entry/GameMainKestova.h"
 
 namespace {
 
 constexpr double FrameSeconds = 0.01;
-constexpr int MeasuredFrames = 1000;
-constexpr const char* BusyScene = "tests/engine/gallery/Gallery.scene";
+/// Drawing takes far longer than the rest, so only a sample of the frames is drawn.
+constexpr size_t FramesPerPicture = 10;
+constexpr int LongestMatchFrames = 200'000;
+/// Memory is compared after these many matches.
+constexpr int WarmMatches = 10;
+constexpr int AllMatches = 100;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -38,6 +44,12 @@ double MillisecondsSinceProcessStart() {
     return (static_cast<double>(now.tv_sec) - started) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+double ResidentMegabytes() {
+    std::string sizes;
+    std::getline(std::ifstream("/proc/self/statm"), sizes);
+    return Parse<double>(Words(sizes).at(1)) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 void Print(std::string_view name, double value) {
     fmt::print("{} {:.2f}\n", name, value);
 }
@@ -55,7 +67,7 @@ public:
     void MeasureWindows() {
         MKBasic::UI::UIMgr& windows = *Tonnel::Core::GameMainKestova::Ins->WinMgr;
         double slowest = 0;
-        for (const char* name : {"UIMessageBox", "UIAwardView", "UITaskDoneHint"}) {
+        for (const char* name : {"UIMessageBox", "UIAwardView", "UITaskDoneHint", "UIGameSettle"}) {
             Ref<MKBasic::UI::UIBase> opened;
             slowest = std::max(slowest, Milliseconds([&] {
                                    opened = windows.CreateUIByPath<MKBasic::UI::UIBase>(
@@ -68,14 +80,14 @@ public:
     }
 
     void MeasureFrames() {
-        Scene::Load(BusyScene);
         std::vector<double> logic, whole;
         int drawCalls = 0;
-        for (int frame = 0; frame < MeasuredFrames; ++frame) {
+        PlayMatch([&] {
             logic.push_back(Milliseconds([&] { Update(); }));
+            if (logic.size() % FramesPerPicture != 0) return;
             whole.push_back(logic.back() +
                             Milliseconds([&] { drawCalls = std::max(drawCalls, window.Show(picture)); }));
-        }
+        });
         Print("frame_cpu_ms_p50", Percentile(logic, 50));
         Print("frame_cpu_ms_p99", Percentile(logic, 99));
         Print("frame_ms_p50", Percentile(whole, 50));
@@ -88,7 +100,33 @@ public:
         Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
     }
 
+    void MeasureGrowth() {
+        double warm = 0;
+        for (int match = 1; match <= AllMatches; ++match) {
+            PlayMatch([this] { run.Step(FrameSeconds); });
+            if (match == WarmMatches) warm = ResidentMegabytes();
+        }
+        Print("rss_growth_mb", ResidentMegabytes() - warm);
+    }
+
 private:
+    /// From the search for an opponent until the settlement has been confirmed.
+    void PlayMatch(const std::function<void()>& frame) {
+        const auto isSettling = [] { return static_cast<bool>(Scene::Find("Canvas/UIGameSettle")); };
+        bool hasSettled = false;
+        for (int count = 0; count < LongestMatchFrames; ++count) {
+            bot.Play();
+            frame();
+            if (isSettling()) {
+                hasSettled = true;
+                Input::FeedKey("Return", count % 2 == 0);
+            } else if (hasSettled) {
+                return Input::FeedKey("Return", false);
+            }
+        }
+        Fail("the match does not end");
+    }
+
     void Update() {
         run.Step(FrameSeconds);
         picture.Build();
@@ -102,6 +140,7 @@ private:
     GameRun run{{}, {.seed = 1}};
     Window window{{.isOffscreen = true}};
     DrawList picture;
+    Autoplayer bot{1};
 };
 
 }  // namespace
@@ -115,5 +154,6 @@ int main(int count, char** arguments) {
         bench.MeasureWindows();
         bench.MeasureFrames();
         Bench::MeasureMemory();
+        bench.MeasureGrowth();
     });
 }
