@@ -4,6 +4,7 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/court/KestoCollider.h"
+#include "game/court/UIAreaDetectionTool.h"
 #include "game/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
 
@@ -21,11 +22,16 @@ constexpr Vector2 Reaction{0.15f, 0.3f};
 constexpr Vector2 Misplacement{-0.4f, 0.4f};
 constexpr Vector2 Lead{0.03f, 0.22f};
 constexpr int HeaderChance = 25;
-constexpr int SmashChance = 25;
+constexpr int SmashChance = 35;
 constexpr int UltimateChance = 60;
 
 constexpr float ServeSeconds = 1;
 constexpr float HomeX = -4.8f;
+/// Where it waits to smash a lob, and where it backs off to when the opponent leaps.
+constexpr float SmashX = -2.6f;
+constexpr float GuardX = -6.4f;
+/// Just behind the net.
+constexpr float SmashBallX = -0.6f;
 constexpr float PlaceTolerance = 0.12f;
 constexpr float RainStandOff = 0.6f;
 constexpr float RainKickHeight = 1.9f;
@@ -49,6 +55,12 @@ std::set<std::string> WalkTo(const KestoPlayer& player, float x) {
     const float way = x - player.Getpos().x;
     if (std::abs(way) < PlaceTolerance) return {};
     return {way > 0 ? ForwardKey : BackKey};
+}
+
+bool CanRunUpToSmash(const KestoPlayer& player) {
+    const KestovaBehaviour& ball = *player.KestoBehaviour();
+    return player.dougCount > 0 && ball.EPathType == EPathType::parabola && ball.BallPosition().x > SmashBallX &&
+           player.SmashAttackTool->Intersect({SmashBallX, ball.GetBallPathHight(SmashBallX), 0});
 }
 
 std::set<std::string> ChaseRain(const KestoPlayer& player) {
@@ -81,10 +93,12 @@ Autoplayer::Keys Autoplayer::Decide(const KestoPlayer& player) {
     Watch(player);
     if (!landing) return Serve(player);
 
-    const Ref<PlayerBehaviour> striker = player.KestoBehaviour()->lastAttackPlayer;
-    const bool isOwnBall = striker && striker->ChairType == player.ChairType;
-    if (player.IsFacingRain() && player.KestoBehaviour()->IsTheRainBall()) return ChaseRain(player);
-    if (Time::Now() < plan.readAt) return {};
+    const KestovaBehaviour& ball = *player.KestoBehaviour();
+    const bool isOwnBall = ball.lastAttackPlayer && ball.lastAttackPlayer->ChairType == player.ChairType;
+    if (player.IsFacingRain() && ball.IsTheRainBall()) return ChaseRain(player);
+    if (ball.CurBallState == EBallState::SmashPause) return WalkTo(player, GuardX);
+    // The leap has announced a smash, so that needs no reading.
+    if (Time::Now() < plan.readAt && ball.EPathType != EPathType::line) return {};
     if (isOwnBall && plan.wantsUltimate && player.IsMeetUtimateSkill() && player.IsAnimMeetMove()) return {UltimateKey};
     return *landing < 0 ? Receive(player) : WalkTo(player, HomeX);
 }
@@ -119,12 +133,14 @@ Autoplayer::Keys Autoplayer::Serve(const KestoPlayer& player) const {
 
 Autoplayer::Keys Autoplayer::Receive(const KestoPlayer& player) const {
     const KestovaBehaviour& ball = *player.KestoBehaviour();
+    if (plan.wantsSmash && CanRunUpToSmash(player)) {
+        return player.IsMeetSmashAttack() ? Keys{StrikeKey} : WalkTo(player, SmashX);
+    }
     const Vector2 contact = Zone(player, plan.wantsHeader).perfectPoint;
     const float x = ball.EPathType == EPathType::line ? ball.GetSmashAttackPathX(contact.y)
                                                       : ball.GetWight(contact.y)[ballVelocity.x > 0 ? 1 : 0];
     Keys keys = WalkTo(player, x - contact.x + plan.misplacement);
-    const bool smashes = plan.wantsSmash && player.IsMeetSmashAttack();
-    if (smashes || WillBeInReach(player)) keys.insert(StrikeKey);
+    if (WillBeInReach(player)) keys.insert(StrikeKey);
     return keys;
 }
 
