@@ -1,5 +1,7 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/court/KestoCollider.h"
 #include "localmatch/CourtTest.h"
+#include "localmatch/ai/PlayerAIControl.h"
 #include "localmatch/roles/ClonedCode.h"
 #include "localmatch/roles/Player10000.h"
 #include "localmatch/roles/Player20000.h"
@@ -110,6 +112,27 @@ TEST_F(SkillTest, AnOpponentsBallIsSlowedAndThenHeldJustAboveTheGround) {
     AwaitState(EGameState::MinGameEnd);
 }
 
+TEST_F(SkillTest, ACloakedBallShowsAgainAtTheNetAndAtTheEndOfTheRally) {
+    StartRally();
+    KestoSkillBase& cloak = Equip(800);
+    const auto opacity = [] { return Ball().Ball->GetComponent<SpriteRenderer>()->color.a; };
+    const std::vector<std::function<void()>> endings{
+        [this] { StepUntil([] { return Ball().BallPosition().x > 0; }); },
+        [] { EventManager::PostEvent(EventKey::Game_Ball_Net); },
+        [] { Machine().SetGameState(EGameState::MinGameEnd); },
+    };
+    for (const auto& ending : endings) {
+        cloak.isCD = false;
+        Me().ForceUseProbSkill(800);
+        Lob(Me(), 5);
+        StepSeconds(0.3);
+        EXPECT_LE(opacity(), 0);
+        ending();
+        StepSeconds(0.3);
+        EXPECT_EQ(opacity(), 1);
+    }
+}
+
 TEST_F(SkillTest, TheAirWallRisesWithoutCountingAsFired) {
     StartRally();
     const KestoSkillBase& skill = Fire(1100);
@@ -197,6 +220,14 @@ TEST_F(UltimateTest, TheBullKnocksTheRivalDownUnlessASecondPressBreaksTheChargeO
     EXPECT_TRUE(StepUntil([] { return Me().IsAnimStandby(); }, 1));
 }
 
+TEST_F(UltimateTest, AKnockDownDuringTheShowEndsItsFreeze) {
+    Begin(20000);
+    ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }));
+    Me().OnHitBehaviour();
+    EXPECT_TRUE(StepUntil([] { return Me().IsAnimStandby(); }));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(UltimateTest, TheScientistsSecondPressSendsTheBallFourUnitsOn) {
     Begin(30000, EUltState::SecondOrder);
     AwaitLaunch();
@@ -234,6 +265,23 @@ TEST_F(UltimateTest, TheMonkeyMeetsTheBallWithItsFootAndSmashesWhereItWasAimed) 
     AwaitLaunch();
     EXPECT_LT(glm::distance(Vector2(Me().SkeletonSeries("RightFoot")->Position()), Vector2(-1, 5)), 0.7f);
     EXPECT_NEAR(Ball().GetPathFallPlanePoint(), 4, 0.3);
+}
+
+class EveryUltimate : public CourtTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Ultimate, EveryUltimate, testing::Values(10000, 20000, 30000, 40000, 50000, 60000));
+
+TEST_P(EveryUltimate, NeverStallsAMatchHoweverItIsTimed) {
+    frameSeconds = 0.02;
+    StartRally(GetParam());
+    for (int kind = 100; kind <= 1200; kind += 100) Me().AddSkill(kind, 1);
+    Me().SetSpaceSkillLevel(EUltState::SecondOrder);
+    for (KestoPlayer* player : {&Me(), &Rival()}) player->GetNode().AddComponent<PlayerAIControl>();
+
+    const auto isOver = [] { return Machine().GameState() == EGameState::GameOver; };
+    for (int press = 0; press < 200 && !StepUntil(isOver, Random::Range(0.2f, 6.0f)); ++press) {
+        (Random::Range(0, 2) == 0 ? Me() : Rival()).OnUseSpaceSkill();
+    }
+    EXPECT_TRUE(isOver());
 }
 
 }  // namespace

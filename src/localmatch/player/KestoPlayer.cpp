@@ -304,6 +304,9 @@ void KestoPlayer::ProvocationBehaviour() {
 }
 
 void KestoPlayer::OnHitBehaviour() {
+    // The fall cuts an ultimate's clip short of the key that would let the game run again.
+    if (CurAnimName() == GameDefine::AnimState_UltimateSkill)
+        GameStateMgr::Instance().RecordTimeScale(ChairType, false);
     PlayerStateBase->EnterState(EPlayerState::StateHit);
 }
 

@@ -70,6 +70,11 @@ Routine Player40000::CreateSkillBall() {
     }
 }
 
+Vector3 Player40000::GetRandomPos() const {
+    constexpr Vector3 Overhead{0, 8, 0};
+    return Overhead + TowardsNet(Random::Range(0.0f, HalfLength()));
+}
+
 void Player40000::GatherRain() {
     ClearCloned();
     GameData->IsServeBall = true;

@@ -11,6 +11,8 @@ public:
     void UseUltFirstOrder() override;
     void UseUltSecondOrder() override;
     void OnGameOver() override;
+    /// A point high over the opponent's half.
+    Vector3 GetRandomPos() const;
 
     /// The balls of this rain, in the order in which they fall.
     std::vector<Ref<Node>> cloneds;
