@@ -9,6 +9,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Input.h"
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded. Once it is gone, all that its own variables held would be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+#endif
+
 namespace Engine {
 namespace {
 
