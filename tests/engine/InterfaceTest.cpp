@@ -113,6 +113,15 @@ TEST_F(InterfaceTest, ADragStaysWithItsPadAndKeysAreFingers) {
     EXPECT_FALSE(left->under);
 }
 
+TEST_F(InterfaceTest, AKeyThatTapsClicksOnceAsItGoesDown) {
+    Show(R"(<Node name="Strike" size="100 100"><Image/><Button/><KeyBinding keys="Space" taps="true"/></Node>)");
+    canvas->Require<Button>("Strike")->onClick.Add([this] { ++clicks; });
+    for (const bool isDown : {true, true, false}) {
+        Key("Space", isDown);
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
 TEST_F(InterfaceTest, AListRecyclesItsCellsAndADragIsNoClick) {
     Show(R"(<Node name="List" size="200 300">
               <ClipRect/><ScrollView content="Content"/><RecyclingList cell="Row"/>

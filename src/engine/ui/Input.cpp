@@ -37,14 +37,17 @@ Touch& PointerOf(int pointerId) {
     return TheState().pointers.try_emplace(pointerId, pointerId).first->second;
 }
 
-/// Where a finger would land on the uncovered control that names the key.
-std::optional<Vector2> BoundPoint(const std::string& key) {
-    std::optional<Vector2> found;
+Vector2 CenterOf(const Node& node) {
+    return Canvas::LocalToScreen(node, node.LocalRect().Center());
+}
+
+/// Of the uncovered control that names the key.
+Ref<KeyBinding> BindingOf(const std::string& key) {
+    Ref<KeyBinding> found;
     for (const Ref<KeyBinding>& binding : Scene::Root().GetComponentsInChildren<KeyBinding>()) {
         if (!binding->IsEnabled() || std::ranges::count(binding->keys, key, ToLower) == 0) continue;
         const Node& node = binding->GetNode();
-        const Vector2 center = Canvas::LocalToScreen(node, node.LocalRect().Center());
-        if (const Ref<Node> hit = HitTest(center); hit && hit->IsWithin(node)) found = center;
+        if (const Ref<Node> hit = HitTest(CenterOf(node)); hit && hit->IsWithin(node)) found = binding;
     }
     return found;
 }
@@ -59,6 +62,14 @@ void TellSelected(const std::string& key) {
     if (key == "escape") Touch::Send(selected, PointerAction::Cancel, event);
 }
 
+void LiftFinger(const std::string& key) {
+    auto finger = TheState().keyFingers.extract(key);
+    if (!finger) return;
+    finger.mapped().Release(finger.mapped().Position());
+    // Letting go of "left" while "right" is held must not stop the player.
+    for (auto& [other, held] : TheState().keyFingers) held.Tremble();
+}
+
 void PressKey(const std::string& key) {
     State& state = TheState();
     const bool isRepeat = !state.heldKeys.insert(key).second;
@@ -71,19 +82,17 @@ void PressKey(const std::string& key) {
 
     state.pressedKeys.insert(key);
     TellSelected(key);
-    if (const std::optional<Vector2> point = state.bindsKeys ? BoundPoint(key) : std::nullopt) {
-        state.keyFingers.try_emplace(key, KeyPointer).first->second.Press(*point);
-    }
+    const Ref<KeyBinding> binding = state.bindsKeys ? BindingOf(key) : nullptr;
+    if (!binding) return;
+    const bool taps = binding->taps;
+    state.keyFingers.try_emplace(key, KeyPointer).first->second.Press(CenterOf(binding->GetNode()));
+    if (taps) LiftFinger(key);
 }
 
 void ReleaseKey(const std::string& key) {
     State& state = TheState();
     if (state.heldKeys.erase(key) > 0) state.releasedKeys.insert(key);
-    auto finger = state.keyFingers.extract(key);
-    if (!finger) return;
-    finger.mapped().Release(finger.mapped().Position());
-    // Letting go of "left" while "right" is held must not stop the player.
-    for (auto& [other, held] : state.keyFingers) held.Tremble();
+    LiftFinger(key);
 }
 
 void ForEachFinger(void (Touch::*action)()) {

@@ -58,9 +58,14 @@ void SetTextTarget(Ref<InputField> field);
 /// in the tree gets it.
 class KeyBinding final : public Component {
 public:
-    void Fields(auto& field) { field("keys", keys); }
+    void Fields(auto& field) {
+        field("keys", keys);
+        field("taps", taps);
+    }
 
     std::vector<std::string> keys;
+    /// Pressing the key is a whole tap, for a control whose click must not wait for the key to come up.
+    bool taps = false;
 };
 
 }  // namespace Engine
