@@ -13,12 +13,13 @@ class CourtTest : public GameTest {
 protected:
     CourtTest() { Kestova::GameConfigMgr::GameMainConfig().rightPlayIsAI = false; }
 
-    void TakeTheField(int kind = 10000) {
+    void TakeTheField(int kind = 10000, std::optional<int> rivalKind = {}) {
         StepUntil([] { return Kestova::GameMgr::Existing() && Kestova::GameMgr::Instance().EXGameData; });
         StepFrames(5);
         Windows().CloseAll(true);
         Kestova::GameMgr::Instance().SingleGameMode = true;
-        Match().myStruct.kind = Match().enemyStruct.kind = kind;
+        Match().myStruct.kind = kind;
+        Match().enemyStruct.kind = rivalKind.value_or(kind);
         Machine().SetGameState(EGameState::TakeTheField);
         StepFrames(5);
         Match().ServeBallPlayer = Match().my;
