@@ -84,6 +84,28 @@ TEST_F(SkillTest, TheThirdStrikeConditionWaitsOutASmashAndThenCountsAfresh) {
     EXPECT_THAT(met, testing::ElementsAre(false, false, false, true, false));
 }
 
+TEST_F(SkillTest, AThirdStrikeFromOneSpotLobsAndASecondSmashInARowCarriesLightning) {
+    StartRally();
+    const struct {
+        EBallSkill skill;
+        Vector3 ball;
+        int strikes;
+    } cases[] = {{EBallSkill::HighLiftBall, {-3.1f, 1.05f, 0}, 3}, {EBallSkill::LightningBall, {-1.5f, 4.2f, 0}, 2}};
+    for (const auto& [skill, ball, strikes] : cases) {
+        Me().AddSkill(static_cast<int>(skill), 1);
+        for (int strike = 1; strike <= strikes; ++strike) {
+            Me().SetPos({-4, PlayerBehaviour::StandingHeight, 0});
+            HangBall(ball);
+            Me().OnAttack();
+            ASSERT_TRUE(StepUntil([] { return !Ball().path.empty(); }, 1));
+            EXPECT_EQ(Ball().Carries(skill), strike == strikes) << static_cast<int>(skill) << " " << strike;
+            Ball().SetPathStop();
+            HangBall();
+            StepSeconds(1.5);
+        }
+    }
+}
+
 TEST_F(SkillTest, BallChargesRideOnTheStrikeThatFiresThemAndTheHighLobHolds) {
     StartRally();
     for (const int kind : {600, 900, 1000, 1200}) Equip(kind);

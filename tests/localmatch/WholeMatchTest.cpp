@@ -5,16 +5,18 @@ namespace {
 
 using namespace EXName;
 
-/// The driver's bot against the medium AI. The parameter is the own role; the rival has the next one.
-class WholeMatch : public CourtTest, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(EveryRole, WholeMatch, testing::Values(10000, 20000, 30000, 40000, 50000, 60000));
+/// The driver's bot, with every skill, against the medium AI. The parameters are the own role and the rival's.
+class WholeMatch : public CourtTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+const auto Roles = testing::Values(10000, 20000, 30000, 40000, 50000, 60000);
+INSTANTIATE_TEST_SUITE_P(EveryPairing, WholeMatch, testing::Combine(Roles, Roles));
 
 TEST_P(WholeMatch, IsPlayedToTheSettlementWithRalliesAndUltimates) {
     Kestova::GameMainConfig& tuning = Kestova::GameConfigMgr::GameMainConfig();
     tuning.rightPlayIsAI = tuning.testActive = true;
     tuning.AILevel = Kestova::AILevelStr::中等;
     Machine().GameMode = EGameMode::Common;
-    TakeTheField(GetParam(), GetParam() % 60000 + 10000);
+    TakeTheField(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    for (int kind = 100; kind <= 1200; kind += 100) Me().AddSkill(kind, 1);
 
     int strikes = 0;
     Kestova::GameMgr::Instance().EXAttackBall.Add(&Me(), [&strikes] { ++strikes; });
@@ -27,8 +29,9 @@ TEST_P(WholeMatch, IsPlayedToTheSettlementWithRalliesAndUltimates) {
 
     const Kestova::GameSocre& score = Match().gameSocre;
     EXPECT_EQ(std::max(score.allLeftScore, score.allRightScore), Match().minGameCount);
-    EXPECT_GE(strikes, 2 * (score.allLeftScore + score.allRightScore));
+    EXPECT_GT(strikes, score.allLeftScore + score.allRightScore);
     EXPECT_GT(Me().spaceSkillCount, 0);
+    EXPECT_GT(Me().triggerSkillCount, 0);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

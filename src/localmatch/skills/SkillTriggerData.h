@@ -20,7 +20,7 @@ enum class ESkillTriggerID {
     skill_5000 = 5000,
     /// Any strike.
     skill_6000 = 6000,
-    /// A second strike from the same spot.
+    /// A second strike in a row that no step came before.
     skill_7000 = 7000,
     /// Every third strike, or the first after it that is no smash.
     skill_8000 = 8000,
