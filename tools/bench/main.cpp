@@ -14,8 +14,6 @@
 namespace {
 
 constexpr double FrameSeconds = 0.01;
-/// Drawing takes far longer than the rest, so only a sample of the frames is drawn.
-constexpr size_t FramesPerPicture = 10;
 constexpr int LongestMatchFrames = 200'000;
 /// Memory is compared after these many matches.
 constexpr int WarmMatches = 10;
@@ -84,7 +82,6 @@ public:
         int drawCalls = 0;
         PlayMatch([&] {
             logic.push_back(Milliseconds([&] { Update(); }));
-            if (logic.size() % FramesPerPicture != 0) return;
             whole.push_back(logic.back() +
                             Milliseconds([&] { drawCalls = std::max(drawCalls, window.Show(picture)); }));
         });

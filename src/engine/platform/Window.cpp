@@ -53,7 +53,7 @@ public:
 
 class Window::Backend : public Object {
 public:
-    explicit Backend(const WindowOptions& options) : video(options.isOffscreen) {
+    explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
         const glm::ivec2 size = Screen::Size();
         const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -84,6 +84,7 @@ public:
 
     int Show(const DrawList& list) {
         const int calls = renderer->Draw(list, PixelSize().y);
+        if (isOffscreen) FinishDrawing();
         SDL_RenderPresent(target.get());
         return calls;
     }
@@ -101,6 +102,13 @@ public:
     }
 
 private:
+    // With no display to wait for, the driver would put the work off until somebody reads a pixel.
+    void FinishDrawing() const {
+        const SDL_Rect corner{0, 0, 1, 1};
+        uint32_t pixel = 0;
+        SDL_RenderReadPixels(target.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+
     glm::ivec2 PixelSize() const {
         glm::ivec2 size;
         SDL_GetRendererOutputSize(target.get(), &size.x, &size.y);
@@ -187,6 +195,7 @@ private:
     }
 
     Video video;
+    bool isOffscreen;
     Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
     Owned<SDL_Renderer> target{nullptr, SDL_DestroyRenderer};
     Owned<SDL_Joystick> controller{nullptr, SDL_JoystickClose};
