@@ -67,7 +67,7 @@ Renderer::Renderer(SDL_Renderer* target)
 Renderer::~Renderer() = default;
 
 int Renderer::Draw(const DrawList& list, int screenHeight) {
-    textures->BeginFrame();
+    textures->BeginFrame(list);
     const SDL_Color background = ToBytes(list.background);
     SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
     SDL_RenderClear(target);

@@ -66,9 +66,11 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// Once the first page has overflowed, mostly with pictures of screens long gone, the pages are filled afresh.
-void TextureCache::BeginFrame() {
+// Once the first page has overflowed, mostly with pictures of screens long gone, the pages are filled afresh. That is
+// found out before drawing, since a frame that is spread over two pages takes many more draw calls.
+void TextureCache::BeginFrame(const DrawList& list) {
     ++frame;
+    for (const DrawList::Polygon& polygon : list.polygons) Find(polygon);
     const bool repacks = pages.size() > 1 && frame - lastRepack > GraceFrames;
     if (!repacks && frame % GraceFrames != 0) return;
 

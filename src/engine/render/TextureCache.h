@@ -21,7 +21,7 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
-    void BeginFrame();
+    void BeginFrame(const DrawList& list);
     const Slot& Find(const DrawList::Polygon& polygon);
 
     /// With colours multiplied by alpha, edges have no dark fringe, and light is added without a change of mode. SDL's
