@@ -7,7 +7,7 @@ namespace {
 
 constexpr int PageSize = 2048;
 constexpr int LargestShared = 520;
-constexpr int ShelfStep = 8;
+constexpr int ColumnWidth = 8;
 /// How long a texture is kept after it was last drawn, and the least time between two repackings.
 constexpr int64_t GraceFrames = 200;
 
@@ -79,7 +79,6 @@ void TextureCache::BeginFrame(const DrawList& list) {
     });
     if (!repacks) return;
     pages.clear();
-    shelves.clear();
     lastRepack = frame;
 }
 
@@ -108,28 +107,31 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
         return;
     }
     const Bitmap framed = WithMargin(bitmap);
-    Shelf& shelf = ShelfFor(framed.width, framed.height);
-    const SDL_Rect place{shelf.used, shelf.top, framed.width, framed.height};
-    shelf.used += framed.width;
-    SDL_UpdateTexture(shelf.page, &place, framed.pixels.data(), framed.width * 4);
+    std::optional<SDL_Rect> place = pages.empty() ? std::nullopt : pages.back().Claim(framed.width, framed.height);
+    if (!place) {
+        pages.push_back({MakeTexture(PageSize, PageSize), std::vector<int>(PageSize / ColumnWidth)});
+        place = pages.back().Claim(framed.width, framed.height);
+    }
+    entry.slot.texture = pages.back().texture.get();
+    SDL_UpdateTexture(entry.slot.texture, &*place, framed.pixels.data(), framed.width * 4);
 
-    const Vector2 corner(place.x + 1, place.y + 1);
-    entry.slot.texture = shelf.page;
+    const Vector2 corner(place->x + 1, place->y + 1);
     entry.slot.area = {corner / float{PageSize}, (corner + Vector2(bitmap.width, bitmap.height)) / float{PageSize}};
 }
 
-TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {
-    for (Shelf& shelf : shelves) {
-        const bool isSnug = height <= shelf.height && shelf.height <= height * 3 / 2 + ShelfStep;
-        if (isSnug && shelf.used + width <= PageSize) return shelf;
+std::optional<SDL_Rect> TextureCache::Page::Claim(int width, int height) {
+    const int columns = (width + ColumnWidth - 1) / ColumnWidth;
+    auto best = filled.begin();
+    int top = PageSize;
+    for (auto first = filled.begin(); filled.end() - first >= columns; ++first) {
+        const int below = *std::max_element(first, first + columns);
+        if (below >= top) continue;
+        top = below;
+        best = first;
     }
-    const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-    int top = shelves.empty() ? PageSize : shelves.back().top + shelves.back().height;
-    if (top + shelfHeight > PageSize) {
-        pages.push_back(MakeTexture(PageSize, PageSize));
-        top = 0;
-    }
-    return shelves.emplace_back(Shelf{pages.back().get(), top, shelfHeight, 0});
+    if (top + height > PageSize) return std::nullopt;
+    std::fill_n(best, columns, top + height);
+    return SDL_Rect{static_cast<int>(best - filled.begin()) * ColumnWidth, top, width, height};
 }
 
 TextureCache::Texture TextureCache::MakeTexture(int width, int height) const {

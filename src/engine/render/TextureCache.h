@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -38,21 +39,22 @@ private:
         int64_t lastDrawn = 0;
     };
 
-    /// A row of a page that takes pictures of about one height.
-    struct Shelf {
-        SDL_Texture* page;
-        int top, height, used;
+    struct Page {
+        /// The free place that is nearest the top, if there is one.
+        std::optional<SDL_Rect> Claim(int width, int height);
+
+        Texture texture;
+        /// How far down each narrow column of the page is taken.
+        std::vector<int> filled;
     };
 
     Texture MakeTexture(int width, int height) const;
     void Upload(Entry& entry, const Bitmap& bitmap);
-    Shelf& ShelfFor(int width, int height);
 
     SDL_Renderer* renderer;
     bool isPremultiplied = true;
     std::unordered_map<int, Entry> entries;
-    std::vector<Texture> pages;
-    std::vector<Shelf> shelves;
+    std::vector<Page> pages;
     int64_t frame = 0;
     int64_t lastRepack = 0;
 };
