@@ -73,7 +73,9 @@ public:
 
     // Aiming.
 
-    void RandomNextBallPosX();
+    /// From the net, within the range of the person's tier.
+    static float DrawLandingDistance();
+    void RandomNextBallPosX() { NextBallPosX = DrawLandingDistance(); }
     /// An apex that is the higher the further the ball itself is from the net.
     float RandomBallHight(Vector3 InitPosition, const PlayerBehaviour& player) const;
     /// The velocity of a lob, as if towards +x. With a `hight` of 0 the apex is drawn.

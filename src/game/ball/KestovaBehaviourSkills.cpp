@@ -143,7 +143,7 @@ void KestovaBehaviour::ShockWaveBall(Vector3 position, PlayerBehaviour& player, 
     StopFollowing();
     lastAttackPlayer = player;
     const float direction = -player.Side();
-    const float baseline = Kestova::GameConfigMgr::GameData->CommonNumData.length / 2;
+    const float baseline = Kestova::GameConfigMgr::GameData->CommonNumData.areaLength();
     float endX = position.x + direction * distance;
     if (endX * direction > baseline) endX = direction * (baseline - ShockWaveBaselineMargin);
 

@@ -34,7 +34,7 @@ constexpr int SmashesThatRepel = 2;
 constexpr int SmashesThatKnockDown = 3;
 
 float HalfCourt() {
-    return GameConfigMgr::GameData->CommonNumData.length / 2;
+    return GameConfigMgr::GameData->CommonNumData.areaLength();
 }
 
 bool IsSmash(const AttackBallData& data) {
@@ -160,11 +160,11 @@ Vector3 KestovaBehaviour::TowardsOpponent(Vector2 velocity, const PlayerBehaviou
     return {striker.GetChairType() == EPlayerChair::Right ? -std::abs(velocity.x) : velocity.x, velocity.y, 0};
 }
 
-void KestovaBehaviour::RandomNextBallPosX() {
+float KestovaBehaviour::DrawLandingDistance() {
     const std::vector<Vector2>& ranges = GameConfigMgr::GameMainConfig().BallFallPointRange;
     const int tier = Kestova::UserData::Instance().GetLocalGameData().kind;
     const Vector2 range = ranges.at(Clamp(tier, 1, static_cast<int>(ranges.size())) - 1);
-    NextBallPosX = Random::Range(range.x, range.y);
+    return Random::Range(range.x, range.y);
 }
 
 float KestovaBehaviour::RandomBallHight(Vector3, const PlayerBehaviour& player) const {

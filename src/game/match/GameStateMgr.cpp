@@ -29,7 +29,6 @@ constexpr int LeagueCourt = 999;
 /// Has the game root draw one.
 constexpr int AnyCourt = 0;
 
-constexpr int TutorialOpponent = 50000;
 /// The tutorial's lessons on the court: returning a serve, serving, and those in which the opponent plays by itself.
 constexpr int ReturnLesson = 0;
 constexpr int ServeLesson = 1;

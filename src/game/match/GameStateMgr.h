@@ -21,6 +21,9 @@ class GameStateMgr final : public MKBasic::Common::SceneSingletion<GameStateMgr>
 public:
     using AppState = Tonnel::Main::TNMain::GameState;
 
+    /// The role that the tutorial is played against.
+    static constexpr int TutorialOpponent = 50000;
+
     EGameState GameState() const { return gameState; }
     /// Enters the state, unless it is the present one.
     void SetGameState(EGameState next);

@@ -25,7 +25,6 @@ using Tonnel::Main::TNMain;
 constexpr int FewestCandidates = 3, MostCandidates = 9;
 /// Fixed steps for which a candidate is shown.
 constexpr int ShortestFlash = 10, LongestFlash = 29;
-constexpr int TutorialOpponent = 50000;
 constexpr float FadeSeconds = 0.25f;
 constexpr float VersusStartScale = 5;
 constexpr float VersusSeconds = 2;
@@ -74,7 +73,7 @@ void UIMatching::DrawCandidates() {
     if (tuning.testActive) matchingPlayer.push_back(Matchmaking::GetPlayer(tuning.rightKind()));
     if (UserData::Instance().isGuide) {
         ++predictCount;
-        matchingPlayer.push_back(Matchmaking::GetPlayer(TutorialOpponent));
+        matchingPlayer.push_back(Matchmaking::GetPlayer(GameStateMgr::TutorialOpponent));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "localmatch/player/AttackBallData.h"
 
-#include "data/profile/UserData.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
@@ -66,10 +65,7 @@ void AttackBallData::AimSmash() {
 }
 
 float AttackBallData::GetAttackBallRandomFallPoint() const {
-    const std::vector<Vector2>& ranges = GameConfigMgr::GameMainConfig().BallFallPointRange;
-    const int tier = Kestova::UserData::Instance().GetLocalGameData().kind;
-    const Vector2 range = ranges.at(Clamp(tier, 1, static_cast<int>(ranges.size())) - 1);
-    return Random::Range(range.x, range.y) * -player->Side();
+    return KestovaBehaviour::DrawLandingDistance() * -player->Side();
 }
 
 void AttackBallData::GetAttackForce() {

@@ -17,7 +17,6 @@ using namespace Kestova;
 // The ways in which a skill is released.
 constexpr std::string_view ByChance = "3";
 constexpr std::string_view ByCondition = "7";
-constexpr std::string_view OnRequest = "主动";
 constexpr std::string_view Passive = "被动";
 
 constexpr float ReleaseEffectSeconds = 2;
@@ -33,10 +32,6 @@ bool IsBallSkill(int kind) {
     constexpr std::array skills{HighLiftBall, ComeNetBall, CloakingBall,   LightningBall,
                                 QuickBall,    ClonedBall,  MomentMoveBall, ShockWaveBall};
     return std::ranges::count(skills, static_cast<EBallSkill>(kind)) > 0;
-}
-
-bool IsRallyOn() {
-    return GameStateMgr::Instance().GameState() == EGameState::GameStart;
 }
 
 }  // namespace
@@ -66,6 +61,10 @@ void PlayerBehaviour::OnStart() {
     moveSpeed = roleProperty.MoveSpeed;
     OnStartPlay();
     InitSkills();
+}
+
+bool PlayerBehaviour::IsRallyOn() {
+    return GameStateMgr::Instance().GameState() == EGameState::GameStart;
 }
 
 int PlayerBehaviour::Kind() const {
@@ -233,7 +232,7 @@ int PlayerBehaviour::UseTriggerSkill() {
 
 void PlayerBehaviour::UseSkill(int kind) {
     const Ref<KestoSkillBase> skill = GetSkillBase(kind);
-    if (!IsCloned && IsReleased(skill, OnRequest)) skill->OnSkillEnter(*this);
+    if (!IsCloned && IsReleased(skill, KestoSkillBase::OnRequest)) skill->OnSkillEnter(*this);
 }
 
 void PlayerBehaviour::ForceUseProbSkill(int kind) {

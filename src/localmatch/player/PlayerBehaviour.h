@@ -140,6 +140,9 @@ public:
     int triggerSkillCount = 0;
 
 protected:
+    /// Served or not.
+    static bool IsRallyOn();
+
     void OnCreate() override;
     void OnStart() override;
     void OnFixedStep() override { OnFixedUpdate(); }

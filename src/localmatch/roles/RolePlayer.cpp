@@ -49,12 +49,8 @@ AttackBallData RolePlayer::PerfectStrike(EAttackBallType type) {
     return strike;
 }
 
-bool RolePlayer::IsRallyOn() {
-    return GameStateMgr::Instance().GameState() == EGameState::GameStart;
-}
-
 float RolePlayer::HalfLength() {
-    return Kestova::GameConfigMgr::GameData->CommonNumData.length / 2;
+    return Kestova::GameConfigMgr::GameData->CommonNumData.areaLength();
 }
 
 }  // namespace EXName

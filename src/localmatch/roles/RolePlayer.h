@@ -30,7 +30,6 @@ protected:
     /// A perfect strike by this player.
     AttackBallData PerfectStrike(EAttackBallType type);
 
-    static bool IsRallyOn();
     /// The baselines' distance from the net.
     static float HalfLength();
     /// An offset along the court, whichever half the player is on.

@@ -29,7 +29,7 @@ bool RoleSkillClonedBall::IsKestova() const {
 void RoleSkillClonedBall::SetData(const PlayerBehaviour& caster, Node& moved, float fallSpeed) {
     moveTransform = moved;
     speed = fallSpeed;
-    const float baseline = Kestova::GameConfigMgr::GameData->CommonNumData.length / 2;
+    const float baseline = Kestova::GameConfigMgr::GameData->CommonNumData.areaLength();
     moved.SetPosition({-caster.Side() * Random::Range(Margin, baseline - Margin), CloudHeight, 0});
     SetHidden(true, 0);
 }

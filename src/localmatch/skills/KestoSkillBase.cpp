@@ -14,7 +14,6 @@ namespace {
 using Kestova::GameConfigMgr;
 
 constexpr int PlayedLevel = 1;
-constexpr std::string_view OnRequest = "主动";
 
 template <class... Skills>
 Ref<KestoSkillBase> AddOfKind(Node& character, int kind) {

@@ -17,6 +17,9 @@ class KestoSkillBase : public Component {
 public:
     using SkillProperty = Kestova::SkillProperty;
 
+    /// The release way of a skill that fires whenever its holder asks.
+    static constexpr std::string_view OnRequest = "主动";
+
     /// Empty for a kind that is no skill's.
     static Ref<KestoSkillBase> AddSkil(Node& character, int kind, int level);
     /// The local match plays every skill with the values of its first level.
