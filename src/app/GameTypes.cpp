@@ -10,4 +10,5 @@ void AddGameTypes() {
     AddPhysicsTypes();
     AddPopupTypes();
     AddMatchScreenTypes();
+    AddShopTypes();
 }

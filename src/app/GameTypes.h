@@ -12,3 +12,4 @@ void AddRoleTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddMatchScreenTypes();
+void AddShopTypes();
