@@ -11,4 +11,5 @@ void AddGameTypes() {
     AddPopupTypes();
     AddMatchScreenTypes();
     AddShopTypes();
+    AddHallTypes();
 }

@@ -13,3 +13,4 @@ void AddPhysicsTypes();
 void AddPopupTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
+void AddHallTypes();
