@@ -141,7 +141,7 @@ Routine UIPersonalRole::BringRole() {
 
 /// Grey for as long as the player does not hold it.
 void UIPersonalRole::GrowRole() const {
-    curRole->GetOrAddComponent<UIEffect>()->SetEnabled(!IsUsable());
+    UIEffect::SetActive(*curRole, !IsUsable());
     curRole->SetLocalScale(1);
     Tweens::Scale(curRole, RoleScale, QuickSeconds);
 }
