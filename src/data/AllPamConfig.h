@@ -18,6 +18,9 @@ struct AllPamConfig {
     int MutliGatewayPort = 18001;
     float HeartTime = -1;
     std::vector<std::string> MutliGatewayIPArray;
+    /// Each byte `b` of a message travels as `factor * b + offset`. The server must use the same two.
+    int ByteMapFactor = 167;
+    int ByteMapOffset = 13;
     bool autoLoginCancelBool = false;
     bool isAutoLoginTimeZero = false;
     bool isAccountBtnShow = false;
@@ -33,6 +36,8 @@ struct AllPamConfig {
         field("MutliGatewayPort", MutliGatewayPort);
         field("HeartTime", HeartTime);
         field("MutliGatewayIPArray", MutliGatewayIPArray);
+        field("ByteMapFactor", ByteMapFactor);
+        field("ByteMapOffset", ByteMapOffset);
         field("autoLoginCancelBool", autoLoginCancelBool);
         field("isAutoLoginTimeZero", isAutoLoginTimeZero);
         field("isAccountBtnShow", isAccountBtnShow);

@@ -1,5 +1,10 @@
 #include "frame/entry/TNMain.h"
 
+#include "data/AllPamConfig.h"
+#include "net/transport/IPConfig.h"
+#include "net/transport/LogHelper.h"
+#include "net/transport/NetMgr.h"
+
 namespace Tonnel::Main {
 
 void TNMain::OnCreate() {
@@ -7,11 +12,21 @@ void TNMain::OnCreate() {
     GetNode().KeepAcrossScenes();
     GameCenter = std::make_unique<Core::GameCenter>();
     DataCenter = std::make_unique<Core::DataCenter>();
+    const AllPamConfig& settings = AllPamConfig::Instance();
+    NetMgr =
+        std::make_shared<MKBasic::Net::NetMgr>(MKBasic::Net::ByteMaps(settings.ByteMapFactor, settings.ByteMapOffset));
+    if (isOnlineGame) IPConfig::InitIPConfig();
+    LogHelper::Init();
     GameCenter->SwitchGame("Kestova");
 }
 
 void TNMain::OnFrame() {
+    NetMgr->OnUpdate();
     std::exchange(DelayActin, nullptr)();
+}
+
+void TNMain::OnQuit() {
+    if (NetMgr) NetMgr->OnCLose();
 }
 
 void TNMain::SetCurGameState(GameState state) {
