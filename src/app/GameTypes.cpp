@@ -9,6 +9,8 @@ void AddGameTypes() {
     AddRoleTypes();
     AddPhysicsTypes();
     AddPopupTypes();
+    AddRewardTypes();
+    AddLeagueTypes();
     AddMatchScreenTypes();
     AddShopTypes();
     AddHallTypes();

@@ -11,6 +11,8 @@ void AddPlayerTypes();
 void AddRoleTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
+void AddRewardTypes();
+void AddLeagueTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
 void AddHallTypes();

@@ -15,7 +15,6 @@
 #include "game/popups/UIBaseBTList.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/effects/UIExpression.h"
-#include "matchui/settle/UIGameSettleView.h"
 #include "matchui/widgets/UIGameSkillExplain.h"
 
 namespace EXName {
@@ -232,7 +231,7 @@ void UIGame::GameOverAudio(bool isWin) {
 }
 
 void UIGame::ShowGmaeSettle() {
-    Windows().CreateUIByPath<Kestova::UIGameSettleView>(UIPathDefine::UIGameSettle)->SetData(Match().GetSettleData());
+    Windows().CreateUIByPath(UIPathDefine::UIMysticalBox);
 }
 
 }  // namespace EXName
