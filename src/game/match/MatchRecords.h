@@ -17,6 +17,15 @@ struct GameSocre {
     int curRightWinGame = 0;
 
     bool operator==(const GameSocre&) const = default;
+
+    void Fields(auto& field) {
+        field("curLeftScore", curLeftScore);
+        field("curRightScore", curRightScore);
+        field("allLeftScore", allLeftScore);
+        field("allRightScore", allRightScore);
+        field("curLeftWinGame", curLeftWinGame);
+        field("curRightWinGame", curRightWinGame);
+    }
 };
 
 /// The score as a player noted it at the end of a rally.
@@ -49,6 +58,28 @@ struct GameRecord {
     int defense60000Count = 0;
     int passiveSkillCount = 0;
     int conditionSkillCount = 0;
+
+    void Fields(auto& field) {
+        field("endPower", endPower);
+        field("endAttackBallType", endAttackBallType);
+        field("isWin", isWin);
+        field("attackBallCount", attackBallCount);
+        field("perfectCount", perfectCount);
+        field("smashAttackCount", smashAttackCount);
+        field("seriesSmashAttackCount", seriesSmashAttackCount);
+        field("curSeriesSmashAttackCount", curSeriesSmashAttackCount);
+        field("takeSmashAttack", takeSmashAttack);
+        field("ultimateSkill", ultimateSkill);
+        field("isMove", isMove);
+        field("defense10000Count", defense10000Count);
+        field("defense20000Count", defense20000Count);
+        field("defense30000Count", defense30000Count);
+        field("defense40000Count", defense40000Count);
+        field("defense50000Count", defense50000Count);
+        field("defense60000Count", defense60000Count);
+        field("passiveSkillCount", passiveSkillCount);
+        field("conditionSkillCount", conditionSkillCount);
+    }
 };
 
 }  // namespace Kestova

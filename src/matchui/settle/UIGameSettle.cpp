@@ -128,7 +128,7 @@ void UIGameSettle::ShowResult(Node& banner, bool isWin) {
 }
 
 void UIGameSettle::ShowWinEffect() {
-    UIGame::ShowVictoryEffect();
+    UIGame::ShowVictoryEffect(Kestova::GameMgr::Instance().EXGameData->CurVictoryType);
 }
 
 void UIGameSettle::OnTryAgain() {
