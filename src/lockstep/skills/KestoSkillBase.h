@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/SkillTables.h"
-#include "game/SkillProperty.h"
 #include "engine/fixed/FixedPoint.h"
+#include "game/SkillProperty.h"
 
 namespace Kestova {
 
