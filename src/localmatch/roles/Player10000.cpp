@@ -27,7 +27,7 @@ void Player10000::RoleSkill() {
 void Player10000::OnShowSpaceSkillEvent() {
     RolePlayer::OnShowSpaceSkillEvent();
     Kestova::GameMgr::WaitTime(
-        *this, HowlDelay, [this] { ShowEffect("UI/Fx-HSQ-Skill", Getpos() + TowardsNet(HowlOffset), ScreenAnchor()); });
+        *this, HowlDelay, [this] { PlayerEffects::Show("UI/Fx-HSQ-Skill", Getpos() + TowardsNet(HowlOffset), ScreenAnchor()); });
     PlayRoleSound();
 }
 

@@ -22,6 +22,10 @@ void FS_Animator::StartEvent(std::string_view key) {
     if (listed != AnimEventDic.end()) logic.curAnimKey = static_cast<int>(listed - AnimEventDic.begin());
 }
 
+std::string_view FS_Animator::CurAnimKey() const {
+    return logic.curAnimKey < 0 ? std::string_view() : AnimEventDic.at(logic.curAnimKey).key;
+}
+
 void FS_Animator::DoFrameUpdate() {
     if (logic.curAnimKey < 0) return;
     const KeyEvents& current = AnimEventDic.at(logic.curAnimKey);

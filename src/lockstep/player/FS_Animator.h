@@ -34,6 +34,8 @@ public:
     void DoFrameUpdate();
     void PostEvent(std::string_view parameter) const { OnEventCallBack(parameter); }
 
+    /// Empty for a key without events.
+    std::string_view CurAnimKey() const;
     int GetFrame() const { return logic.curFrame; }
 
     Callback<std::string_view> OnEventCallBack;

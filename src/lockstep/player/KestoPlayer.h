@@ -78,8 +78,8 @@ public:
     struct Statistics {
         /// Of this rally.
         Kestova::GameRecord gameRecord;
-        int knockDowns = 0;
         // Of the whole match.
+        int knockDowns = 0;
         int smashCount = 0;
         int triggerSkillCount = 0;
         int spaceSkillCount = 0;
@@ -167,6 +167,8 @@ public:
     std::vector<Kestova::GameRecordScore> GameRecordScore;
 
 protected:
+    static constexpr std::string_view KEY_StartUlt = "KEY_StartUlt";
+
     void OnCreate() override;
     void OnDestroy() override;
 
@@ -181,10 +183,11 @@ protected:
 
     /// A point of the court, from its distance towards the net and its height.
     Fix64Vector2 FromSoles(Fix64Vector2 offset) const;
-    void PullBall(Fix64Vector2 pos);
+    void PullBall(Fix64Vector2 pos, bool isShown);
     /// Strikes the main ball, wherever it is. Without a grade, the clip's timing gives one.
     void StrikeWithUltimate(EBallSkill skill, EColliderType grade = EColliderType::None);
-    /// The player is at the ball at once, and the figure arrives at `figureOffset` from it after `seconds`.
+    /// The player is at the ball at once, and the figure arrives at `figureOffset` from it (away from the net,
+    /// and up) after `seconds`.
     void LeapToBall(Vector2 figureOffset, FixedPoint seconds, Ease ease);
     void Land();
 
@@ -193,7 +196,6 @@ private:
     struct Credited {
         int rally = 0;
         int knockDowns = 0;
-        bool isEnded = false;
     };
 
     void InitAnimEvent();
@@ -218,7 +220,6 @@ private:
     void RecordKnockDown();
     void OnMinGameStart();
     void OnMinGameEnd();
-    Credited& CreditedInRally();
 
     Ref<FS_Animator> fS_Animator;
     /// Carries the body's collider.

@@ -39,7 +39,7 @@ const XmlConfig::SkillsUpgradingData* FindLevel(int kind, int level) {
     }
     if (const auto* row = table.FindLevel(kind, level)) return row;
     Log::Error(fmt::format("no skill config:{}level:{}", kind, level));
-    const int last = static_cast<int>(levels->Size()) - 1;
+    const int last = static_cast<int>(levels->size()) - 1;
     return level > last ? table.FindLevel(kind, last) : nullptr;
 }
 
