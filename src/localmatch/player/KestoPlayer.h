@@ -2,10 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "frame/events/EventManager.h"
+#include "game/view/PlayerEffects.h"
 #include "game/view/PlayerSkeletonSeries.h"
 #include "localmatch/player/AttackBallData.h"
 #include "localmatch/player/PlayerBehaviour.h"
-#include "game/view/PlayerEffects.h"
 
 class QTKObject;
 

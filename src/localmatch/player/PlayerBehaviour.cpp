@@ -6,9 +6,9 @@
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
+#include "game/view/PlayerEffects.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/UIGame.h"
-#include "game/view/PlayerEffects.h"
 
 namespace EXName {
 namespace {
