@@ -4,6 +4,7 @@
 
 #include "data/AllPamConfig.h"
 #include "data/GameMainConfig.h"
+#include "data/profile/UserData.h"
 #include "frame/config/HostSettings.h"
 #include "frame/entry/TNMain.h"
 
@@ -41,6 +42,7 @@ void GameOptions::ChooseLanguage(const std::string& language) {
 }
 
 void GameOptions::Apply() const {
+    if (skipsTutorial) Kestova::UserData::SaveEveryLesson();
     if (isOffline) Tonnel::Main::TNMain::isOnlineGame = false;
     for (const Override& change : overrides) HostSettings::Override(change.asset, change.field, change.value);
 }

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 
-/// What a host may change about the game. Apart from the data folder these only override the settings assets.
+/// What a host may change about the game. Most of these only override the settings assets.
 class GameOptions {
 public:
     static std::string DefaultDataFolder();
@@ -18,6 +18,7 @@ public:
     void Apply() const;
 
     std::string dataFolder;
+    bool skipsTutorial = false;
 
 private:
     struct Override {

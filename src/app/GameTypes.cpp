@@ -11,4 +11,6 @@ void AddGameTypes() {
     AddPhysicsTypes();
     AddPopupTypes();
     AddMatchScreenTypes();
+    AddShopTypes();
+    AddHallTypes();
 }

@@ -13,3 +13,5 @@ void AddNetPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddMatchScreenTypes();
+void AddShopTypes();
+void AddHallTypes();

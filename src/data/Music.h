@@ -43,5 +43,7 @@ enum : int {
 
 /// Plays the row once, as an effect. One that is still playing starts again.
 void PlayEffect(int row);
+/// Fades one loop out and starts the other, unless that one is playing.
+void SwitchTrack(int from, int to);
 
 }  // namespace Kestova::Music

@@ -98,15 +98,8 @@ void GameMgr::ApplyStoredVolumes() const {
     GameMain->AudioMgr->SetVoice(AudioType::effect, settings.GetFloat("KESTO_SOUND", 1));
 }
 
-// Between matches the game looks for the next opponent, and a search that is called off begins anew.
-void GameMgr::OpenHall() {
-    using Tonnel::Main::TNMain;
-    EXName::GameStateMgr::Instance().GameMode = EGameMode::Common;
-    const auto search = GameMain->WinMgr->CreateUIByPath<MKBasic::UI::UIBase>(UIPathDefine::UIMatching);
-    if (!search) return;
-    search->OnCloseCall.Add(this, [this, search] {
-        if (!search->IsSweptAway() && TNMain::Instance->curGameState() != TNMain::GameState::LocalGame) OpenHall();
-    });
+void GameMgr::OpenHall() const {
+    GameMain->WinMgr->CreateUIByPath(UIPathDefine::UIHall);
 }
 
 ::ScreenEffectMgr& GameMgr::ScreenEffectMgr() {

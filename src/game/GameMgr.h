@@ -51,7 +51,7 @@ public:
     static int ADTypeToInt(EADTypeKestova type) { return type == EADTypeKestova::ShopSkin ? 1 : 0; }
 
     /// Opens the window that the player sees between matches.
-    void OpenHall();
+    void OpenHall() const;
     /// Sets up a court's scenery; 0 draws one of the two everyday courts.
     void LoadSceneBG(int index) const;
     /// Chooses the first server, as soon as both players have filed themselves.

@@ -31,7 +31,7 @@ refuses "not a server's address" "" kestova --server host:99999
 refuses "cannot use the data folder" "" kestova --data-dir file/below
 refuses "cannot read nowhere" "" kestova-drive nowhere
 refuses "-:2: tap Nothing" $'wait 0.1\ntap Nothing' kestova-drive -
-refuses "is covered by" $'open UIAwardView\nopen UIMessageBox\ntap UIAwardView/Confirm' kestova-drive -
+refuses "is covered by" $'open UIAwardView\nopen UIMessageBox\ntap UIAwardView/Confirm' kestova-drive --offline --skip-tutorial -
 refuses "no field Nonsense" "" kestova-drive --set Nonsense=1 -
 refuses "Assets/Lost.scene" "" kestova-drive --scene Assets/Lost.scene -
 

@@ -1,16 +1,28 @@
 #include "support/GameTest.h"
 
 #include "app/GameRun.h"
+#include "data/profile/UserData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/GameCenter.h"
 
 void GameTest::StartGame(const std::filesystem::path& dataFolder) {
     Restart(dataFolder);
+    Kestova::UserData::SaveEveryLesson();
+    LoadGame();
+    Windows().CloseAll();
+    StepFrames();
+}
+
+void GameTest::StartWithTutorial(const std::filesystem::path& dataFolder) {
+    Restart(dataFolder);
+    LoadGame();
+}
+
+void GameTest::LoadGame() {
     Scene::Load(GameRun::FirstScene);
     ASSERT_TRUE(StepUntil([] { return Tonnel::Core::GameCenter::IsLoadGameOver; }));
     StepFrames();
-    Windows().CloseAll();
 }
 
 void GameTest::Tap(std::string_view path) {

@@ -107,19 +107,28 @@ public:
     }
 
 private:
-    /// From the search for an opponent until the settlement has been confirmed.
+    static bool IsOpen(std::string_view window) {
+        return static_cast<bool>(Scene::Find(fmt::format("Canvas/{}", window)));
+    }
+
+    static GameOptions PastTheTutorial() {
+        GameOptions options;
+        options.skipsTutorial = true;
+        return options;
+    }
+
+    /// From the hall to the hall.
     void PlayMatch(const std::function<void()>& frame) {
-        const auto isSettling = [] { return static_cast<bool>(Scene::Find("Canvas/UIGameSettle")); };
         bool hasSettled = false;
         for (int count = 0; count < LongestMatchFrames; ++count) {
             bot.Play();
             frame();
-            if (isSettling()) {
-                hasSettled = true;
-                Input::FeedKey("Return", count % 2 == 0);
-            } else if (hasSettled) {
-                return Input::FeedKey("Return", false);
-            }
+            hasSettled = hasSettled || IsOpen("UIGameSettle");
+            if (hasSettled && IsOpen("UIHall")) return Input::FeedKey("Return", false);
+            // Return is the main button of every window on the way, and Escape leaves those that have none.
+            const bool isBetweenMatches = hasSettled || !IsOpen("UIGame") || IsOpen("UIMysticalBox");
+            Input::FeedKey("Return", isBetweenMatches && count % 2 == 0);
+            Input::FeedKey("Escape", IsOpen("UISignView") && count % 2 == 1);
         }
         Fail("the match does not end");
     }
@@ -134,7 +143,7 @@ private:
         window.Show(picture);
     }
 
-    GameRun run{{}, {.seed = 1}};
+    GameRun run{PastTheTutorial(), {.seed = 1}};
     Window window{{.isOffscreen = true}};
     DrawList picture;
     Autoplayer bot{1};

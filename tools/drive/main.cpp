@@ -19,6 +19,7 @@ int main(int count, char** arguments) {
         if (options.framesPerSecond < 1) Fail("it must be 1 or more");
     });
     line.Add("--real-time", "keep to the clock; otherwise time is virtual", [&](auto&) { options.isRealTime = true; });
+    line.Add("--skip-tutorial", "start with every lesson done", [&](auto&) { options.game.skipsTutorial = true; });
     line.Add("--set Field=Value", "change a field of the tuning asset", [&](auto& value) { options.game.Tune(value); });
     line.Add("--scene PATH", "start this scene in place of the game", [&](auto& value) { options.scene = value; });
 

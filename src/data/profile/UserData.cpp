@@ -153,8 +153,12 @@ void UserData::SaveGuideData(int kind) {
 }
 
 void UserData::SaveAllGuideData() {
-    SettingsStore::Current().SetString(GuideSave_Key, std::string(guideCount, '1'));
+    SaveEveryLesson();
     isGuide = false;
+}
+
+void UserData::SaveEveryLesson() {
+    SettingsStore::Current().SetString(GuideSave_Key, std::string(guideCount, '1'));
 }
 
 int UserData::SpecialScreenState() {

@@ -110,6 +110,8 @@ public:
     static bool GetGuideIsComplete(int id);
     static void SaveGuideData(int kind);
     void SaveAllGuideData();
+    /// The stored half of that, which a host may call before the game has started.
+    static void SaveEveryLesson();
     static int SpecialScreenState();
     static void SetSpecialScreenState(int state);
     /// Whether a box of which there are only so many a day can still be bought.

@@ -55,6 +55,7 @@ public:
     /// `bind` draws an item into a cell, now and whenever the item comes into view. A cell is named after its template
     /// node and its item: "Row0", "Row1".
     void Show(int count, Callback<Node&, int> bind);
+    int Count() const { return itemCount; }
     /// Binds the visible cells again.
     void Refresh();
     void ScrollTo(int item);

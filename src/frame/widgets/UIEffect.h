@@ -10,6 +10,19 @@ class UIEffect final : public Visual {
 public:
     void Fields(auto& field) { field("OnAwakeEnabled", OnAwakeEnabled); }
 
+    /// Greys a node, or gives it its colours back.
+    static void SetActive(Node& target, bool state) {
+        const Ref<UIEffect> present = target.GetComponent<UIEffect>();
+        if (state && !present) {
+            const Ref<UIEffect> added = target.AddComponent<UIEffect>();
+            // On a hidden node it is created later.
+            added->OnAwakeEnabled = true;
+            added->SetEnabled(true);
+        } else if (!state && present) {
+            present->DestroyComponentNow();
+        }
+    }
+
     void Affect(Appearance& appearance, int) const override { appearance.grey = true; }
 
     bool OnAwakeEnabled = false;

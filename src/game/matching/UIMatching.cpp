@@ -14,6 +14,8 @@
 #include "game/match/GameStateMgr.h"
 #include "game/match/MiniKestovaData.h"
 #include "game/matching/Matchmaking.h"
+#include "hall/UIHall.h"
+#include "matchui/widgets/SkillSprites.h"
 
 namespace EXName {
 namespace {
@@ -28,25 +30,10 @@ constexpr int ShortestFlash = 10, LongestFlash = 29;
 constexpr float FadeSeconds = 0.25f;
 constexpr float VersusStartScale = 5;
 constexpr float VersusSeconds = 2;
-constexpr float MusicFadeSeconds = 1;
 
 void FillCard(UIGrading& badge, Image& head, const PlayerSkillStruct& player) {
     badge.UpdataGradingData(UserData::Instance().GetLocalGameData(player.gradingLevel));
-    head.sprite = Util::LoadUIAtlas(fmt::format(fmt::runtime(GameDefine::UISpriteAtlas), "RoleIcon"),
-                                    fmt::format("RoleHead_{}", player.kind));
-}
-
-void SwitchToMatchMusic() {
-    using namespace MKBasic::Common;
-    AudioMgr& audio = *GameMainKestova::Ins->AudioMgr;
-    const auto& tracks = GameConfigMgr::GameData->MusicConfig;
-    const std::string& hall = tracks.At(Music::HallMusic)->path;
-    const std::string& match = tracks.At(Music::MatchMusic)->path;
-    const auto isPlaying = [&](const std::string& track) {
-        return std::ranges::any_of(audio.GetAllAS(track), &AudioMgr::MAudioSource::IsPlay);
-    };
-    if (isPlaying(hall)) audio.Stop(hall, MusicFadeSeconds);
-    if (!isPlaying(match)) audio.Play(match, true, PlayType::OnlyOne, AudioType::back);
+    head.sprite = SkillSprites::RoleHead(player.kind);
 }
 
 }  // namespace
@@ -139,6 +126,7 @@ void UIMatching::StartGameAnim() {
 }
 
 void UIMatching::CancelOnClick() {
+    if (const Ref<UIHall> hall = UIHall::Find()) hall->ReturnHall();
     Close();
 }
 
@@ -153,7 +141,7 @@ void UIMatching::MatchingDone() {
     GameStateMgr::Instance().SetGameState(EGameState::TakeTheField);
     TNMain::Instance->SetCurGameState(TNMain::GameState::LocalGame);
     UserData::Instance().EnterGameTime = Time::RealNow();
-    SwitchToMatchMusic();
+    Music::SwitchTrack(Music::HallMusic, Music::MatchMusic);
 }
 
 }  // namespace EXName

@@ -2,12 +2,17 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/GoodsDatas.h"
+#include "matchui/widgets/SkillSprites.h"
+#include "shop/store/UIShop.h"
 
 namespace Kestova {
 
 void EX_UIAwardItem::SetDate(AwardItem item) {
     if (item.type == EAwardType::Gold) icon->sprite = GoldType;
     if (item.type == EAwardType::Coupon) icon->sprite = CouponType;
+    if (item.type == EAwardType::Skill) icon->sprite = SkillSprites::LoadIcon(item.kind);
+    if (item.type == EAwardType::RoleSkin || item.type == EAwardType::BallSkin || item.type == EAwardType::SceneSkin)
+        icon->sprite = UIShop::LoadIcon(NameOf(item.type), item.kind);
     if (const auto* good = item.type == EAwardType::Goods ? GameConfigMgr::GoodCfg->GetGoodByID(item.kind) : nullptr) {
         icon->sprite = GoodsData::GetGoodsIconSprite(good->UIName);
         item.level = good->grade - 1;

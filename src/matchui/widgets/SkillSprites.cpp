@@ -4,6 +4,7 @@
 #include "data/GameDefine.h"
 #include "data/tables/SkillTables.h"
 #include "engine/assets/Content.h"
+#include "frame/helpers/Util.h"
 
 namespace Kestova::SkillSprites {
 namespace {
@@ -26,6 +27,10 @@ Asset<Sprite> LoadIconBG(int kind) {
 
 Asset<Sprite> Ultimate(const SpriteAtlas& atlas, int roleKind, EUltState order) {
     return atlas.Find(fmt::format("{}-{}", roleKind, static_cast<int>(order)));
+}
+
+Asset<Sprite> RoleHead(int roleKind) {
+    return Util::LoadUIAtlas(fmt::format(GameDefine::UISpriteAtlas, "RoleIcon"), fmt::format("RoleHead_{}", roleKind));
 }
 
 }  // namespace Kestova::SkillSprites

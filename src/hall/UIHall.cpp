@@ -1,0 +1,234 @@
+#include "hall/UIHall.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/Music.h"
+#include "data/UIPathDefine.h"
+#include "data/league/SuperLeagueData.h"
+#include "data/profile/UserData.h"
+#include "engine/ui/Input.h"
+#include "frame/events/EventManager.h"
+#include "frame/widgets/UIEventListener.h"
+#include "game/GameMgr.h"
+#include "game/match/GameStateMgr.h"
+#include "game/popups/UIBaseBTList.h"
+
+namespace Kestova {
+namespace {
+
+using Tonnel::Core::GameCenter;
+using Tonnel::Core::GameMainKestova;
+
+constexpr float EntryDelay = 0.1f;
+constexpr float SlideInSeconds = 0.35f;
+constexpr float ModePopSeconds = 0.3f;
+constexpr int FewestFramesToTip = 10, MostFramesToTip = 29;
+/// The lesson after which the hall shows the role's ultimate.
+constexpr int LastSkillLesson = 11;
+
+constexpr float BadgeStartScale = 0.5f, BadgeShowScale = 1.5f;
+constexpr float BadgeGrowSeconds = 0.5f, BadgeShowSeconds = 1, BadgeShrinkSeconds = 0.25f, BadgeTravelSeconds = 0.35f;
+constexpr float ShimmerSeconds = 1.35f, LandingSeconds = 2;
+constexpr float LeagueFadeSeconds = 0.5f;
+
+/// A button with its label and its icon.
+Ref<CanvasGroup> WholeOf(Node& button) {
+    return button.GetOrAddComponent<CanvasGroup>();
+}
+
+}  // namespace
+
+Ref<UIHall> UIHall::Find() {
+    return GameMainKestova::Ins->WinMgr->GetUIByPath(UIPathDefine::UIHall).As<UIHall>();
+}
+
+void UIHall::Reopen(const UIBase& leaving) {
+    if (!leaving.IsSweptAway() && GameMainKestova::Ins) GameMgr::Instance().OpenHall();
+}
+
+void UIHall::RefreshRedPoints() {
+    EventManager::PostEvent(EventKey::UIHall_OnUpdateData);
+}
+
+void UIHall::RefreshSkills() {
+    EventManager::PostEvent(EventKey::UIHall_OnUpdateSkill);
+}
+
+void UIHall::RefreshRole() {
+    EventManager::PostEvent(EventKey::UIHall_OnRoleUpdate);
+}
+
+void UIHall::OnCreate() {
+    GameMgr = GameMgr::Instance();
+    FindWidgets();
+    welfareTimeText->SetText("");
+    welfareAdvert->SetActive(false);
+    EXName::GameStateMgr::Instance().GameMode = EGameMode::Common;
+    Listen(true);
+}
+
+void UIHall::FindWidgets() {
+    Node& window = GetNode();
+    LeftUp = window.Require("LeftUp");
+    Left = window.Require("Left");
+    LeftRight = window.Require("LeftRight");
+    RightUp = window.Require("RightUp");
+    Right = window.Require("Right");
+    RightDown = window.Require("RightDown");
+    DownMenuFade = DownMenu->GetComponentInChildren<CanvasGroup>(Inactive::Include);
+    touchRoleRotate = window.Require<Image>("TouchRotate/touchRoleRotate");
+
+    playerName = LeftUp->Require<Text>("Head/NameGold/Name");
+    playerLevel = LeftUp->Require<Text>("Head/NameGold/level/Text");
+    playerExp = LeftUp->Require<Slider>("Head/NameGold/levelPre/Slider");
+    playerGold = RightUp->Require<Text>("UpMenu/Gold/Text");
+    playerCoupon = RightUp->Require<Text>("UpMenu/Coupon/Text");
+
+    uIBassBTList = window.AddComponent<UIBaseBTList>();
+    uIBassBTList->OnClick = {this, &UIHall::OnBTClick};
+
+    const Node& welfare = ButtonNode("Welfare");
+    welfareTimeText = welfare.Require<Text>("bg/Text");
+    welfareAdvert = welfare.Child(1);
+    canReceive = welfare.Child(2);
+}
+
+void UIHall::Listen(bool isListening) {
+    const std::pair<std::string_view, EventManager::Listener> listeners[] = {
+        {EventKey::Skin_OnRoleExpire, {this, &UIHall::ShowRole}},
+        {EventKey::UIHall_OnRoleUpdate, {this, &UIHall::ShowRole}},
+        {EventKey::USER_DATA_Update, {this, &UIHall::ShowHeader}},
+        {EventKey::USER_DATA_GradingUpdate, {this, &UIHall::ShowGrading}},
+        {EventKey::UIHall_OnUpdateData, {this, &UIHall::ShowRedPoints}},
+        {EventKey::UIMatching_OnMatchingDone, {this, &UIHall::Close}},
+        {EventKey::UIHall_OnUpdateSkill, {this, &UIHall::ShowSkills}},
+        {EventKey::Game_Guide_OverEventCallBack, {this, &UIHall::OnGuideOver}},
+        {EventKey::UIHall_UpgradeAwards, {this, &UIHall::CheckLevelUp}},
+    };
+    for (const auto& [key, listener] : listeners) {
+        isListening ? EventManager::RegisterEvent(key, listener) : EventManager::UnregisterEvent(key, listener);
+    }
+}
+
+void UIHall::OnStart() {
+    Input::SetMultiTouch(false);
+    BuildClubhouse();
+    UIEventListener::Get(touchRoleRotate->GetNode()).onPointerDown = {this, &UIHall::TapRole};
+    ShowHeader();
+    ShowSkills();
+    ShowRole();
+    for (std::string_view window :
+         {UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UISignView, UIPathDefine::UIGradingView}) {
+        GameMgr->Assets->TryLoad<Template>(std::string(window));
+    }
+    leftSkillRoot->SetActive(UserData::GetGuideIsComplete(LastSkillLesson));
+    ShowWhatIsUnlocked();
+
+    const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
+    if (tuning.testActive && tuning.AutoStart) OpenOver(UIPathDefine::UIMatching);
+
+    if (GameCenter::IsLoadGameOver) {
+        GameMgr::WaitTime(*this, EntryDelay, {this, &UIHall::Enter});
+    } else {
+        GameCenter::OnLoadGameOver.Add(this, &UIHall::Enter);
+    }
+    ButtonNode("Cash").SetActive(false);
+    Music::SwitchTrack(Music::MatchMusic, Music::HallMusic);
+}
+
+void UIHall::BuildClubhouse() {
+    SiteBG =
+        GameMgr->Assets->Load<Template>("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel-Hall.prefab")->Instantiate();
+    Util::SetTransformDefinLocal(*SiteBG);
+}
+
+void UIHall::Enter() {
+    UserData& user = UserData::Instance();
+    SuperLeagueData::Instance().DetectionDataUpdate();
+    Tweens::MoveAnchoredX(Left->Require("Root"), 0, SlideInSeconds).SetEase(Ease::OutBack);
+    PlayScaleAnim(GradingCode->GetNode());
+    ShowGrading();
+    user.UpdateTask();
+    ShowRedPoints();
+
+    for (const Ref<Node>& mode : Right->Children()) PlayScaleAnim(mode, ModePopSeconds);
+    if (!user.isGuide) {
+        const auto speak = [this] { Windows().CreateUIByPath(UIPathDefine::UIHallRoleTips); };
+        GameMgr::WaitFrame(*this, Random::Range(FewestFramesToTip, MostFramesToTip + 1), {this, speak});
+    }
+    // A search for an opponent that has begun already would carry the window into the match.
+    if (!isOpenWindow) CheckLevelUp();
+}
+
+void UIHall::ShowWhatIsUnlocked() {
+    const bool isFree = !UserData::Instance().isGuide;
+    for (const char* name : {"Task", "Role", "GradingImage", "GradingRewards", "UISuperLeague"}) {
+        ButtonNode(name).SetActive(isFree);
+    }
+    GradingCode->GetNode().SetActive(isFree);
+}
+
+void UIHall::CheckLevelUp() const {
+    if (!UserData::Instance().UpdateLevleReawrd().empty()) Windows().CreateUIByPath(UIPathDefine::UIUpGrade);
+}
+
+void UIHall::OnGuideOver() {
+    ShowWhatIsUnlocked();
+    ButtonNode("SignIn").SetActive(true);
+    PlayScaleAnim(ButtonNode("SignIn"));
+    Run(UnlockGrading());
+}
+
+// The new badge is held up in the middle of the screen, and then flies to its banner.
+Routine UIHall::UnlockGrading() {
+    ShowGrading();
+    const std::array banner{WholeOf(ButtonNode("GradingImage")), WholeOf(ButtonNode("GradingRewards"))};
+    const Ref<CanvasGroup> league = WholeOf(ButtonNode("UISuperLeague"));
+    for (const Ref<CanvasGroup>& part : banner) part->alpha = 0;
+    league->alpha = 0;
+
+    const Ref<Node> badge = GradingCode->GetNode();
+    const Vector3 home = badge->LocalPosition();
+    const Ref<Node> mask = Center->Child(0);
+    GameMgr->SoundEffectManger->CreateEffect("UI/Fx-liuguang", {}, badge, ShimmerSeconds);
+    Music::PlayEffect(Music::Unlock);
+    mask->SetActive(true);
+    badge->SetParent(Center);
+    badge->SetLocalPosition({});
+    Tweens::Kill(badge);
+    badge->SetLocalScale(BadgeStartScale);
+    Tweens::Scale(badge, BadgeShowScale, BadgeGrowSeconds).SetEase(SkillUnlockAnimCurve);
+    co_await Seconds(BadgeShowSeconds);
+
+    for (const Ref<CanvasGroup>& part : banner) Tweens::Fade(part, 1, BadgeShrinkSeconds);
+    Tweens::Fade(league, 1, LeagueFadeSeconds).SetDelay(LeagueFadeSeconds);
+    Tweens::Kill(badge);
+    Tweens::Scale(badge, 1.0f, BadgeShrinkSeconds);
+    mask->SetActive(false);
+    badge->SetParent(Left->Require("Root"), Keep::World);
+    const auto land = [this, badge] {
+        GameMgr->SoundEffectManger->CreateUIEffect("UI/Fx-DuanWeiJS", {}, badge, LandingSeconds);
+    };
+    Tweens::MoveLocal(badge, home, BadgeTravelSeconds).OnComplete({this, land});
+}
+
+void UIHall::OnClose() {
+    UIBase::OnClose();
+    roleArrival.Stop();
+    if (curRole) curRole->DestroyNow();
+}
+
+void UIHall::OnDestroy() {
+    Listen(false);
+    GameCenter::OnLoadGameOver.Remove(this, &UIHall::Enter);
+    if (SiteBG) SiteBG->DestroyNow();
+}
+
+Node& UIHall::ButtonNode(const std::string& name) const {
+    return (*uIBassBTList)[name]->GetNode();
+}
+
+MKBasic::UI::UIMgr& UIHall::Windows() const {
+    return *GameMgr->GameMain->WinMgr;
+}
+
+}  // namespace Kestova

@@ -1,0 +1,100 @@
+// Where the hall's buttons lead.
+
+#include "data/UIPathDefine.h"
+#include "game/GameMgr.h"
+#include "hall/HallTexts.h"
+#include "hall/UIHall.h"
+
+namespace Kestova {
+namespace {
+
+using Routes = std::map<std::string_view, std::string_view>;
+
+const Routes PopUps{
+    {"Cash", UIPathDefine::UICashRewards},
+    {"Backups", UIPathDefine::UIBackups},
+    {"VersionsNotice", UIPathDefine::UINewVersionsNotice},
+    {"GradingImage", UIPathDefine::UIRank},
+    {"GradingRewards", UIPathDefine::UIGradingView},
+    {"OpenUISet", UIPathDefine::UISet},
+    {"MOpenUISet", UIPathDefine::UISet},
+    {"Head", UIPathDefine::UIUserPersonal},
+    {"UINickName", UIPathDefine::UINickName},
+    {"Binding", UIPathDefine::UIAccountBinding},
+};
+
+const Routes Screens{
+    {"Shop", UIPathDefine::UIShop},           {"OpenShopView", UIPathDefine::UIShop},
+    {"SignIn", UIPathDefine::UISignView},     {"Skill", UIPathDefine::UISkill},
+    {"OpenSkillView", UIPathDefine::UISkill}, {"Role", UIPathDefine::UIRole},
+    {"Task", UIPathDefine::UITask},           {"UISuperLeague", UIPathDefine::UISuperLeague},
+    {"Fight", UIPathDefine::UIRoom},
+};
+
+constexpr float MenuStartScale = 0.75f;
+constexpr float MenuPopSeconds = 0.15f, MenuFadeSeconds = 0.25f, MenuStaggerSeconds = 0.05f;
+constexpr float MoreSeconds = 0.2f;
+
+}  // namespace
+
+void UIHall::OnBTClick(Node&, const std::string& name) {
+    if (!Contains(name, "Mask")) GameMgr->PlayClickAudio();
+
+    if (PopUps.contains(name)) {
+        if (const Ref<UIBase> popUp = OpenOver(PopUps.at(name))) popUp->OnCloseCall.Add(this, &UIHall::ReturnHall);
+    } else if (Screens.contains(name)) {
+        ReplaceWith(Screens.at(name));
+    } else if (name == "Matching") {
+        OpenOver(UIPathDefine::UIMatching);
+    } else if (name == "drillBtn") {
+        HallTexts::Refuse(HallTexts::NotOpenYet);
+    } else if (name == "OpenMenu" || name == "DownMenuMask") {
+        ShowDownMenu(name == "OpenMenu");
+    } else if (name == "more") {
+        ToggleMore();
+    }
+}
+
+Ref<MKBasic::UI::UIBase> UIHall::OpenOver(std::string_view path) {
+    const Ref<UIBase> window = Windows().CreateUIByPath<UIBase>(path);
+    if (window) OpenUIHallWindow();
+    return window;
+}
+
+void UIHall::ReplaceWith(std::string_view path) {
+    if (!GameMgr->Assets->TryLoad<Template>(std::string(path))) return;
+    Close();
+    Windows().CreateUIByPath(path);
+}
+
+void UIHall::OpenUIHallWindow() {
+    isOpenWindow = true;
+    ShowDownMenu(false);
+}
+
+void UIHall::ReturnHall() {
+    isOpenWindow = false;
+}
+
+// The entries lie from the bottom up, so they unfold from the top.
+void UIHall::ShowDownMenu(bool isShown) const {
+    DownMenu->SetActive(isShown);
+    if (!isShown) return;
+    const std::vector<Ref<Node>> entries = DownMenuFade->GetNode().Children();
+    float delay = 0;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry, delay += MenuStaggerSeconds) {
+        Tweens::Kill(*entry);
+        (*entry)->SetLocalScale(MenuStartScale);
+        Tweens::Scale(*entry, 1.0f, MenuPopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+        PlayFadeAnim((*entry)->GetOrAddComponent<CanvasGroup>(), MenuFadeSeconds).SetDelay(delay);
+    }
+}
+
+void UIHall::ToggleMore() const {
+    const bool isShown = !moreBtns->IsActiveSelf();
+    moreBtns->SetActive(isShown);
+    Tweens::Kill(moreBtns);
+    Tweens::Scale(moreBtns, isShown ? 1.0f : 0.0f, MoreSeconds);
+}
+
+}  // namespace Kestova

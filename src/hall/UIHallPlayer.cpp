@@ -1,0 +1,88 @@
+// What the hall shows of the player: name and purse, badge, skills and role.
+
+#include "data/UIPathDefine.h"
+#include "data/profile/UserData.h"
+#include "engine/scene/Collider.h"
+#include "game/GameMgr.h"
+#include "game/popups/RoleGrade.h"
+#include "game/view/CameraControl.h"
+#include "game/view/PlayerHallAnim.h"
+#include "game/view/RoleShadow.h"
+#include "hall/UIHall.h"
+#include "matchui/widgets/SkillSprites.h"
+
+namespace Kestova {
+namespace {
+
+constexpr int FramesToRole = 5;
+constexpr float RoleScale = 2.23f;
+constexpr float RoleGrowSeconds = 0.25f;
+
+const PlayerData& Profile() {
+    return *UserData::Instance().MyRoleData;
+}
+
+/// False for an empty place.
+bool ShowEquipped(Node& frame, Image& icon, int kind) {
+    icon.sprite = SkillSprites::LoadIcon(kind);
+    icon.GetNode().Parent()->GetComponent<Image>()->sprite = SkillSprites::LoadIconBG(kind);
+    frame.SetActive(icon.sprite != nullptr);
+    return frame.IsActiveSelf();
+}
+
+}  // namespace
+
+void UIHall::ShowHeader() const {
+    const PlayerData& profile = Profile();
+    playerName->SetText(profile.name.Value());
+    playerLevel->SetText(fmt::format("Lv.{}", profile.level.Value()));
+    playerExp->SetValue(profile.GetExpPre());
+    playerGold->SetText(std::to_string(profile.playerGold.Value()));
+    playerCoupon->SetText(std::to_string(profile.playerCoupon.Value()));
+}
+
+void UIHall::ShowGrading() const {
+    if (GradingCode->GetNode().IsActive()) GradingCode->UpdataGradingData(UserData::Instance().GetLocalGameData());
+}
+
+void UIHall::ShowRedPoints() const {
+    UserData& user = UserData::Instance();
+    ButtonNode("Skill").Child(0)->SetActive(user.DetectionSkillUnlock());
+    ButtonNode("Task").Child(0)->SetActive(user.taskLocalData.ShowRedPoint());
+}
+
+void UIHall::ShowSkills() const {
+    const int kind = Profile().curRoleKind.Value();
+    roleSkill->sprite = SkillSprites::Ultimate(*skillAtlas, kind, RoleGrade::GetRoleSkillGrade(kind));
+    const bool hasMedium = ShowEquipped(*curMediumSkillRect, *curMediumSkill, Profile().curMediumSkill.Value());
+    const bool hasCommon = ShowEquipped(*curCommonSkillRect, *curCommonSkill, Profile().curCommonSkill.Value());
+    rightSkillRoot->SetActive(hasMedium || hasCommon);
+}
+
+void UIHall::ShowRole() {
+    const int kind = Profile().curRoleKind.Value();
+    if (kind == curRoleKind) return;
+    curRoleKind = kind;
+    if (curRole) curRole->DestroyNow();
+    roleHead->sprite = SkillSprites::RoleHead(kind);
+    roleArrival.Stop();
+    roleArrival = Run(BringOnRole());
+}
+
+Routine UIHall::BringOnRole() {
+    for (int frame = 0; frame < FramesToRole; ++frame) co_await NextFrame();
+    curRole = GameMgr->Assets->Load<Template>(fmt::format(UIPathDefine::HallRolePath, curRoleKind))->Instantiate();
+    curRoleCode = curRole->AddComponent<PlayerHallAnim>();
+    curRole->AddComponent<RoleShadow>()->SetData(curRole, curRole->Child(1), SiteBG->Child(2));
+    curRole->SetLocalScale(1);
+    Tweens::Scale(curRole, RoleScale, RoleGrowSeconds);
+}
+
+void UIHall::TapRole(Node&, const PointerEvent& pointer) const {
+    if (!curRole) return;
+    const Vector3 point = CameraControl::Instance().ModelCamera->ScreenToWorld({pointer.position, 0});
+    const auto isOfRole = [this](const Collider& collider) { return collider.GetNode().IsWithin(*curRole); };
+    if (ColliderAt(Vector2(point), isOfRole)) curRoleCode->PlayAnim();
+}
+
+}  // namespace Kestova

@@ -1,0 +1,31 @@
+#include "hall/popups/HallPopup.h"
+
+#include "frame/entry/GameMainKestova.h"
+
+namespace Kestova {
+
+using Tonnel::Core::GameMainKestova;
+
+void HallPopup::OnCreate() {
+    CanvasGroup->alpha = 0;
+    UIBaseBTList = GetNode().AddComponent<Kestova::UIBaseBTList>();
+    UIBaseBTList->OnClick = {this, &HallPopup::OnBTClick};
+}
+
+void HallPopup::OnStart() {
+    PlayScaleAnim(root);
+    PlayFadeAnim(CanvasGroup);
+}
+
+void HallPopup::OnBTClick(Node&, const std::string& name) {
+    if (name == "Mask" || name == "Close") return Close();
+    GameMainKestova::Ins->PlayClickAudio();
+    OnButton(name);
+}
+
+void HallPopup::OnClose() {
+    UIBase::OnClose();
+    if (!IsSweptAway()) GameMainKestova::Ins->PlayClickAudio();
+}
+
+}  // namespace Kestova

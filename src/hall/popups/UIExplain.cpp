@@ -1,0 +1,19 @@
+#include "hall/popups/UIExplain.h"
+
+#include "data/UIPathDefine.h"
+#include "hall/HallTexts.h"
+
+namespace Kestova {
+
+Ref<UIExplain> UIExplain::Show(int row) {
+    const auto window = Tonnel::Core::GameMainKestova::Ins->WinMgr->CreateUIByPath<UIExplain>(UIPathDefine::UIExplain);
+    window->SetDate(Util::ConfigToColorStr(Util::LoadLibrary(row)), Util::LoadLibrary(HallTexts::Explanation));
+    return window;
+}
+
+void UIExplain::SetDate(std::string_view explain, const std::string& title) {
+    Text->SetText(Replace(explain, "\\n", "\n"));
+    titleText->SetText(title);
+}
+
+}  // namespace Kestova

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/entry/GameMainKestova.h"
+#include "frame/helpers/Util.h"
+
+/// What the shop says, as rows of the language table.
+namespace Kestova::ShopTexts {
+
+enum : int {
+    GoldShort = 0,
+    GradingTooLow = 1,
+    UnlockedByAdverts = 2,
+    CouponsShort = 37,
+    Use = 530,
+    InUse = 531,
+    NotOpen = 4810,
+    Bought = 4811,
+    SoldOut = 4820,
+    PurchasesLeft = 4821,
+    CoolingDown = 4822,
+    OneDraw = 4823,
+    ManyDraws = 4824,
+    SpecialPrice = 4825,
+    DailyLimitReached = 4826,
+    BoxRefilling = 4827,
+    BoxCouponsShort = 4828,
+    BoxGoldShort = 4829,
+    BoxRewards = 4830,
+    /// Followed by the other box's.
+    BoxName = 4831,
+};
+
+/// The row with its "{0}" and "{1}" filled in.
+std::string Format(int row, const auto&... values) {
+    return fmt::format(fmt::runtime(Util::LoadLibrary(row)), values...);
+}
+
+inline void Toast(int row, int mostAtOnce = 5) {
+    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(row), mostAtOnce, false);
+}
+
+}  // namespace Kestova::ShopTexts

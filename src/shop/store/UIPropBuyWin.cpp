@@ -1,0 +1,73 @@
+#include "shop/store/UIPropBuyWin.h"
+
+#include "data/profile/UserData.h"
+#include "game/GameMgr.h"
+#include "shop/store/ShopTexts.h"
+#include "shop/store/UIShop.h"
+
+using namespace Kestova;
+using XmlConfig::GameStore;
+
+namespace {
+
+constexpr int MostAtOnce = 999;
+
+}  // namespace
+
+void UIPropBuyWin::OnCreate() {
+    addBtn->onClick.Add(this, [this] { StepCount(1); });
+    subBtn->onClick.Add(this, [this] { StepCount(-1); });
+    bayCount->onChange.Add(this, &UIPropBuyWin::OnCountTyped);
+    // A field that was left without a number shows again what would be bought.
+    bayCount->onEndEdit.Add(this, [this] { SetCount(curCount); });
+    buyBtn->onClick.Add(this, &UIPropBuyWin::Buy);
+    close->onClick.Add(this, &UIPropBuyWin::HideWind);
+}
+
+void UIPropBuyWin::ShowWind(const XmlConfig::Good& good, const GameStore& row) {
+    goods = &good;
+    gameStore = &row;
+    GetNode().SetActive(true);
+    MKBasic::UI::UIBase::PlayScaleAnim(panel);
+    icon->sprite = GoodsData::GetGoodsIconSprite(good.UIName);
+    introduce->SetText(good.describe.Localised());
+    _name->SetText(good.name.Localised());
+    if (row.getShopType == GameStore::GetShopType_coupon) shoptypeIcon->sprite = typeicon.at(0);
+    if (row.getShopType == GameStore::GetShopType_gold) shoptypeIcon->sprite = typeicon.at(1);
+    SetCount(1);
+}
+
+void UIPropBuyWin::HideWind() {
+    Eff->SetActive(false);
+    GameMgr::Instance().PlayClickAudio();
+    GetNode().SetActive(false);
+}
+
+void UIPropBuyWin::SetCount(int count) {
+    curCount = Clamp(count, 1, MostAtOnce);
+    bayCount->SetValue(std::to_string(curCount));
+    ChangePropGold();
+}
+
+void UIPropBuyWin::StepCount(int step) {
+    GameMgr::Instance().PlayClickAudio();
+    SetCount(curCount + step);
+}
+
+void UIPropBuyWin::OnCountTyped(const std::string& typed) {
+    GameMgr::Instance().PlayClickAudio();
+    const std::optional<int> count = TryParse<int>(typed);
+    if (count && *count != curCount) SetCount(*count);
+}
+
+void UIPropBuyWin::ChangePropGold() const {
+    _price->SetText(fmt::format("x{0}", int64_t{goods->Price} * curCount));
+}
+
+void UIPropBuyWin::Buy() {
+    if (!GetNode().GetComponentInParent<UIShop>()->BuyShop(*gameStore, curCount)) return;
+    ShopTexts::Toast(ShopTexts::Bought);
+    UserData::Instance().goodsDatas.AddGoods(gameStore->shopKind, curCount);
+    Eff->SetActive(false);
+    Eff->SetActive(true);
+}

@@ -1,0 +1,136 @@
+// The shop's offers: looking them up, paying for them and using them.
+
+#include "data/GameConfigMgr.h"
+#include "data/Music.h"
+#include "data/profile/UserData.h"
+#include "game/GameMgr.h"
+#include "shop/store/ShopTexts.h"
+#include "shop/store/UIShop.h"
+
+namespace Kestova {
+namespace {
+
+using XmlConfig::GameStore;
+
+constexpr int ForGood = -1;
+
+Asset<Sprite> FromAtlas(std::string_view atlas, const std::string& name) {
+    return Util::LoadUIAtlas(fmt::format(fmt::runtime(GameDefine::UISpriteAtlas), atlas), name);
+}
+
+/// Where the profile keeps the skin in use of the offer's type. None for an offer that is no skin.
+SInt* SlotOf(const GameStore& item) {
+    PlayerData& record = *UserData::Instance().MyRoleData;
+    if (item.shopType == GameStore::ShopType_Role) return &record.curRoleKind;
+    if (item.shopType == GameStore::ShopType_Ball) return &record.curBallSkin;
+    if (item.shopType == GameStore::ShopType_Scene) return &record.curSceneSkin;
+    return nullptr;
+}
+
+bool Refuse(int reason) {
+    ShopTexts::Toast(reason);
+    return false;
+}
+
+bool Pay(const GameStore& item, int count) {
+    UserData& user = UserData::Instance();
+    const bool isGold = item.getShopType == GameStore::GetShopType_gold;
+    if (isGold || item.getShopType == GameStore::GetShopType_coupon) {
+        const int64_t price = int64_t{count} * item.value.at(0);
+        const SInt& balance = isGold ? user.MyRoleData->playerGold : user.MyRoleData->playerCoupon;
+        if (balance.Value() < price) return Refuse(isGold ? ShopTexts::GoldShort : ShopTexts::CouponsShort);
+        isGold ? user.UpdateGold(static_cast<int>(-price)) : user.UpdateCoupon(static_cast<int>(-price));
+        return true;
+    }
+    if (item.getShopType == GameStore::GetShopType_grading) {
+        const int needed = UIShop::ConfigToGradingData(item.value.at(0), item.value.at(1), item.value.at(2));
+        return EXName::MiniKestovaData::GetGradingLevel() >= needed || Refuse(ShopTexts::GradingTooLow);
+    }
+    return item.getShopType == GameStore::GetShopType_close && Refuse(ShopTexts::NotOpen);
+}
+
+}  // namespace
+
+Asset<Sprite> UIShop::LoadIcon(std::string_view type, int kind) {
+    if (type == GameStore::ShopType_Role) return FromAtlas("RoleIcon", fmt::format("RoleHead_{}", kind));
+    if (type == GameStore::ShopType_Ball) return FromAtlas("BallIcon", fmt::format("Ball_{}", kind));
+    if (type == GameStore::ShopType_Scene) return FromAtlas("BallIcon", fmt::format("Scene_{}", kind));
+    const XmlConfig::Good* good =
+        type == GameStore::ShopType_Prop ? GameConfigMgr::GoodCfg->GetGoodByID(kind) : nullptr;
+    return good ? FromAtlas("Goods", good->UIName) : nullptr;
+}
+
+const GameStore* UIShop::GetGameStore(std::string_view type, int kind) {
+    for (const GameStore& item : GameConfigMgr::GameData->gameStores) {
+        if (item.shopType == type && item.shopKind == kind) return &item;
+    }
+    return nullptr;
+}
+
+std::string UIShop::LoadSkinName(std::string_view type, int kind) {
+    const GameStore* item = GetGameStore(type, kind);
+    return item ? item->shopName.Localised() : "none";
+}
+
+int UIShop::ConfigToGradingData(int grade, int level, int starNum) {
+    XmlConfig::GradingData place = GameConfigMgr::GameData->LevelDataList.at(grade - 1);
+    place.GradingCount = level;
+    place.StarsCount = starNum;
+    return UserData::GrtGradingLevel(place);
+}
+
+bool UIShop::IsInUse(const GameStore& item) {
+    const SInt* slot = SlotOf(item);
+    return slot && slot->Value() == item.shopKind && UserData::Instance().GetProbationSkin(item.shopKind);
+}
+
+bool UIShop::BuyShop(const GameStore& item, int count) {
+    const bool isForAdverts = item.getShopType == GameStore::GetShopType_advertising;
+    if (!(isForAdverts ? BuyWithAdverts(item) : Pay(item, count))) return false;
+    if (SlotOf(item)) {
+        const bool isForGood = isForAdverts || item.time == ForGood;
+        UserData::Instance().BuyProbationSkin(item.shopKind, std::chrono::seconds(isForGood ? 0 : item.time),
+                                              isForGood);
+    }
+    Music::PlayEffect(Music::Purchase);
+    return true;
+}
+
+bool UIShop::UseShop(const GameStore& item) {
+    if (!UserData::Instance().GetProbationSkin(item.shopKind)) return false;
+    if (SInt* slot = SlotOf(item)) slot->SetValue(item.shopKind);
+    GameMgr::Instance().PlayClickAudio();
+    return true;
+}
+
+bool UIShop::BuyWithAdverts(const GameStore& item) {
+    if (UserData::Instance().GetSkinAdCount(item.shopKind) >= item.value.at(0)) {
+        ShopTexts::Toast(ShopTexts::UnlockedByAdverts);
+        return true;
+    }
+    OnADCallBackEvent(item.shopKind);
+    GameMgr::Instance().PlayClickAudio();
+    return false;
+}
+
+void UIShop::PlayBoxAdvert(int boxKind) {
+    boxOfAdvert = boxKind;
+}
+
+bool UIShop::TakeBoxAdvert(int boxKind) {
+    if (boxOfAdvert != boxKind) return false;
+    boxOfAdvert.reset();
+    return true;
+}
+
+void UIShop::OnAdvertWatched(const EventMessageArgs& args) {
+    const auto purpose = args.GetMessage<EADTypeKestova>("EADTypeKestova");
+    if (purpose == EADTypeKestova::BoxReward && args.GetMessage<int>("args") == BoxAdvert) OnADCallBackEvent(BoxAdvert);
+    if (purpose == EADTypeKestova::ShopSkin && args.GetMessage<int>("args") == curPlayingADKind) {
+        const int kind = std::exchange(curPlayingADKind, -1);
+        UserData::Instance().ADDAdvertisingCount_Skin(kind, 1);
+        OnADCallBackEvent(kind);
+    }
+}
+
+}  // namespace Kestova
