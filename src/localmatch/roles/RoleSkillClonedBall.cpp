@@ -6,6 +6,7 @@
 #include "game/ball/KestovaBehaviour.h"
 #include "game/match/GameStateMgr.h"
 #include "localmatch/player/PlayerBehaviour.h"
+#include "game/view/PlayerEffects.h"
 
 namespace EXName {
 namespace {
@@ -62,7 +63,7 @@ void RoleSkillClonedBall::EnterCollider(std::string_view key) {
     if (key != Kestova::KestoCollider::PlayerKey || IsKestova()) return;
     Kestova::Music::PlayEffect(Kestova::Music::Kick);
     Kestova::GameMgr::Instance().SoundEffectManger->CreateScreenEffect("UI/Fx-PuTongJQ", GetNode().Position(),
-                                                                       PlayerBehaviour::HudLayer(), BurstSeconds);
+                                                                       Kestova::PlayerEffects::HudLayer(), BurstSeconds);
     GetNode().Destroy();
 }
 

@@ -271,7 +271,7 @@ void KestoPlayer::OnMoveServerFrame(int horizontal) {
 
 // Until the serve, the server keeps to the back of its half.
 Fix64Vector2 KestoPlayer::MoveLimit(Fix64Vector2 pos) const {
-    const bool isServing = !GameData->IsServeBall() && GameData->ServeBallPlayer == this;
+    const bool isServing = !GameData->IsServeBall && GameData->ServeBallPlayer == this;
     const FixedPoint left = isServing && ChairType == EPlayerChair::Right ? RightMoveRange / 2 : LeftMoveRange;
     const FixedPoint right = isServing && ChairType == EPlayerChair::Left ? LeftMoveRange / 2 : RightMoveRange;
     return {Clamp(pos.X, left, right), pos.Y};

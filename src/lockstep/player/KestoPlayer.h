@@ -79,14 +79,12 @@ public:
         /// Of this rally.
         Kestova::GameRecord gameRecord;
         // Of the whole match.
-        int knockDowns = 0;
         int smashCount = 0;
         int triggerSkillCount = 0;
         int spaceSkillCount = 0;
 
         void Fields(auto& field) {
             field("gameRecord", gameRecord);
-            field("knockDowns", knockDowns);
             field("smashCount", smashCount);
             field("triggerSkillCount", triggerSkillCount);
             field("spaceSkillCount", spaceSkillCount);
@@ -192,12 +190,6 @@ protected:
     void Land();
 
 private:
-    /// What has been passed on to the profile. A rally that is played again after a lost connection adds nothing.
-    struct Credited {
-        int rally = 0;
-        int knockDowns = 0;
-    };
-
     void InitAnimEvent();
     void AddAreaDetectionTool(Node& holder, const XmlConfig::AareToolXml& row);
     void AddSkill(int kind, int level);
@@ -217,7 +209,7 @@ private:
     void AttackBall(KestovaBehaviour& ball, AttackBallData strike = {});
 
     void RecordCurGameData(const AttackBallData& strike);
-    void RecordKnockDown();
+    void RecordKnockDown() const;
     void OnMinGameStart();
     void OnMinGameEnd();
 
@@ -234,7 +226,6 @@ private:
     Fix64Vector2 ServeBallPos;
 
     std::shared_ptr<const MKFrameSync::Network::UserFrameData> ClientFrameData;
-    Credited credited;
 };
 
 }  // namespace Kestova

@@ -1,6 +1,7 @@
 #include "game/match/RallyTasks.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
+#include "lockstep/match/Lockstep.h"
 
 namespace Kestova {
 
@@ -14,23 +15,21 @@ void KestoPlayer::RecordCurGameData(const AttackBallData& strike) {
     GameRecord().CountReturn(EnemyBallType(), EnemyType());
 }
 
-void KestoPlayer::RecordKnockDown() {
-    if (++statistics.knockDowns <= credited.knockDowns) return;
-    credited.knockDowns = statistics.knockDowns;
-    if (!IsSelf()) CreditKnockDown();
+void KestoPlayer::RecordKnockDown() const {
+    if (!IsSelf() && !Lockstep::Instance().IsReplaying()) CreditKnockDown();
 }
 
 void KestoPlayer::OnMinGameEnd() {
     Kestova::GameRecord& record = GameRecord();
     record.endPower = GetPowerFloatValue();
     record.endAttackBallType = MyBallType();
-    record.isWin = GameData->RallyWinner() == ChairType;
+    record.isWin = GameData->RallyWinner == ChairType;
     record.isMove = std::exchange(logic.CurBureauIsMove, false);
 
-    const int rally = GameData->curMaxGameIndex;
-    if (std::exchange(credited.rally, rally) == rally) return;
+    if (Lockstep::Instance().IsReplaying()) return;
     if (IsSelf()) TaskData(record);
-    GameRecordScore.push_back({rally, GameData->gameSocre.curLeftScore, GameData->gameSocre.curRightScore});
+    const GameSocre& score = GameData->gameSocre;
+    GameRecordScore.push_back({GameData->curMaxGameIndex, score.curLeftScore, score.curRightScore});
 }
 
 }  // namespace Kestova

@@ -82,7 +82,7 @@ EPowerBand PlayerBehaviour::PowerBand() const {
 }
 
 void PlayerBehaviour::UpdatePower(bool isWalking) {
-    if (!GameData->IsServeBall() || !IsRallyOn()) return;
+    if (!GameData->IsServeBall || !IsRallyOn()) return;
     const FixedPoint now = FSTime::Current().fixTime;
     const bool pauseRegainPower = now < condition.pausePowerTime;
     if (isWalking && condition.IsExpendPower) SetPowerValue(PowerValue() - ExpendPowerValue);
@@ -100,7 +100,7 @@ void PlayerBehaviour::UpdatePower(bool isWalking) {
 }
 
 void PlayerBehaviour::PowerBehaviour(int type, FixedPoint value) {
-    if (!GameData->IsServeBall()) return;
+    if (!GameData->IsServeBall) return;
     if (type == PowerGain) SetPowerValue(PowerValue() + value);
     if (type == PowerCost && condition.IsExpendPower) SetPowerValue(PowerValue() - value * condition.EconomizePowerPer);
 }

@@ -11,7 +11,7 @@
 #include "lockstep/player/KestoPlayer.h"
 #include "lockstep/skills/KestoSkillBase.h"
 #include "matchui/effects/UIAttackEffects.h"
-#include "matchui/online/UIGame.h"
+#include "matchui/networked/UIGame.h"
 
 namespace Kestova {
 namespace {

@@ -51,7 +51,7 @@ void Player20000::BuntExit() {
 
 void Player20000::SetCharging(bool isCharging) {
     charge.IsStartBunt = logic.isLimitAttack = isCharging;
-    GameBallNet::SetIsComeNet(isCharging);
+    GameBallNet::IsComeNet() = isCharging;
     ShowCharge();
 }
 
