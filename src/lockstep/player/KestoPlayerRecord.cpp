@@ -1,7 +1,7 @@
 #include "game/match/RallyTasks.h"
+#include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
-#include "lockstep/match/Lockstep.h"
 
 namespace Kestova {
 
