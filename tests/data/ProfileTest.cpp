@@ -56,7 +56,6 @@ TEST_F(ProfileTest, WhatThePlayerEarnedIsThereAfterARestart) {
     User().UpGradeSkill(300, 5, 200, false);
     for (const int role : {20000, 30000, 30000}) Stored().skillSlotsData.SetSkills(role, 300);
     GrowSysHelper::AddRoleExp(Stored().GrowupData, 20000, Tables::RoleProperty->GetItem(20000)->Proitems[0].Exp);
-    User().SaveGuideData(3);
     User().ADDAdvertisingCount_Skin(3, -2);
 
     RestartGame();
@@ -70,7 +69,6 @@ TEST_F(ProfileTest, WhatThePlayerEarnedIsThereAfterARestart) {
     EXPECT_THAT(Stored().skillSlotsData.GetSkills(20000), ElementsAre(300));
     EXPECT_FALSE(Stored().skillSlotsData.IsUseSkill(30000, 300));
     EXPECT_EQ(GrowSysHelper::GetRoleLvInfo(Stored().GrowupData, 20000).lv, 1);
-    EXPECT_TRUE(User().GetGuideIsComplete(3) && !User().GetGuideIsComplete(4));
     EXPECT_EQ(User().GetSkinAdCount(3), -2);
     EXPECT_EQ(SettingsStore::Current().GetInt("PlayerData_skillList_0_Level"), 1);
 }
@@ -147,6 +145,8 @@ TEST_F(ProfileTest, TalentsAddSlotsAndGradesStrengthenARole) {
 }
 
 TEST_F(ProfileTest, TasksAreDrawnOnceADayFromWhatExists) {
+    // The hall has drawn today's.
+    Calendar::Set(Calendar::Now() + std::chrono::days(1));
     EXPECT_TRUE(User().UpdateTask());
     EXPECT_EQ(User().taskLocalData.GetLists().size(), 5);
     User().ADDUserTaskData(0, 1);

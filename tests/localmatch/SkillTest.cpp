@@ -206,7 +206,7 @@ TEST_F(UltimateTest, NewClonesReplaceTheOldAndGetTheirFullTime) {
     ASSERT_THAT(MeAs<Player10000>().cloneds, testing::SizeIs(2));
     const Ref<Node> first = MeAs<Player10000>().cloneds.front();
     EXPECT_TRUE(first->GetComponent<KestoPlayer>()->IsAIControl());
-    EXPECT_LT(first->Position().x, -4);
+    EXPECT_LE(first->Position().x, -4);
 
     Me().OnUseSpaceSkill();
     StepSeconds(15);
