@@ -7,6 +7,7 @@ void AddGameTypes() {
     AddBallTypes();
     AddPlayerTypes();
     AddRoleTypes();
+    AddNetPlayerTypes();
     AddPhysicsTypes();
     AddPopupTypes();
     AddRewardTypes();

@@ -9,6 +9,7 @@ void AddViewTypes();
 void AddBallTypes();
 void AddPlayerTypes();
 void AddRoleTypes();
+void AddNetPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddRewardTypes();

@@ -56,6 +56,40 @@ enum class EUltState { None, FirstOrder, SecondOrder, ThirdOrder };
 
 enum class ESkillUseState { None, UseIng, Over };
 
+/// The kinds of the skills that stay with their holder. Those that ride on the ball are in `EBallSkill`.
+enum class EPlayerSkill { InfinitePower = 100, EconomizePower = 200, QuickMove = 300, AutoStop = 400, SlowBall = 500 };
+
+/// The conditions on which a skill fires, by the numbers that the skill catalogue gives them. Each kind of match has
+/// its own reading of them.
+enum class ESkillTriggerID {
+    /// Smashes in a row.
+    skill_1000 = 1000,
+    /// Soon after the last strike.
+    skill_2000 = 2000,
+    /// Yellow stamina.
+    skill_3000 = 3000,
+    /// Any strike of a local match, and none of a networked one.
+    skill_4000 = 4000,
+    /// A header, or a kick while tired.
+    skill_5000 = 5000,
+    /// Any strike.
+    skill_6000 = 6000,
+    /// A second strike in a row that no step came before.
+    skill_7000 = 7000,
+    /// Every third strike, but no smash.
+    skill_8000 = 8000,
+    /// Out of stamina.
+    skill_9000 = 9000,
+};
+
+enum class EPlayerState { None, StateRepel, StateHit };
+
+/// The `type` of a player's `PowerBehaviour`.
+enum PowerChange : int { PowerCost, PowerGain };
+
+/// The colours of the stamina bar.
+enum EPowerBand : int { Exhausted, Tired, Fresh };
+
 /// What an advert is watched for.
 enum class EADTypeKestova {
     HallReward,

@@ -12,12 +12,11 @@ using Kestova::EGameState;
 using Kestova::EPlayerChair;
 using Kestova::ESkillUseState;
 using Kestova::EUltState;
+using Kestova::PowerCost;
+using Kestova::PowerGain;
 
 struct PlayerSkillStruct;
 struct SkillTriggerData;
-
-/// The `type` of `PowerBehaviour`.
-enum PowerChange : int { PowerCost, PowerGain };
 
 /// What the match, its screen, the skills and the AI may ask of a player of the local match.
 class IPlayerBehaviour : public Component {

@@ -1,7 +1,5 @@
 #include "localmatch/player/KestoPlayer.h"
 
-#include "data/Music.h"
-#include "engine/audio/AudioSource.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
@@ -99,9 +97,7 @@ void KestoPlayer::AddGameData() {
 // What only the chair's own player has, and not its clones.
 void KestoPlayer::TakeChair() {
     if (IsSelf()) {
-        footsteps = GetNode().AddComponent<AudioSource>();
-        footsteps->clip =
-            GameMgr->GameMain->AudioMgr->GetAC(GameConfigMgr::GameData->MusicConfig.At(Music::Footsteps)->path);
+        footsteps.Init(GetNode());
         SetSpaceSkillLevel(RoleGrade::GetRoleSkillGrade(Kind()));
     }
     if (SpaceSkillLevel() == EUltState::None) SetSpaceSkillLevel(EUltState::FirstOrder);
@@ -198,11 +194,7 @@ void KestoPlayer::OnFrame() {
 
 void KestoPlayer::OnUpdate() {
     MoveClamp();
-    if (!IsCloned) {
-        auto& anchors = GameMgr->ScreenEffectMgr();
-        ChairType == EPlayerChair::Left ? anchors.SetLeftPlayerScreen(Getpos())
-                                        : anchors.SetRightPlayerScreen(Getpos());
-    }
+    if (!IsCloned) PlayerEffects::MoveScreenAnchor(ChairType, Getpos());
     PlayerStateBase->OnUpdate();
 }
 
@@ -276,12 +268,7 @@ void KestoPlayer::SetAnimatorPlay(std::string_view key) {
 }
 
 std::string KestoPlayer::GetRoleAnims(std::string_view key) const {
-    const std::string stem = Util::RemoveNumber(key);
-    std::vector<std::string> variants;
-    for (const AnimationClipData& row : RoleConfig->AnimationClipDataList) {
-        if (Contains(row.name, stem)) variants.push_back(row.name);
-    }
-    return variants.empty() ? std::string(key) : Random::Pick(variants);
+    return PlayerEffects::PickClip(RoleConfig->AnimationClipDataList, key);
 }
 
 EAttackBallType KestoPlayer::StrToAnimState(std::string_view text) {
@@ -375,17 +362,6 @@ bool KestoPlayer::IsPushedBack() const {
 
 void KestoPlayer::OnEnterCollsioning() {
     if (IsPushedBack()) SetPos(Getpos() + Vector3(GiveWayStep * Side(), 0, 0));
-}
-
-void KestoPlayer::PlayMoveAudio() {
-    if (!footsteps || footsteps->loop) return;
-    footsteps->volume = GameMgr->GameMain->AudioMgr->GetVoice(MKBasic::Common::AudioType::effect);
-    footsteps->loop = true;
-    footsteps->Play();
-}
-
-void KestoPlayer::StopMoveAudio() {
-    if (footsteps) footsteps->loop = false;
 }
 
 }  // namespace EXName

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "frame/events/EventManager.h"
+#include "game/view/PlayerEffects.h"
 #include "game/view/PlayerSkeletonSeries.h"
 #include "localmatch/player/AttackBallData.h"
 #include "localmatch/player/PlayerBehaviour.h"
@@ -174,8 +175,8 @@ protected:
     virtual void OnAttackBall();
     virtual void OnMinGameEnd();
     virtual void OnFixationOneSecond_10();
-    virtual void PlayMoveAudio();
-    virtual void StopMoveAudio();
+    virtual void PlayMoveAudio() { footsteps.Play(); }
+    virtual void StopMoveAudio() { footsteps.Stop(); }
 
     virtual void ColliderDetectionUpdata();
     virtual void SkillColliderUpdate(std::string_view skillKey);
@@ -217,7 +218,6 @@ private:
     void UpdatePowerBand();
     void SetPowerBand(int band, float speedPer);
     void RecordCurGameData();
-    static void TaskData(const Kestova::GameRecord& record);
 
     Kestova::XmlConfig::Index<EAttackBallType, Kestova::XmlConfig::SkillAttribute> AnimToSkillDataDic;
     Kestova::XmlConfig::Index<std::string, Kestova::XmlConfig::AareToolXml> HurAreaToolXmlDic;
@@ -232,7 +232,7 @@ private:
     /// The player has walked since its last strike, and at all in this rally.
     bool CurBureauIsMove = false;
     bool hasWalkedInRally = false;
-    Ref<Engine::AudioSource> footsteps;
+    Kestova::PlayerEffects::Footsteps footsteps;
     std::unique_ptr<SkillTriggerData> recordGameData;
     /// The AI's wait before it fires its ultimate.
     RoutineHandle waitUseSoaceSkill;

@@ -1,24 +1,18 @@
-#include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "frame/helpers/Util.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
-#include "game/popups/UITaskDoneHint.h"
+#include "game/match/RallyTasks.h"
 #include "localmatch/player/KestoPlayer.h"
-#include "localmatch/player/RallyTasks.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "localmatch/skills/SkillTriggerData.h"
 #include "matchui/UIGame.h"
-#include "matchui/effects/EffectUltimateText.h"
 
 namespace EXName {
 namespace {
 
 using namespace Kestova;
-
-/// The colours of the stamina bar.
-enum PowerBand : int { Exhausted, Tired, Fresh };
 
 /// After each pip that leaves its charge full, the AI may decide on its ultimate, and then hesitates.
 constexpr int AIUltimateChance = 30;
@@ -26,13 +20,6 @@ constexpr float AIUltimateLongestWait = 2;
 
 EGameState State() {
     return GameStateMgr::Instance().GameState();
-}
-
-int& DefenceCount(GameRecord& record, int roleKind) {
-    constexpr std::array counts{&GameRecord::defense10000Count, &GameRecord::defense20000Count,
-                                &GameRecord::defense30000Count, &GameRecord::defense40000Count,
-                                &GameRecord::defense50000Count, &GameRecord::defense60000Count};
-    return record.*counts.at(roleKind / RoleKindStep - 1);
 }
 
 }  // namespace
@@ -143,13 +130,7 @@ void KestoPlayer::OnUseSpaceSkill() {
 
 void KestoPlayer::OnShowSpaceSkillEvent() {
     if (const auto splash = GameMgr->EXUIGame->uIUltimateAnim) splash->ShowOneAnim(ChairType);
-    auto& effects = *GameMgr->SoundEffectManger;
-    effects.CreateScreenEffect("Fx-bisha", Getpos() + Vector3(0, 1.5f, 0), ScreenAnchor(), 2, false);
-    const Ref<Node> banners = GameMgr->GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::BannerUI);
-    const Ref<Node> caption =
-        effects.CreateEffect(fmt::format("UI/Fx-WenZi-{}", Kind()), Vector3(0), banners, 1.5f, false);
-    if (caption) caption->GetComponentInChildren<EffectUltimateText>()->SetData(ChairType);
-    Music::PlayEffect(Music::Ultimate);
+    PlayerEffects::AnnounceUltimate(ChairType, Kind(), Getpos());
 }
 
 void KestoPlayer::AIOnUseSpaceSkill() {
@@ -186,19 +167,9 @@ SkillTriggerData& KestoPlayer::RecordGameData() {
 // Statistics.
 
 void KestoPlayer::RecordCurGameData() {
-    Kestova::GameRecord& record = GameRecord();
-    ++record.attackBallCount;
-    if (CurAttackData.AttackBallType == EAttackBallType::SmashAttack) {
-        ++smashCount;
-        ++record.smashAttackCount;
-        if (MyBallType() == EAttackBallType::SmashAttack) ++record.curSeriesSmashAttackCount;
-        record.seriesSmashAttackCount = std::max(record.seriesSmashAttackCount, record.curSeriesSmashAttackCount);
-    } else {
-        record.curSeriesSmashAttackCount = 0;
-    }
-    if (CurAttackData.ColliderType == EColliderType::perfect) ++record.perfectCount;
-    if (EnemyBallType() == EAttackBallType::UltimateSkill) ++DefenceCount(record, EnemyType());
-    if (EnemyBallType() == EAttackBallType::SmashAttack) ++record.takeSmashAttack;
+    if (CurAttackData.AttackBallType == EAttackBallType::SmashAttack) ++smashCount;
+    GameRecord().CountStrike(CurAttackData.AttackBallType, CurAttackData.ColliderType, MyBallType());
+    GameRecord().CountReturn(EnemyBallType(), EnemyType());
 }
 
 void KestoPlayer::OnMinGameEnd() {
@@ -214,12 +185,6 @@ void KestoPlayer::OnMinGameEnd() {
 
     const auto& score = GameData->gameSocre;
     GameRecordScore.push_back({GameData->curMaxGameIndex, score.curLeftScore, score.curRightScore});
-}
-
-void KestoPlayer::TaskData(const Kestova::GameRecord& record) {
-    CreditRallyTasks(record);
-    for (const int task : UserData::Instance().taskLocalData.SyncTaskData()) UITaskDoneHint::AddTaskID(task);
-    UITaskDoneHint::PlayHint();
 }
 
 }  // namespace EXName

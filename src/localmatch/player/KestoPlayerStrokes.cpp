@@ -21,7 +21,6 @@ constexpr float SmashRunUp = 3;
 constexpr float LowestLeap = 1.5f;
 /// Added to a role's kind, the event row whose offset leads from the ball to the leaping player's soles.
 constexpr int LeapRowOffset = 5002;
-constexpr float TakeOffDustSeconds = 2;
 
 /// A header is on when this many points of the flight, a step apart, lie in the head's zone.
 constexpr int HeaderSamples = 2;
@@ -242,7 +241,7 @@ void KestoPlayer::ColliderClonedBallOver(Node& cloned) {
 
 void KestoPlayer::SmashAttackMove() {
     StartSmashPause();
-    GameMgr->SoundEffectManger->CreateEffect("Pre-Qitiao", Getpos(), nullptr, TakeOffDustSeconds, false);
+    PlayerEffects::ShowTakeOff(Getpos());
     DetectionPlayerHight();
 
     smashBallOffse.y += StandingHeight;

@@ -6,6 +6,7 @@
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
+#include "game/view/PlayerEffects.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/UIGame.h"
 
@@ -19,7 +20,6 @@ constexpr std::string_view ByChance = "3";
 constexpr std::string_view ByCondition = "7";
 constexpr std::string_view Passive = "被动";
 
-constexpr float ReleaseEffectSeconds = 2;
 /// Less stamina than this counts as none for the skills' conditions.
 constexpr float NoPowerBelow = 5;
 
@@ -85,20 +85,7 @@ Kestova::GameRecord& PlayerBehaviour::GameRecord() {
 }
 
 Ref<Node> PlayerBehaviour::ScreenAnchor() const {
-    return GameMgr->ScreenEffectMgr().GetScreenPlayerParent(ChairType);
-}
-
-Ref<Node> PlayerBehaviour::HudLayer() {
-    return Kestova::GameMgr::Instance().GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI);
-}
-
-Ref<Node> PlayerBehaviour::AttachEffect(std::string_view key) const {
-    const auto look =
-        GameMgr->Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", key));
-    if (!look) return nullptr;
-    const Ref<Node> effect = look->Instantiate(ScreenAnchor());
-    Util::SetTransformDefinLocal(*effect);
-    return effect;
+    return PlayerEffects::ScreenAnchor(ChairType);
 }
 
 float PlayerBehaviour::MoveSpeed() const {
@@ -247,18 +234,15 @@ void PlayerBehaviour::ForceUseProbSkill(int kind) {
 }
 
 void PlayerBehaviour::ShowSkillIcon(int kind) {
-    GameMgr->SoundEffectManger->CreateScreenEffect(fmt::format("UI/GameSkill_{}", kind), Getpos(), HudLayer(),
-                                                   ReleaseEffectSeconds, false);
+    PlayerEffects::Show(fmt::format("UI/GameSkill_{}", kind), Getpos(), PlayerEffects::HudLayer());
 }
 
 void PlayerBehaviour::Test0() {
-    GameMgr->SoundEffectManger->CreateScreenEffect("UI/Fx-BDCF", Getpos() + Vector3(0, 0.2f, 0), ScreenAnchor(),
-                                                   ReleaseEffectSeconds, false);
+    PlayerEffects::Show("UI/Fx-BDCF", Getpos() + Vector3(0, 0.2f, 0), ScreenAnchor());
 }
 
 void PlayerBehaviour::Test1() {
-    GameMgr->SoundEffectManger->CreateScreenEffect("UI/Fx-TJCF", Getpos() - Vector3(0, 0.35f, 0), ScreenAnchor(),
-                                                   ReleaseEffectSeconds, false);
+    PlayerEffects::Show("UI/Fx-TJCF", Getpos() - Vector3(0, 0.35f, 0), ScreenAnchor());
 }
 
 }  // namespace EXName

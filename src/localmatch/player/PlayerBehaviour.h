@@ -38,10 +38,6 @@ public:
     void SetPos(Vector3 pos) { GetNode().SetPosition(pos); }
     /// This rally's statistics.
     Kestova::GameRecord& GameRecord();
-    /// An effect that follows this player on the screen until the caller destroys it.
-    Ref<Node> AttachEffect(std::string_view key) const;
-    /// Where screen effects hang that stay where they began.
-    static Ref<Node> HudLayer();
 
     virtual bool IsAnimMove() const = 0;
     /// The name of the current animation state.

@@ -1,7 +1,7 @@
 #include "localmatch/player/PlayerState.h"
 
 #include "data/Music.h"
-#include "data/profile/UserData.h"
+#include "game/match/RallyTasks.h"
 #include "game/view/CameraControl.h"
 #include "localmatch/player/KestoPlayer.h"
 
@@ -21,7 +21,7 @@ public:
         Player.m_Animator->Play("Hit", 0.0f);
         Player.IsMeetColliderDetection = false;
         Kestova::Music::PlayEffect(Kestova::Music::KnockDown);
-        if (Player.IsEnemy()) Kestova::UserData::Instance().ADDUserTaskData(KnockDownTask, 1);
+        if (Player.IsEnemy()) Kestova::CreditKnockDown();
         Arm(Duration);
     }
 
@@ -33,7 +33,6 @@ public:
 
 private:
     static constexpr float Duration = 3;
-    static constexpr int KnockDownTask = 20;
 };
 
 /// Staggers towards the baseline, ever more slowly.

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "engine/core/OrderedMap.h"
+#include "game/MatchEnums.h"
 
 namespace EXName {
 
 class KestoPlayer;
 
-enum class EPlayerState { None, StateRepel, StateHit };
+using Kestova::EPlayerState;
 
 /// Something that befalls a player for a while. It runs on real time, so it also runs out during a freeze.
 class PlayerStateBase {

@@ -42,11 +42,8 @@ void Player20000::StartBuntBehaviour() {
     if (!IsRallyOn()) return;
     isMeetBunt = true;
     BuntStartPos = Vector2(Getpos());
-    if (!BuntEffect) BuntEffect = AttachEffect("Fx-NiuNiu-Skill");
-    if (BuntEffect) {
-        BuntEffect->SetLocalRotation({0, ChairType == EPlayerChair::Right ? 180 : 0, 0});
-        BuntEffect->SetActive(true);
-    }
+    if (!BuntEffect) BuntEffect = PlayerEffects::AttachChargeDust(ChairType);
+    if (BuntEffect) BuntEffect->SetActive(true);
     RecordUltimate();
 }
 
@@ -64,7 +61,7 @@ bool Player20000::Charge() {
 
     const Ref<PlayerBehaviour> victim = PlayerAhead();
     if (!victim) return CurAnimName() != GameDefine::AnimState_Hit;
-    ShowEffect("Fx-NiuNiu-Skill-SJ", victim->Getpos(), HudLayer());
+    PlayerEffects::Show("Fx-NiuNiu-Skill-SJ", victim->Getpos(), PlayerEffects::HudLayer());
     victim->OnHitBehaviour();
     KestoBehaviour()->InterruptPullBall();
     return false;

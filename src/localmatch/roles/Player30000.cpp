@@ -9,8 +9,6 @@ namespace {
 constexpr float WarpSpeed = 10;
 /// How much further and higher the second press sends the ball.
 constexpr float SecondHop = 4;
-constexpr float FieldOriginY = -2.89f;
-constexpr float FieldSeconds = 4;
 
 }  // namespace
 
@@ -23,8 +21,7 @@ void Player30000::UseUltSecondOrder() {
 
 void Player30000::OnShowSpaceSkillEvent() {
     RolePlayer::OnShowSpaceSkillEvent();
-    const Vector3 ahead = Getpos() + TowardsNet(1);
-    GameMgr->SoundEffectManger->CreateEffect("Fx-KXJ-Skill", {ahead.x, FieldOriginY, ahead.z}, nullptr, FieldSeconds);
+    PlayerEffects::ShowWarpField((Getpos() + TowardsNet(1)).x);
     PlayRoleSound();
 }
 

@@ -12,11 +12,6 @@ constexpr float DecoyRadius = 0.2f;
 constexpr int ShortestGap = 30;
 constexpr int LongestGap = 60;
 
-// Canvas points that put the cloud over the right half, and over the left.
-constexpr Vector3 CloudOfLeftChair{167, 286, 0};
-constexpr Vector3 CloudOfRightChair{-454, 286, 0};
-constexpr float CloudSeconds = 10;
-
 }  // namespace
 
 void Player40000::OnAwake() {
@@ -38,8 +33,7 @@ void Player40000::UseUltSecondOrder() {
 
 void Player40000::OnShowSpaceSkillEvent() {
     RolePlayer::OnShowSpaceSkillEvent();
-    const Vector3 cloud = ChairType == EPlayerChair::Left ? CloudOfLeftChair : CloudOfRightChair;
-    GameMgr->SoundEffectManger->CreateEffect("Fx-NSX-Skill-SJ", cloud, HudLayer(), CloudSeconds);
+    PlayerEffects::ShowRainCloud(ChairType);
     PlayRoleSound();
 }
 
@@ -49,7 +43,7 @@ void Player40000::OnAnimKey(std::string_view key) {
 }
 
 void Player40000::UltimateSkill() {
-    ShowEffect("Fx-NSX-Skill", Getpos(), ScreenAnchor());
+    PlayerEffects::Show("Fx-NSX-Skill", Getpos(), ScreenAnchor());
     rain.Stop();
     rain = Run(CreateSkillBall());
 }

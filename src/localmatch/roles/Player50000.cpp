@@ -41,7 +41,7 @@ void Player50000::OnAnimKey(std::string_view key) {
 }
 
 void Player50000::PullBallAnim() {
-    ShowEffect("Fx-ZOV-Skill", Getpos(), ScreenAnchor(), ChairType == EPlayerChair::Right);
+    PlayerEffects::Show("Fx-ZOV-Skill", Getpos(), ScreenAnchor(), ChairType == EPlayerChair::Right);
     WaitForTheDelay::WaitTime(*this, SoundDelay, [this] { PlayRoleSound(); });
     RecordUltimate();
     KestoBehaviour()->PullBallAnim(Getpos() + TowardsNet(1) + HeldAbove);

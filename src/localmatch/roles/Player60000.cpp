@@ -50,7 +50,7 @@ void Player60000::OnAnimKey(std::string_view key) {
 void Player60000::UltimateSkill() {
     BallTragetPos = {Side(), LiftHeight};
     KestoBehaviour()->PullBallAnim({BallTragetPos, 0});
-    ShowEffect("Fx-HZ-Skill", Getpos(), HudLayer());
+    PlayerEffects::Show("Fx-HZ-Skill", Getpos(), PlayerEffects::HudLayer());
 
     smashBallOffse = BallTragetPos + Vector2(OffseUltimate.x * Side(), OffseUltimate.y);
     const float seconds = 2 * UltimatePerfectTime;

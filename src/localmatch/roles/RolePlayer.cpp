@@ -37,10 +37,6 @@ void RolePlayer::RecordUltimate() const {
     GameStateMgr::Instance().RecordBothBallType(ChairType, EAttackBallType::UltimateSkill);
 }
 
-void RolePlayer::ShowEffect(std::string_view key, Vector3 at, Node* parent, bool isMirror) const {
-    GameMgr->SoundEffectManger->CreateScreenEffect(key, at, parent, EffectSeconds, isMirror);
-}
-
 AttackBallData RolePlayer::PerfectStrike(EAttackBallType type) {
     AttackBallData strike;
     strike.player = this;

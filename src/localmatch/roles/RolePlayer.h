@@ -4,6 +4,8 @@
 
 namespace EXName {
 
+namespace PlayerEffects = Kestova::PlayerEffects;
+
 /// What the six roles' ultimates share. An order plays the clip "UltimateSkill", whose keys freeze the game for the
 /// show and then set off the role's action.
 class RolePlayer : public KestoPlayer {
@@ -15,7 +17,6 @@ public:
 protected:
     static constexpr std::string_view UltimateSkillKey = "UltimateSkill";
     static constexpr std::string_view PullBallKey = "PullBallKey";
-    static constexpr float EffectSeconds = 2;
 
     void OnShowSpaceSkillEvent() override;
 
@@ -25,8 +26,6 @@ protected:
     void EnterBackdrop() const;
     void ExitBackdrop() const;
     void RecordUltimate() const;
-    /// Over a point of the court.
-    void ShowEffect(std::string_view key, Vector3 at, Node* parent, bool isMirror = false) const;
     /// A perfect strike by this player.
     AttackBallData PerfectStrike(EAttackBallType type);
 

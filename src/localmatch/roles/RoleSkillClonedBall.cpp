@@ -5,6 +5,7 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/match/GameStateMgr.h"
+#include "game/view/PlayerEffects.h"
 #include "localmatch/player/PlayerBehaviour.h"
 
 namespace EXName {
@@ -61,8 +62,8 @@ void RoleSkillClonedBall::OnFallPlane() {
 void RoleSkillClonedBall::EnterCollider(std::string_view key) {
     if (key != Kestova::KestoCollider::PlayerKey || IsKestova()) return;
     Kestova::Music::PlayEffect(Kestova::Music::Kick);
-    Kestova::GameMgr::Instance().SoundEffectManger->CreateScreenEffect("UI/Fx-PuTongJQ", GetNode().Position(),
-                                                                       PlayerBehaviour::HudLayer(), BurstSeconds);
+    Kestova::GameMgr::Instance().SoundEffectManger->CreateScreenEffect(
+        "UI/Fx-PuTongJQ", GetNode().Position(), Kestova::PlayerEffects::HudLayer(), BurstSeconds);
     GetNode().Destroy();
 }
 

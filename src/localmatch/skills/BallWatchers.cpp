@@ -4,12 +4,12 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/match/GameStateMgr.h"
+#include "game/view/PlayerEffects.h"
 
 namespace EXName {
 namespace {
 
 constexpr float StopBelow = 1.2f;
-constexpr float StopMarkSeconds = 2;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ Routine SKAutoStop::OnUpdate() {
 
 void SKAutoStop::StopBall() {
     const Vector3 at = Ball()->BallPosition();
-    player->GameMgr->SoundEffectManger->CreateScreenEffect("Fx-ZiDongTingQiu", at, player->HudLayer(), StopMarkSeconds);
+    Kestova::PlayerEffects::ShowBallStop(at);
     EventMessageArgs args(EventKey::Game_BallType_AI_AutoStopPoint, at);
     args.AddOrReplaceMessage(EventKey::Game_BallType_AI_AutoStop_Player, player);
     EventManager::PostEvent(EventKey::Game_BallType_AI, args);

@@ -8,8 +8,7 @@ namespace EXName {
 
 class KestovaBehaviour;
 
-/// The kinds of the skills that stay with their holder. Those that ride on the ball are in `EBallSkill`.
-enum class EPlayerSkill { InfinitePower = 100, EconomizePower = 200, QuickMove = 300, AutoStop = 400, SlowBall = 500 };
+using Kestova::EPlayerSkill;
 
 /// An equipped skill, on its holder's character. The holder offers it for release; it decides whether it fires, pays,
 /// cools down, and ends with the rally at the latest. All of its times are game time.

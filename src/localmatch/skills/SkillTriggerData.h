@@ -1,32 +1,13 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "game/MatchEnums.h"
 
 namespace EXName {
 
 class PlayerBehaviour;
 
-/// The conditions on which a skill fires, by the numbers that the skill catalogue gives them.
-enum class ESkillTriggerID {
-    /// A second smash in a row.
-    skill_1000 = 1000,
-    /// Soon after the last strike.
-    skill_2000 = 2000,
-    /// A kick or a header on yellow stamina.
-    skill_3000 = 3000,
-    /// Any strike.
-    skill_4000 = 4000,
-    /// A header, or a kick while tired.
-    skill_5000 = 5000,
-    /// Any strike.
-    skill_6000 = 6000,
-    /// A second strike in a row that no step came before.
-    skill_7000 = 7000,
-    /// Every third strike, or the first after it that is no smash.
-    skill_8000 = 8000,
-    /// Out of stamina.
-    skill_9000 = 9000,
-};
+using Kestova::ESkillTriggerID;
 
 /// A player's recent strikes, against which the skills' conditions are tested. The strike under test is counted
 /// already.

@@ -2,6 +2,7 @@
 
 #include "game/GameMgr.h"
 #include "game/court/KestoCollider.h"
+#include "game/view/PlayerEffects.h"
 
 namespace EXName {
 
@@ -27,7 +28,7 @@ void SKEconomizePower::OnSkillExit() {
 
 Routine SKQuickMove::OnUpdate() {
     player->SetMoveSpeedPer(1 + Share());
-    if (!effect) effect = player->AttachEffect("Fx-KuaiSuYiDong");
+    if (!effect) effect = Kestova::PlayerEffects::Attach(player->ChairType, "Fx-KuaiSuYiDong");
     co_await RunForItsTime();
 }
 

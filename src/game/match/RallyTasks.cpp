@@ -1,9 +1,10 @@
-#include "localmatch/player/RallyTasks.h"
+#include "game/match/RallyTasks.h"
 
 #include "data/profile/UserData.h"
 #include "game/match/MatchRecords.h"
+#include "game/popups/UITaskDoneHint.h"
 
-void Kestova::CreditRallyTasks(const GameRecord& record) {
+void Kestova::TaskData(const GameRecord& record) {
     // By the ids of the task table.
     const std::pair<int, int> totals[] = {
         {3, record.perfectCount},
@@ -35,4 +36,12 @@ void Kestova::CreditRallyTasks(const GameRecord& record) {
     for (const auto& [task, count] : bests) {
         if (count > user.GetUserTaskData(task)) user.SETUserTaskData(task, count);
     }
+
+    for (const int task : user.taskLocalData.SyncTaskData()) UITaskDoneHint::AddTaskID(task);
+    UITaskDoneHint::PlayHint();
+}
+
+void Kestova::CreditKnockDown() {
+    constexpr int KnockDownTask = 20;
+    UserData::Instance().ADDUserTaskData(KnockDownTask, 1);
 }
