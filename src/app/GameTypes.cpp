@@ -3,6 +3,7 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddServiceTypes();
     AddViewTypes();
     AddBallTypes();
     AddPlayerTypes();

@@ -5,6 +5,7 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddServiceTypes();
 void AddViewTypes();
 void AddBallTypes();
 void AddPlayerTypes();
