@@ -12,6 +12,7 @@ void AddGameTypes() {
     AddPopupTypes();
     AddRewardTypes();
     AddLeagueTypes();
+    AddGrowthTypes();
     AddMatchScreenTypes();
     AddShopTypes();
     AddHallTypes();

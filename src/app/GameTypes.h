@@ -14,6 +14,7 @@ void AddPhysicsTypes();
 void AddPopupTypes();
 void AddRewardTypes();
 void AddLeagueTypes();
+void AddGrowthTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
 void AddHallTypes();
