@@ -3,6 +3,7 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddServiceTypes();
     AddViewTypes();
     AddBallTypes();
     AddPlayerTypes();
@@ -12,6 +13,7 @@ void AddGameTypes() {
     AddPopupTypes();
     AddRewardTypes();
     AddLeagueTypes();
+    AddGrowthTypes();
     AddMatchScreenTypes();
     AddShopTypes();
     AddHallTypes();

@@ -5,6 +5,7 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddServiceTypes();
 void AddViewTypes();
 void AddBallTypes();
 void AddPlayerTypes();
@@ -14,6 +15,7 @@ void AddPhysicsTypes();
 void AddPopupTypes();
 void AddRewardTypes();
 void AddLeagueTypes();
+void AddGrowthTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
 void AddHallTypes();

@@ -14,6 +14,8 @@ struct AllPamConfig {
     bool isMutilSocket = false;
     std::string SingleIP = "127.0.0.1";
     std::string SinglePort = "18001";
+    /// The web endpoints' "http://host:port". Empty for the single server's, two ports above its own.
+    std::string WebUrl;
     /// A negative port counts up from its opposite, one per gateway.
     int MutliGatewayPort = 18001;
     float HeartTime = -1;
@@ -33,6 +35,7 @@ struct AllPamConfig {
         field("isMutilSocket", isMutilSocket);
         field("SingleIP", SingleIP);
         field("SinglePort", SinglePort);
+        field("WebUrl", WebUrl);
         field("MutliGatewayPort", MutliGatewayPort);
         field("HeartTime", HeartTime);
         field("MutliGatewayIPArray", MutliGatewayIPArray);
@@ -47,7 +50,6 @@ struct AllPamConfig {
     }
 
     static AllPamConfig& Instance();
-    /// Where the web endpoints are: two ports above the single server.
     std::string WebHost() const;
 
     static inline bool isFirstLogin = false;

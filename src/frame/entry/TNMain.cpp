@@ -4,6 +4,8 @@
 #include "net/transport/IPConfig.h"
 #include "net/transport/LogHelper.h"
 #include "net/transport/NetMgr.h"
+#include "services/web/HallConnect.h"
+#include "services/web/NetMgr.h"
 
 namespace Tonnel::Main {
 
@@ -17,12 +19,15 @@ void TNMain::OnCreate() {
         std::make_shared<MKBasic::Net::NetMgr>(MKBasic::Net::ByteMaps(settings.ByteMapFactor, settings.ByteMapOffset));
     if (isOnlineGame) IPConfig::InitIPConfig();
     LogHelper::Init();
+    HallNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::GameDataUrl());
+    HallConnect::Instance().RequestData();
     GameCenter->SwitchGame("Kestova");
 }
 
 void TNMain::OnFrame() {
     NetMgr->OnUpdate();
     std::exchange(DelayActin, nullptr)();
+    HallNetMgr->OnUpdate();
 }
 
 void TNMain::OnQuit() {

@@ -7,6 +7,9 @@
 namespace MKBasic::Net {
 class NetMgr;
 }
+namespace MKBasic::Common {
+class NetMgr;
+}
 
 namespace Tonnel::Main {
 
@@ -35,6 +38,7 @@ public:
     std::unique_ptr<Core::GameCenter> GameCenter;
     std::unique_ptr<Core::DataCenter> DataCenter;
     std::shared_ptr<MKBasic::Net::NetMgr> NetMgr;
+    std::shared_ptr<MKBasic::Common::NetMgr> HallNetMgr;
 
 private:
     void OnCreate() override;

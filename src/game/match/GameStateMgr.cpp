@@ -182,6 +182,7 @@ void GameStateMgr::ExitGame() {
     GameMgr::Instance().SoundEffectManger->ClearAllEffect();
     GameMode == EGameMode::SuperLeague ? GoSuperLeague() : GoHall();
     EventManager::PostEvent(EventKey::Game_State_Exit);
+    GameMgr::ReportPlayTime();
 }
 
 void GameStateMgr::GoHall() {

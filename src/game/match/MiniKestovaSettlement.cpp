@@ -51,6 +51,7 @@ void MiniKestovaData::SuperLeagueSettle() {
     const Kestova::MatchOutcome outcome = Outcome();
     Kestova::SuperLeagueData::Instance().SettleGame(outcome.isWin);
     Settlement::CreditExperience(outcome);
+    Settlement::ReportOutcome(outcome);
 }
 
 void MiniKestovaData::SettleTaskDate() const {

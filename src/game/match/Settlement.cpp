@@ -2,6 +2,7 @@
 
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
+#include "game/GameMgr.h"
 #include "matchui/settle/UIGameSettleViewData.h"
 
 namespace Kestova::Settlement {
@@ -67,6 +68,11 @@ void SettleCommonMatch(const MatchOutcome& outcome) {
     if (outcome.isWin) UserData::Instance().AddGradingLevel();
     CreditExperience(outcome);
     if (!outcome.isWin) UserData::Instance().MinusGradingLevel();
+    ReportOutcome(outcome);
+}
+
+void ReportOutcome(const MatchOutcome& outcome) {
+    GameMgr::Report(outcome.isWin ? "Win" : "Fail");
 }
 
 void CreditExperience(const MatchOutcome& outcome) {

@@ -37,6 +37,7 @@ EVictoryType SaveStandings(const MatchOutcome& outcome);
 /// The grading, and the experience.
 void SettleCommonMatch(const MatchOutcome& outcome);
 void CreditExperience(const MatchOutcome& outcome);
+void ReportOutcome(const MatchOutcome& outcome);
 void CreditTasks(const MatchOutcome& outcome);
 /// With the levels as the profile has them now.
 UIGameSettleViewData ViewData(const MatchOutcome& outcome);
