@@ -37,6 +37,10 @@ struct GameRecordScore {
 
 /// One player's statistics, from which tasks are credited.
 struct GameRecord {
+    void CountStrike(EAttackBallType stroke, EColliderType grade, EAttackBallType previous);
+    /// The strike answered that stroke of an opponent in that role.
+    void CountReturn(EAttackBallType answered, int enemyKind);
+
     float endPower = 100;
     EAttackBallType endAttackBallType = EAttackBallType::None;
     bool isWin = false;
@@ -59,10 +63,8 @@ struct GameRecord {
     int passiveSkillCount = 0;
     int conditionSkillCount = 0;
 
+    /// What the two devices of a networked match count alike.
     void Fields(auto& field) {
-        field("endPower", endPower);
-        field("endAttackBallType", endAttackBallType);
-        field("isWin", isWin);
         field("attackBallCount", attackBallCount);
         field("perfectCount", perfectCount);
         field("smashAttackCount", smashAttackCount);
@@ -70,15 +72,12 @@ struct GameRecord {
         field("curSeriesSmashAttackCount", curSeriesSmashAttackCount);
         field("takeSmashAttack", takeSmashAttack);
         field("ultimateSkill", ultimateSkill);
-        field("isMove", isMove);
         field("defense10000Count", defense10000Count);
         field("defense20000Count", defense20000Count);
         field("defense30000Count", defense30000Count);
         field("defense40000Count", defense40000Count);
         field("defense50000Count", defense50000Count);
         field("defense60000Count", defense60000Count);
-        field("passiveSkillCount", passiveSkillCount);
-        field("conditionSkillCount", conditionSkillCount);
     }
 };
 
