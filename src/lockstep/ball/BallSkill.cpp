@@ -18,7 +18,8 @@ std::unique_ptr<BallSkillBase> BallSkillBase::CreateState(EBallSkill kind, Kesto
 
 BallSkill::BallSkill(Kestova::KestovaBehaviour& ball) {
     using enum EBallSkill;
-    for (const EBallSkill kind : {LightningBall, ClonedBall, MomentMoveBall, ShockWaveBall, RainBall, CycloneSmashBall}) {
+    for (const EBallSkill kind :
+         {LightningBall, ClonedBall, MomentMoveBall, ShockWaveBall, RainBall, CycloneSmashBall}) {
         StateBaseDic.Add(kind, BallSkillBase::CreateState(kind, ball));
     }
 }

@@ -132,7 +132,8 @@ void UIGame::OnGameOver() {
 }
 
 void UIGame::ShowGmaeSettle() {
-    const auto window = GameMgr::Instance().GameMain->WinMgr->CreateUIByPath<UIGameSettleView>(UIPathDefine::UIGameSettle);
+    const auto window =
+        GameMgr::Instance().GameMain->WinMgr->CreateUIByPath<UIGameSettleView>(UIPathDefine::UIGameSettle);
     window->SetData(GameData().UIGameSettleViewData.value());
 }
 
