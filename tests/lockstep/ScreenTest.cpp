@@ -1,0 +1,75 @@
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "lockstep/LockstepTest.h"
+
+namespace {
+
+using namespace Kestova;
+using testing::ElementsAre;
+
+class NetworkedScreenTest : public LockstepTest {
+protected:
+    NetworkedScreenTest() {
+        Begin(Chair::Right);
+        StepSeconds(1);
+    }
+
+    void Key(const std::string& name, bool isDown) {
+        Input::FeedKey(name, isDown);
+        StepFrames();
+    }
+    void Press(const std::string& name) {
+        Key(name, true);
+        Key(name, false);
+    }
+    std::vector<Keys> TakeSent() { return std::exchange(sent, {}); }
+};
+
+TEST_F(NetworkedScreenTest, SendsTheKeysAndMovesNobody) {
+    const uint64_t before = Session().Hash();
+    Key("a", true);
+    Press("space");
+    Key("a", false);
+    Press("d");
+    EXPECT_THAT(TakeSent(), ElementsAre(Keys{1, 0}, Keys{1, 1}, Keys{1, 0}, Keys{0, 0}, Keys{2, 0}, Keys{0, 0}));
+    EXPECT_EQ(Session().Hash(), before);
+
+    Press("q");
+    EXPECT_THAT(TakeSent(), testing::Each(Keys{}));
+    while (!Player(Chair::Right).IsMeetUtimateSkill()) Strike(Chair::Right);
+    Press("q");
+    EXPECT_THAT(TakeSent(), ElementsAre(Keys{0, 4}, Keys{0, 0}));
+
+    Session().EndRound(WinType::WinChari1);
+    Press("space");
+    EXPECT_THAT(TakeSent(), ElementsAre(Keys{}));
+    EXPECT_EQ(Scene::Find("UIGame/RightScore")->GetComponent<Text>()->GetText(), "1");
+}
+
+TEST_F(NetworkedScreenTest, AWinFromTheRightChairLeadsThroughTheSettlementAndTheGradingToTheHall) {
+    while (!Match().IsSettled()) NextRally(WinType::WinChari1);
+    StepSeconds(1);
+    EXPECT_TRUE(Scene::Find("Fx-HengSao"));
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGameSettle/Win") != nullptr; }));
+    StepSeconds(3);
+    Tap("UIGameSettle/Continue");
+    EXPECT_FALSE(Scene::Find("UIGame"));
+    ASSERT_TRUE(Scene::Find("UIGameOverGrading"));
+
+    StepSeconds(6);
+    Press("escape");
+    EXPECT_TRUE(StepUntil([] { return Scene::Find("UIHall") != nullptr; }));
+    EXPECT_FALSE(Scene::Find("modelRoot"));
+}
+
+TEST_F(NetworkedScreenTest, LeavingShowsNoSettlement) {
+    Tap("UIGame/ExitGameWindow");
+    StepSeconds(1);
+    Tap("ExitDialog/ExitGame");
+    StepSeconds(7);
+    EXPECT_EQ(UserData::Instance().MyRoleData->StandingsData.allGameCounts.Value(), 1);
+    EXPECT_FALSE(Scene::Find("UIGameSettle"));
+    EXPECT_TRUE(Scene::Find("UIHall"));
+}
+
+}  // namespace
