@@ -3,6 +3,7 @@
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
+    AddServiceTypes();
     AddViewTypes();
     AddBallTypes();
     AddPlayerTypes();
@@ -10,6 +11,9 @@ void AddGameTypes() {
     AddNetPlayerTypes();
     AddPhysicsTypes();
     AddPopupTypes();
+    AddRewardTypes();
+    AddLeagueTypes();
+    AddGrowthTypes();
     AddMatchScreenTypes();
     AddShopTypes();
     AddHallTypes();

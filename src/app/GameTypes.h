@@ -5,6 +5,7 @@ void AddGameTypes();
 
 void AddFrameTypes();
 void AddDataTypes();
+void AddServiceTypes();
 void AddViewTypes();
 void AddBallTypes();
 void AddPlayerTypes();
@@ -12,6 +13,9 @@ void AddRoleTypes();
 void AddNetPlayerTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
+void AddRewardTypes();
+void AddLeagueTypes();
+void AddGrowthTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
 void AddHallTypes();

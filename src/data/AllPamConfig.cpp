@@ -1,6 +1,7 @@
 #include "data/AllPamConfig.h"
 
 #include "frame/config/ConfigMgr.h"
+#include "services/wire/WebMessages.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ AllPamConfig& AllPamConfig::Instance() {
 }
 
 std::string AllPamConfig::WebHost() const {
+    if (!WebUrl.empty()) return WebUrl;
     return fmt::format("http://{}:{}", SingleIP, Parse<int>(SinglePort) + WebPortOffset);
 }
 
 std::string GameConst::GameDataUrl() {
-    return AllPamConfig::Instance().WebHost() + "/GameStatic.asmx/GameStaticData";
+    return AllPamConfig::Instance().WebHost().append(WebMessages::Path);
 }
 
 std::string GameConst::RankDataUrl() {

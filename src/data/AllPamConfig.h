@@ -14,10 +14,15 @@ struct AllPamConfig {
     bool isMutilSocket = false;
     std::string SingleIP = "127.0.0.1";
     std::string SinglePort = "18001";
+    /// The web endpoints' "http://host:port". Empty for the single server's, two ports above its own.
+    std::string WebUrl;
     /// A negative port counts up from its opposite, one per gateway.
     int MutliGatewayPort = 18001;
     float HeartTime = -1;
     std::vector<std::string> MutliGatewayIPArray;
+    /// Each byte `b` of a message travels as `factor * b + offset`. The server must use the same two.
+    int ByteMapFactor = 167;
+    int ByteMapOffset = 13;
     bool autoLoginCancelBool = false;
     bool isAutoLoginTimeZero = false;
     bool isAccountBtnShow = false;
@@ -30,9 +35,12 @@ struct AllPamConfig {
         field("isMutilSocket", isMutilSocket);
         field("SingleIP", SingleIP);
         field("SinglePort", SinglePort);
+        field("WebUrl", WebUrl);
         field("MutliGatewayPort", MutliGatewayPort);
         field("HeartTime", HeartTime);
         field("MutliGatewayIPArray", MutliGatewayIPArray);
+        field("ByteMapFactor", ByteMapFactor);
+        field("ByteMapOffset", ByteMapOffset);
         field("autoLoginCancelBool", autoLoginCancelBool);
         field("isAutoLoginTimeZero", isAutoLoginTimeZero);
         field("isAccountBtnShow", isAccountBtnShow);
@@ -42,7 +50,6 @@ struct AllPamConfig {
     }
 
     static AllPamConfig& Instance();
-    /// Where the web endpoints are: two ports above the single server.
     std::string WebHost() const;
 
     static inline bool isFirstLogin = false;

@@ -13,6 +13,12 @@ struct AwardItem {
     int level = 0;
     int num = 0;
 
+    /// False where `num` may name a skin or a grading, which cannot be added up or doubled.
+    bool IsQuantity() const {
+        using enum EAwardType;
+        return type == Gold || type == Coupon || type == Goods || type == Skill;
+    }
+
     bool operator==(const AwardItem&) const = default;
 };
 

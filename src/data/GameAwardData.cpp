@@ -80,10 +80,15 @@ std::vector<AwardItem> GetGameSettleAward() {
 
 std::vector<AwardItem> AwardItemCombine(const std::vector<AwardItem>& data) {
     OrderedMap<EAwardType, OrderedMap<int, int>> amounts;
-    for (const AwardItem& item : data) amounts[item.type][item.kind] += item.num;
+    for (const AwardItem& item : data) {
+        if (item.IsQuantity()) amounts[item.type][item.kind] += item.num;
+    }
     std::vector<AwardItem> merged;
     for (const auto& [type, byKind] : amounts) {
         for (const auto& [kind, amount] : byKind) merged.push_back({type, kind, 0, amount});
+    }
+    for (const AwardItem& item : data) {
+        if (!item.IsQuantity() && std::ranges::count(merged, item) == 0) merged.push_back(item);
     }
     return merged;
 }

@@ -18,7 +18,8 @@ void GetAwards(const std::vector<AwardItem>& items);
 std::vector<Ref<UIAwardItem>> CreateGoodsItem(const std::vector<AwardItem>& items);
 /// What a finished match pays besides its gold.
 std::vector<AwardItem> GetGameSettleAward();
-/// One reward per type and kind, with the amounts added up and the types kept together.
+/// One reward per type and kind, with the amounts added up and the types kept together. Skins and gradings come last,
+/// as they are.
 std::vector<AwardItem> AwardItemCombine(const std::vector<AwardItem>& data);
 
 }  // namespace GameAwardData

@@ -3,6 +3,7 @@
 #include "data/GameEnums.h"
 #include "data/PropertyThirdOrder.h"
 #include "engine/Engine.h"
+#include "engine/fixed/FixedPoint.h"
 #include "frame/config/CfgAttribute.h"
 
 namespace Kestova {
@@ -73,6 +74,8 @@ struct GameMainConfig {
     float netHight = 4;
     /// The two control points of the networked ball's easing.
     Vector4 KestoCanveParames;
+    /// That easing, once `CreatCanve` has built it.
+    std::function<FixedPoint(FixedPoint)> KestoCanve;
 
     void Fields(auto& field) {
         field("GameLanguage", GameLanguage);
@@ -123,6 +126,9 @@ struct GameMainConfig {
         field("netHight", netHight);
         field("KestoCanveParames", KestoCanveParames);
     }
+
+    void CreatCanve();
+    void Init() { CreatCanve(); }
 
     /// The kind of the opponent while `testActive` is on.
     int rightKind() const { return (static_cast<int>(roleType) + 1) * RoleKindStep; }

@@ -1,7 +1,9 @@
 #include "game/GameMgr.h"
 
+#include "data/AllPamConfig.h"
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
+#include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Input.h"
@@ -16,6 +18,9 @@
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
+#include "services/adverts/ADCenter.h"
+#include "services/analytics/ICMgr.h"
+#include "services/web/RankConnect.h"
 
 namespace Kestova {
 namespace {
@@ -41,10 +46,13 @@ void GameMgr::OnInit() {
     EXGameData = Util::AddComponent<EXName::MiniKestovaData>(GetNode());
     Utils = Util::AddComponent<Util>(GetNode());
     SoundEffectManger = Util::AddComponent<::SoundEffectManger>(GetNode());
+    RankNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::RankDataUrl());
+    RankConnect = std::make_shared<::RankConnect>(*RankNetMgr);
 }
 
 void GameMgr::OnStart() {
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
+    iCMgr = InformationCollection::ICMgr::Creat();
     ReadBadWords();
     if (tuning.OutPutFPS) GetNode().AddComponent<FPS>();
     // The developer keys are the same keys as the controls'.
@@ -53,12 +61,25 @@ void GameMgr::OnStart() {
     ApplyStoredVolumes();
 
     if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
+    ADInit();
     OpenHall();
 }
 
 void GameMgr::OnFrame() {
     if (GameConfigMgr::GameMainConfig().testInput) FollowDeveloperKeys(*this);
     EXGameData->OnUpdate();
+    RankNetMgr->OnUpdate();
+    ADCenter->OnUpdate();
+}
+
+void GameMgr::Report(const std::string& key) {
+    InformationCollection::ICMgr::Creat().SendEvent(key, InformationCollection::IcSdkEnum::QUV);
+}
+
+void GameMgr::ReportPlayTime() {
+    using namespace InformationCollection;
+    const int seconds = static_cast<int>(Time::RealNow() - UserData::Instance().EnterGameTime);
+    ICMgr::Creat().SendEvent("gameover", EventValues{{"playtime", std::to_string(seconds)}}, IcSdkEnum::QUV);
 }
 
 void GameMgr::ReadBadWords() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "engine/Engine.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
@@ -9,6 +11,17 @@
 #include "game/view/ScreenEffectMgr.h"
 #include "game/view/SoundEffectManger.h"
 
+class RankConnect;
+
+namespace InformationCollection {
+class ICMgr;
+}
+namespace MKBasic::AD {
+class ADCenter;
+}
+namespace MKBasic::Common {
+class NetMgr;
+}
 namespace EXName {
 class KestoPlayer;
 class PlayerBehaviour;
@@ -47,6 +60,16 @@ public:
     void PlayClickAudio() const { GameMain->PlayClickAudio(); }
     /// False for a name that holds a banned word.
     bool CheckName(std::string_view name) const;
+
+    /// Sends an analytics event to our own backend.
+    static void Report(const std::string& key);
+    /// Reports how long the match that has just ended took.
+    static void ReportPlayTime();
+    /// Makes this the one purpose for which an advert can be played. `Game_AD_LoadCallBack` tells when it can.
+    void LoadAD(EADTypeKestova type);
+    /// An advert that is watched to its end posts `Game_AD_PlayCallBack` with `args`. When none is loaded for this
+    /// purpose, says so, loads one and returns false.
+    bool PlayAD(EADTypeKestova type, std::any args = {});
     /// The advert rule of a purpose.
     static int ADTypeToInt(EADTypeKestova type) { return type == EADTypeKestova::ShopSkin ? 1 : 0; }
 
@@ -67,6 +90,9 @@ public:
     Ref<::SoundEffectManger> SoundEffectManger;
     Ref<EXName::UIGame> EXUIGame;
     Ref<AssetRoot> Assets;
+    Ref<InformationCollection::ICMgr> iCMgr;
+    std::shared_ptr<MKBasic::Common::NetMgr> RankNetMgr;
+    std::shared_ptr<::RankConnect> RankConnect;
 
     // Raised by the local ball: after a player's strike, when a skill of that kind strikes it, and after every strike.
     Event<Ref<EXName::KestoPlayer>> EXOnPlayerAttackBall;
@@ -76,6 +102,11 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+
+    void ADInit();
+    void OnRewardLoadResult(int ruleId, const std::string& error);
+    void OnRewardPlayResult(int ruleId, const std::string& error);
+    void PostAdvertEvent(std::string_view eventKey, int ruleId, std::any args) const;
 
     void ReadBadWords();
     void StartClocks();
@@ -88,6 +119,11 @@ private:
     Asset<ImageMaterial> shopOutline;
     Tween modelCameraTween;
     std::vector<std::string> badWords;
+
+    std::shared_ptr<MKBasic::AD::ADCenter> ADCenter;
+    std::any ADargs;
+    EADTypeKestova curADType = EADTypeKestova::HallReward;
+    bool isADLoaded = false;
 };
 
 }  // namespace Kestova

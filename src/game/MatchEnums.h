@@ -8,6 +8,11 @@ namespace Kestova {
 enum class EPlayerChair { None = -1, Left, Right };
 ENUM_NAMES(EPlayerChair, None, Left, Right)
 
+constexpr EPlayerChair Opposite(EPlayerChair chair) {
+    if (chair == EPlayerChair::None) return chair;
+    return chair == EPlayerChair::Left ? EPlayerChair::Right : EPlayerChair::Left;
+}
+
 /// `GameStart` is the start of each rally, and `MinGameEnd` its end.
 enum class EGameState {
     None,

@@ -1,36 +1,26 @@
 #pragma once
 
-#include "frame/windows/UIBase.h"
+#include "matchui/MatchScreen.h"
 #include "matchui/controls/PlayerSkill.h"
 #include "matchui/controls/UIMoveDragControl.h"
-#include "matchui/effects/UIUltimateAnim.h"
 #include "matchui/widgets/UIGameScore.h"
 #include "matchui/widgets/UISkillStateView.h"
 
-class UIExpression;
-
 namespace EXName {
 
-/// The screen of the local match. It turns the controls into the own player's moves and strokes, calls the rallies, and
-/// leads from the last point to the settlement.
-class UIGame final : public MKBasic::UI::UIBase {
+/// The screen of the local match. It turns the controls into the own player's moves and strokes.
+class UIGame final : public Kestova::MatchScreen {
 public:
     void Fields(auto& field) {
-        field("AttackBT", AttackBT);
-        field("ExitGameWindowRect", ExitGameWindowRect);
+        MatchScreen::Fields(field);
         field("UIGameScore", UIGameScore);
         field("UISkillStateView", UISkillStateView);
         field("PlayerSkill", PlayerSkill);
         field("UIMoveDragControl", UIMoveDragControl);
-        field("skillAtlas", skillAtlas);
-        field("uIExpression", uIExpression);
     }
-
-    MKBasic::UI::UIType UIType() const override { return MKBasic::UI::UIType::WindowUI; }
 
     /// Shows the player's ultimate on the score bar, and the own player's on its button.
     void SetPlayerData(KestoPlayer& player);
-    void SetShowAttack(bool active) { AttackBT->GetNode().SetActive(active); }
     void PlayDownMoveAnim() { UIGameScore.PlayDownMoveAnim(); }
 
     void OnUIMoveControl(Kestova::EDirection dir);
@@ -39,25 +29,12 @@ public:
     void RightControl(float value);
     void MoveControl();
     void OnAttackBT();
-    void OnBTClickEvent(Node& button, const std::string& name);
+    void ShowGmaeSettle() override;
 
-    static void GameOverAudio(bool isWin);
-    /// Shows the banner of an uncommon win of the own player's. False when the match ended otherwise.
-    static bool ShowVictoryEffect();
-    void ShowGmaeSettle();
-
-    Ref<Button> AttackBT;
-    /// The dialog that asks before leaving. Its parent also holds the button that opens it.
-    Ref<Node> ExitGameWindowRect;
     EXName::UIGameScore UIGameScore;
     EXName::UISkillStateView UISkillStateView;
     EXName::PlayerSkill PlayerSkill;
     EXName::UIMoveDragControl UIMoveDragControl;
-    /// These two are opened on the screen's first frame.
-    Ref<Kestova::UIUltimateAnim> uIUltimateAnim;
-    Ref<::UIGameSkillExplain> UIGameSkillExplain;
-    Asset<SpriteAtlas> skillAtlas;
-    Ref<UIExpression> uIExpression;
     /// A tenth of the move input.
     float curHorizontal = 0;
     bool IsLeftControl = false;
@@ -67,17 +44,17 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
-    void RegisterEvents();
 
-    void OnGameStart();
-    void OnMinGameEnd();
-    void OnScoreUpdate();
-    void CallNextRally();
-    void OnGameOver();
-    void OnGameOverAnim();
-    void OnGameGoHall() { Close(); }
-    Routine EndMatch(bool isWin, bool hasBanner);
+    const Kestova::MatchData& Match() const override;
+    Kestova::MovePad& Pad() override { return UIMoveDragControl; }
+    Kestova::UltimateButton& Ultimate() override { return PlayerSkill; }
+    bool IsOwnServe() const override;
+    void LeaveMatch() override;
+    void CameraAnim() override;
+
+    void OnScoreUpdate() override;
+    void OnMinGameEnd() override;
+    void OnGameOver() override;
 };
 
 }  // namespace EXName

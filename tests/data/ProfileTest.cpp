@@ -146,7 +146,7 @@ TEST_F(ProfileTest, TalentsAddSlotsAndGradesStrengthenARole) {
 
 TEST_F(ProfileTest, TasksAreDrawnOnceADayFromWhatExists) {
     // The hall has drawn today's.
-    Calendar::Set(Calendar::Now() + std::chrono::days(1));
+    Stored().taskUpdateTime.SetValue(DateTime().ToString());
     EXPECT_TRUE(User().UpdateTask());
     EXPECT_EQ(User().taskLocalData.GetLists().size(), 5);
     User().ADDUserTaskData(0, 1);

@@ -1,3 +1,4 @@
+#include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "engine/ui/Canvas.h"
@@ -131,6 +132,7 @@ TEST_F(MatchScreenTest, DecidedMatchCannotBeLeftAndOnlyTheSettlementPaysItsGold)
     Match().curAddGold = 1000;
     GameStateMgr::Instance().SetGameState(EGameState::GameOver);
     EXPECT_FALSE(Scene::Find("ExitGameWindow"));
+    GameConfigMgr::mysticalBox->boxAwardItems.front().gameBoxProbability = 0;
     StepSeconds(5.5);
     EXPECT_EQ(gold(), before);
 

@@ -17,6 +17,10 @@ constexpr char ForwardKey[] = "d";
 constexpr char StrikeKey[] = "space";
 constexpr char UltimateKey[] = "q";
 
+/// It watches no adverts: the words that decline the mystery box appear after a while, and it takes them.
+constexpr char DeclineKey[] = "escape";
+constexpr char BoxRefusal[] = "UIMysticalBox/Decline";
+
 // Its skill: ranges in seconds or court units, and chances in percent.
 constexpr Vector2 Reaction{0.15f, 0.3f};
 constexpr Vector2 Misplacement{-0.4f, 0.4f};
@@ -82,8 +86,9 @@ void Autoplayer::Play() {
     const Ref<KestoPlayer> player = OwnPlayer();
     if (!player) plan = {};
     Keys keys = player ? Decide(*player) : Keys{};
+    if (Scene::Find(BoxRefusal)) keys.insert(DeclineKey);
     // A button acts once for each press, so it is let go in between.
-    for (const char* button : {StrikeKey, UltimateKey}) {
+    for (const char* button : {StrikeKey, UltimateKey, DeclineKey}) {
         if (held.contains(button)) keys.erase(button);
     }
     Hold(keys);

@@ -14,12 +14,21 @@ constexpr int Tuesday = 2;
 constexpr size_t BoxCount = 3;
 constexpr int MostToasts = 5;
 
+enum LeagueText {
+    TomorrowText = 4511,
+    TooFewWinsText = 4520,
+    TooFewGamesText = 4521,
+    NotSettlementDayText = 4522,
+    RateTooLowText = 4523,
+    BoxTitle = 4524,
+};
+
 DateTime WeekStart(DateTime day) {
     return day.Date() - std::chrono::days((day.DayOfWeek() - Tuesday + 7) % 7);
 }
 
-void Toast(std::string_view text) {
-    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(text, MostToasts);
+void Toast(LeagueText text) {
+    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(text), MostToasts);
 }
 
 }  // namespace
@@ -110,7 +119,7 @@ void SuperLeagueData::SetBoxData(const std::vector<int>& states) {
 void SuperLeagueData::GetDayWinReward(int boxIndex) {
     std::vector<int> states = GetWinBoxState();
     const int state = states.empty() ? LeagueLocked : states.at(boxIndex);
-    if (state != LeagueClaimable) return Toast(state == LeagueClaimed ? "明日再来！" : "未达到领取条件！");
+    if (state != LeagueClaimable) return Toast(state == LeagueClaimed ? TomorrowText : TooFewWinsText);
 
     states[boxIndex] = LeagueClaimed;
     const auto take = [this, states, boxIndex] {
@@ -121,13 +130,13 @@ void SuperLeagueData::GetDayWinReward(int boxIndex) {
 }
 
 void SuperLeagueData::GetDayReward() {
-    if (DataStruct.participation == LeagueClaimed) return Toast("明日再来！");
-    if (!CurDayCountFill()) return Toast("未达到参与奖领取条件！");
+    if (DataStruct.participation == LeagueClaimed) return Toast(TomorrowText);
+    if (!CurDayCountFill()) return Toast(TooFewGamesText);
     GetReward(Tier().joinRewardType, Tier().joinRewardNum, MarkClaimed(DataStruct.participation, OnGetDayReward));
 }
 
 void SuperLeagueData::GetWeekReward() {
-    if (!CurDayIsSettle()) return Toast("结算日领取！");
+    if (!CurDayIsSettle()) return Toast(NotSettlementDayText);
     if (DataStruct.weekBox == LeagueClaimed) return;
     const XmlConfig::SuperLeagueItem& tier = Tier();
     for (size_t index = tier.rewardCondition.size(); index-- > 0;) {
@@ -135,7 +144,7 @@ void SuperLeagueData::GetWeekReward() {
         return GetReward(tier.winningRewardsType.at(index), tier.winningRewards.at(index),
                          MarkClaimed(DataStruct.weekBox, OnGetWeekReward));
     }
-    Toast("未满足领取条件！");
+    Toast(RateTooLowText);
 }
 
 Action SuperLeagueData::MarkClaimed(int& state, Event<>& notice) {
@@ -149,7 +158,7 @@ Action SuperLeagueData::MarkClaimed(int& state, Event<>& notice) {
 
 void SuperLeagueData::GetReward(int rewardType, int count, Action action) {
     const AwardItem reward{.type = static_cast<EAwardType>(rewardType), .level = 1, .num = count};
-    UIAwardView::ShowAwardViewData({reward}, "联赛宝箱", std::move(action), true, true);
+    UIAwardView::ShowAwardViewData({reward}, Util::LoadLibrary(BoxTitle), std::move(action), true, true);
 }
 
 }  // namespace Kestova

@@ -5,10 +5,14 @@
 
 namespace Kestova {
 
-std::vector<int> SkillSlotsData::GetSkills(int roleId) {
+int SkillSlotsData::SlotCount(int roleId) {
     const TalentSkillData& talents = UserData::Instance().MyRoleData->talentSkillData;
-    const int slots = GameConfigMgr::GetRoleConfig(roleId).role.SkillSlots +
-                      talents.GetTalentCountByType(roleId, TalentType::SkillSlots);
+    return GameConfigMgr::GetRoleConfig(roleId).role.SkillSlots +
+           talents.GetTalentCountByType(roleId, TalentType::SkillSlots);
+}
+
+std::vector<int> SkillSlotsData::GetSkills(int roleId) {
+    const int slots = SlotCount(roleId);
     std::vector<int> skills;
     for (const Ref<SkillSlotsKind>& slot : skillid.ToList()) {
         const int skill = slot ? slot->skillID.Value() : 0;
@@ -57,6 +61,11 @@ std::vector<Ref<TalentItem>> TalentSkillData::Gettalents(int roleId) const {
 Ref<TalentItem> TalentSkillData::GetSkillByPos(int roleId, int position) const {
     return TalentList.Find(
         [&](auto& item) { return item.roleID.Value() == roleId && item.skillPos.Value() == position; });
+}
+
+bool TalentSkillData::Owns(int roleId, int skillId) const {
+    return std::ranges::any_of(Gettalents(roleId),
+                               [=](const Ref<TalentItem>& talent) { return talent->talentSkillID.Value() == skillId; });
 }
 
 void TalentSkillData::SetSkill(int roleId, int skillId, int position) {

@@ -27,6 +27,8 @@ class SkillSlotsData : public SStruct<SkillSlotsData> {
 public:
     void Fields(auto& field) { field("skillid", skillid); }
 
+    /// The role's own, and those that its talents add.
+    static int SlotCount(int roleId);
     /// In the order of equipping. Those that no longer have a slot are unequipped.
     std::vector<int> GetSkills(int roleId);
     /// Equips the skill, or unequips it when it is equipped. The caller minds the number of slots.
@@ -58,6 +60,7 @@ public:
 
     std::vector<Ref<TalentItem>> Gettalents(int roleId) const;
     Ref<TalentItem> GetSkillByPos(int roleId, int position) const;
+    bool Owns(int roleId, int skillId) const;
     void SetSkill(int roleId, int skillId, int position);
     int GetTalentCountByType(int roleId, TalentType type) const;
 

@@ -3,10 +3,14 @@
 #include "data/GameConfigMgr.h"
 #include "engine/platform/SettingsStore.h"
 #include "frame/events/EventManager.h"
+#include "game/GameMgr.h"
+#include "services/web/HallConnect.h"
 
 namespace Kestova {
 namespace {
 
+/// Balls and courts have lower kinds.
+constexpr int FirstRoleKind = 10000;
 constexpr const char* playerDataKey = "PlayerData";
 constexpr const char* GuideSave_Key = "GuideSaveKey";
 constexpr const char* specialScreenKey = "specialScreenKey";
@@ -104,7 +108,26 @@ Ref<ProbationSkin> UserData::BuyProbationSkin(int kind, Ticks timeSpan, bool isI
     skin->kind.SetValue(kind);
     skin->time.SetValue(std::to_string((Calendar::Now() + timeSpan).ticks));
     skin->isPossess.SetValue(isIsPossess ? 1 : 0);
-    return CurUsableSkinDic[kind] = skin;
+    CurUsableSkinDic[kind] = skin;
+    SkinInfo(kind);
+    return skin;
+}
+
+void UserData::SkinInfo(int kind) const {
+    if (kind < FirstRoleKind || kind == MyRoleData->curRoleKind.Def) return;
+    const auto isRole = [](const auto& skin) { return skin.first >= FirstRoleKind; };
+    GameMgr::Report(fmt::format("Skin_{0}", kind));
+    GameMgr::Report(fmt::format("SkinCount_{0}", std::ranges::count_if(CurUsableSkinDic, isRole)));
+}
+
+DateTime UserData::GetToDay() {
+    const std::optional<NowTime>& server = HallConnect::Instance().nowTime;
+    return server ? *DateTime::TryParse(server->Now) : Calendar::Now();
+}
+
+int UserData::GetDayOfWeek() {
+    const std::optional<NowTime>& server = HallConnect::Instance().nowTime;
+    return server ? server->week : Calendar::Now().DayOfWeek();
 }
 
 void UserData::UpdateProbationSkinData() {

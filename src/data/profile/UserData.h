@@ -117,9 +117,10 @@ public:
     /// Whether a box of which there are only so many a day can still be bought.
     static bool IsShowShopRed();
 
-    static DateTime GetToDay() { return Calendar::Now(); }
+    /// The server's time when the game started; the device's for as long as that is unknown.
+    static DateTime GetToDay();
     /// Sunday is 0.
-    static int GetDayOfWeek() { return GetToDay().DayOfWeek(); }
+    static int GetDayOfWeek();
 
     std::unique_ptr<PlayerData> MyRoleData;
     UserInfoFromServer userInfoFromServer;
@@ -138,6 +139,7 @@ private:
     void Init() override;
     void ReadRecord();
     void OpenProfile();
+    void SkinInfo(int kind) const;
     SInt* BoxState(int id) const;
 
     DeviceCounters AdvertisingCountSkillDic{"AdvertisingCount_Skill"};

@@ -2,6 +2,8 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
+#include "game/GameMgr.h"
+#include "services/web/RankConnect.h"
 
 namespace Kestova {
 namespace {
@@ -97,6 +99,9 @@ void UserData::SetGradingLevel(int level) {
     MyRoleData->gradingLevel.Read();
     MyRoleData->gradingLevel.SetValue(level);
     UpdateGrading();
+    if (const Ref<GameMgr> game = GameMgr::Existing(); game && game->RankConnect) {
+        game->RankConnect->SendRequest(static_cast<float>(level), RankType::Grading, RankConnect::OwnUser);
+    }
 }
 
 int UserData::GetSkillLevel(int kind) const {

@@ -35,10 +35,12 @@ struct Json::Member {
     Json value;
 };
 
-/// A record by its `Fields`, or a list, text, flag, number or enumeration.
+/// A record by its `Fields`, or a list, text, flag, number, enumeration or ready `Json`.
 template <class T>
 Json ToJson(const T& value) {
-    if constexpr (Record<T>) {
+    if constexpr (std::is_same_v<T, Json>) {
+        return value;
+    } else if constexpr (Record<T>) {
         Json::Members members;
         auto add = [&](std::string_view name, const auto& field, const auto&...) {
             members.push_back({std::string(name), ToJson(field)});
@@ -52,7 +54,8 @@ Json ToJson(const T& value) {
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return {value};
     } else if constexpr (std::is_floating_point_v<T>) {
-        return {double{value}};
+        // By way of its shortest text, so that 1.23f is not written as 1.2300000190734863.
+        return {TryParse<double>(fmt::format("{}", value)).value_or(0)};
     } else {
         return {static_cast<int64_t>(value)};
     }
@@ -62,7 +65,9 @@ Json ToJson(const T& value) {
 template <class T>
 void FromJson(const Json& json, T& value) {
     if (std::holds_alternative<std::nullptr_t>(json.value)) return;
-    if constexpr (Record<T>) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (Record<T>) {
         auto fill = [&](std::string_view name, auto& field, const auto&...) {
             for (const Json::Member& member : json.As<Json::Members>()) {
                 if (member.name == name) FromJson(member.value, field);
@@ -77,6 +82,7 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         const bool isWhole = std::holds_alternative<int64_t>(json.value);
         value = isWhole ? static_cast<T>(json.As<int64_t>()) : static_cast<T>(json.As<double>());
+        if (!std::isfinite(value)) Fail("a JSON number is out of range");
     } else {
         value = static_cast<T>(json.As<int64_t>());
         if (static_cast<int64_t>(value) != json.As<int64_t>()) Fail("{} is out of range", json.As<int64_t>());

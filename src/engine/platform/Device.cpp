@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <fstream>
 #include <future>
 #include <map>
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace Engine::Device {
@@ -98,6 +100,16 @@ std::string Id() {
         settings.SetString(key, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
     }
     return settings.GetString(key);
+}
+
+std::string Model() {
+    const auto firmware = [](const std::string& fact) {
+        std::string line;
+        std::getline(std::ifstream("/sys/class/dmi/id/" + fact), line);
+        return line;
+    };
+    const std::string model(Trim(firmware("sys_vendor") + " " + firmware("product_name")));
+    return model.empty() ? "Desktop" : model;
 }
 
 std::string OperatingSystem() {

@@ -12,6 +12,8 @@ namespace Engine::Device {
 std::string Id();
 /// Its name, release and processor.
 std::string OperatingSystem();
+/// Its maker and model, where the firmware tells them.
+std::string Model();
 
 enum class Haptic { Tick, Light, Medium, Heavy };
 void Vibrate(Haptic strength);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Input.h"
@@ -48,6 +49,7 @@ void Runtime::Step(double realSeconds) {
     Time::BeginFrame(realSeconds);
     AssetRoot::FinishPendingLoads();
     Device::DeliverSecrets();
+    WebRequest::AdvanceAll();
     Input::Deliver();
     scene.RunFixedSteps();
     scene.RunFrame();

@@ -1,5 +1,12 @@
 #include "frame/entry/TNMain.h"
 
+#include "data/AllPamConfig.h"
+#include "net/transport/IPConfig.h"
+#include "net/transport/LogHelper.h"
+#include "net/transport/NetMgr.h"
+#include "services/web/HallConnect.h"
+#include "services/web/NetMgr.h"
+
 namespace Tonnel::Main {
 
 void TNMain::OnCreate() {
@@ -7,11 +14,24 @@ void TNMain::OnCreate() {
     GetNode().KeepAcrossScenes();
     GameCenter = std::make_unique<Core::GameCenter>();
     DataCenter = std::make_unique<Core::DataCenter>();
+    const AllPamConfig& settings = AllPamConfig::Instance();
+    NetMgr =
+        std::make_shared<MKBasic::Net::NetMgr>(MKBasic::Net::ByteMaps(settings.ByteMapFactor, settings.ByteMapOffset));
+    if (isOnlineGame) IPConfig::InitIPConfig();
+    LogHelper::Init();
+    HallNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::GameDataUrl());
+    HallConnect::Instance().RequestData();
     GameCenter->SwitchGame("Kestova");
 }
 
 void TNMain::OnFrame() {
+    NetMgr->OnUpdate();
     std::exchange(DelayActin, nullptr)();
+    HallNetMgr->OnUpdate();
+}
+
+void TNMain::OnQuit() {
+    if (NetMgr) NetMgr->OnCLose();
 }
 
 void TNMain::SetCurGameState(GameState state) {

@@ -4,6 +4,13 @@
 #include "frame/entry/DataCenter.h"
 #include "frame/entry/GameCenter.h"
 
+namespace MKBasic::Net {
+class NetMgr;
+}
+namespace MKBasic::Common {
+class NetMgr;
+}
+
 namespace Tonnel::Main {
 
 /// The entry object of the first scene. It makes the services that last for the whole run, pumps them every frame,
@@ -30,10 +37,13 @@ public:
 
     std::unique_ptr<Core::GameCenter> GameCenter;
     std::unique_ptr<Core::DataCenter> DataCenter;
+    std::shared_ptr<MKBasic::Net::NetMgr> NetMgr;
+    std::shared_ptr<MKBasic::Common::NetMgr> HallNetMgr;
 
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnQuit() override;
 
     GameState gameState = GameState::FirstLogin;
     GameState oriGameState = GameState::FirstLogin;

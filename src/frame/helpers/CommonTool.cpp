@@ -3,11 +3,20 @@
 #include <numeric>
 
 #include "engine/platform/Network.h"
+#include "services/analytics/MKSDK.h"
 
 namespace MKBasic::Common::CommonTool {
 
 std::string GetMachineID31() {
     return GetMachineID().substr(0, 31);
+}
+
+std::string GetPhoneBrand() {
+    return SDK::MKSDK::Ins().GetPhoneBrand();
+}
+
+std::string GetOperators() {
+    return SDK::MKSDK::Ins().GetOperators();
 }
 
 uint32_t LocalIPUInt() {

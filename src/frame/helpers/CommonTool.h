@@ -16,6 +16,9 @@ using GameUtils::ScaleTexure;
 /// For fields that keep their last place for a NUL.
 std::string GetMachineID31();
 
+std::string GetPhoneBrand();
+std::string GetOperators();
+
 /// The host's first IPv4 address; empty, or 0, without one. The number has the first byte lowest.
 inline std::string LocalIPStr() {
     return GameUtils::GetStrIP();

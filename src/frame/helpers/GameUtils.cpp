@@ -3,9 +3,8 @@
 #include <array>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/md5.h>
 
+#include "engine/core/Digest.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
 #include "frame/helpers/Util.h"
@@ -59,9 +58,7 @@ std::vector<uint8_t> StringToByte(std::string_view text) {
 std::string GetMD5String(std::string_view text) {
     std::string ascii;
     for (const char16_t unit : ToUtf16(text)) ascii += AsAscii(unit);
-    std::array<uint8_t, MD5_DIGEST_LENGTH> digest{};
-    if (!EVP_Digest(ascii.data(), ascii.size(), digest.data(), nullptr, EVP_md5(), nullptr)) Fail("MD5 is unavailable");
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+    return Md5Hex(ascii);
 }
 
 std::u16string GetMD5Chars(std::string_view text) {

@@ -7,7 +7,6 @@
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "game/view/CameraControl.h"
-#include "game/view/SiteUltimateBG.h"
 #include "localmatch/ai/PlayerAIControl.h"
 #include "localmatch/player/PlayerBehaviour.h"
 #include "localmatch/player/PlayerEnterSite.h"
@@ -49,14 +48,6 @@ float Baseline() {
 /// The local match has its own players and screen, in a folder beside the networked match's.
 std::string LocalPath(std::string_view path) {
     return Replace(path, "Prefabs/", "EXPrefabs/");
-}
-
-Ref<Node> Build(const std::string& path, Node* parent = nullptr) {
-    const Asset<Template> model = GameMgr::Instance().Assets->Load<Template>(path);
-    if (!model) return nullptr;
-    const Ref<Node> node = model->Instantiate(parent);
-    node->ResetLocal();
-    return node;
 }
 
 void Stand(PlayerBehaviour& player, float x) {
@@ -126,15 +117,14 @@ void GameStateMgr::TakeTheField() {
 void GameStateMgr::LoadStaticModel() {
     MiniKestovaData& match = Match();
     GameMgr::Instance().EXUIGame = Windows().CreateUIByPath<UIGame>(LocalPath(UIPathDefine::UIGame));
-    match.SiteModel = Build("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel.prefab");
-    match.SiteUltimateBG = Build("Assets/Games/Kestova/Prefabs/SceneModel/SiteUltimateBG.prefab");
-    match.SiteUltimateBGCode = match.SiteUltimateBG->GetComponent<SiteUltimateBG>();
-    match.ScreenArea = Build("Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
+    match.BuildCourt("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel.prefab",
+                     "Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
 }
 
 Ref<PlayerBehaviour> GameStateMgr::CreatePlayer(EPlayerChair chair, int kind) {
     MiniKestovaData& match = Match();
-    const Ref<Node> node = Build(LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)), match.ModelRoot());
+    const Ref<Node> node =
+        MiniKestovaData::Build(LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)), match.ModelRoot());
     (chair == EPlayerChair::Left ? match.LeftPlayer : match.RightPlayer) = node;
     if (chair == EPlayerChair::Right) node->SetLocalRotation({0, -180, 0});
     const Ref<PlayerBehaviour> player = node->GetComponent<PlayerBehaviour>();
@@ -192,6 +182,7 @@ void GameStateMgr::ExitGame() {
     GameMgr::Instance().SoundEffectManger->ClearAllEffect();
     GameMode == EGameMode::SuperLeague ? GoSuperLeague() : GoHall();
     EventManager::PostEvent(EventKey::Game_State_Exit);
+    GameMgr::ReportPlayTime();
 }
 
 void GameStateMgr::GoHall() {

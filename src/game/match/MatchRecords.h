@@ -17,6 +17,15 @@ struct GameSocre {
     int curRightWinGame = 0;
 
     bool operator==(const GameSocre&) const = default;
+
+    void Fields(auto& field) {
+        field("curLeftScore", curLeftScore);
+        field("curRightScore", curRightScore);
+        field("allLeftScore", allLeftScore);
+        field("allRightScore", allRightScore);
+        field("curLeftWinGame", curLeftWinGame);
+        field("curRightWinGame", curRightWinGame);
+    }
 };
 
 /// The score as a player noted it at the end of a rally.

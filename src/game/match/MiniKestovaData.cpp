@@ -1,7 +1,6 @@
 #include "game/match/MiniKestovaData.h"
 
 #include "data/GameConfigMgr.h"
-#include "data/GameDefine.h"
 #include "data/league/SuperLeagueData.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
@@ -18,11 +17,6 @@ using Kestova::GameConfigMgr;
 using Kestova::KestoCollider;
 using Kestova::UserData;
 
-/// Out of sight, until the server takes it.
-constexpr Vector3 NewBallPosition{0, 10, 0};
-constexpr Vector3 NewBallRotation{90, 0, 0};
-constexpr Vector3 CourtTilt{-6, 0, 0};
-constexpr int OverheadChild = 2;
 /// The seconds for which an AI holds its serve.
 constexpr float ShortestServeWait = 0.5f;
 constexpr float LongestServeWait = 5;
@@ -34,13 +28,6 @@ void ForEachLiving(std::vector<Ref<T>>& list, void (T::*step)()) {
     for (size_t index = 0; index < list.size(); ++index) {
         if (T* member = list[index]) (member->*step)();
     }
-}
-
-/// It is hidden at once, so that nothing on it acts in what is left of the frame.
-void Discard(Ref<Node>& node) {
-    if (!node) return;
-    node->SetActive(false);
-    std::exchange(node, nullptr)->Destroy();
 }
 
 }  // namespace
@@ -62,26 +49,8 @@ Ref<Node> MiniKestovaData::Kesto() {
     return kesto;
 }
 
-Ref<Node> MiniKestovaData::ModelRoot() {
-    if (!modelRoot) {
-        modelRoot = Node::Create("modelRoot");
-        modelRoot->SetLocalRotation(CourtTilt);
-    }
-    return modelRoot;
-}
-
 Ref<KestovaBehaviour> MiniKestovaData::KestovaCode() const {
     return Kestova.As<KestovaBehaviour>();
-}
-
-std::string MiniKestovaData::GetCurGameIndexStr() const {
-    constexpr std::array Sets{" of the first set", " of the second set", " of the third set"};
-    const bool isNamed = curMaxGameIndex >= 1 && curMaxGameIndex <= std::ssize(Sets);
-    return fmt::format("Game {}{}", GetCurMinGameIndex(), isNamed ? Sets[curMaxGameIndex - 1] : " The new game");
-}
-
-int MiniKestovaData::GetGradingLevel() {
-    return UserData::Instance().MyRoleData->gradingLevel.Value();
 }
 
 int MiniKestovaData::GetEnemyKind(EPlayerChair chair) const {
@@ -90,22 +59,6 @@ int MiniKestovaData::GetEnemyKind(EPlayerChair chair) const {
 
 void MiniKestovaData::AddPlayerData(const Ref<IPlayerBehaviour>& player) {
     if (std::find(PlayerList.begin(), PlayerList.end(), player.Get()) == PlayerList.end()) PlayerList.push_back(player);
-}
-
-void MiniKestovaData::AddKestoCollider(const Ref<KestoCollider>& collider) {
-    if (std::find(KestoColliderList.begin(), KestoColliderList.end(), collider.Get()) != KestoColliderList.end())
-        return;
-    KestoColliderList.push_back(collider);
-    const std::string& key = collider->Key;
-    if (key == GameDefine::BallNet && !BallNetCollider) BallNetCollider = collider;
-    if (key == GameDefine::LeftAirWall || key == GameDefine::RightAirWall) collider->GetNode().SetActive(false);
-}
-
-Ref<KestoCollider> MiniKestovaData::GetKestoCollider(std::string_view key) const {
-    for (const Ref<KestoCollider>& collider : KestoColliderList) {
-        if (collider && collider->Key == key) return collider;
-    }
-    return nullptr;
 }
 
 void MiniKestovaData::ResetData() {
@@ -160,69 +113,39 @@ Ref<IPlayerBehaviour> MiniKestovaData::GetWinPlayer() {
     return isOnOwnSide == CurIsOutSide ? my : enemy;
 }
 
-void MiniKestovaData::UpdateScore() {
+// The side that gets the point; none for the rally that a revive has taken back.
+EPlayerChair MiniKestovaData::DecideRally() {
     if (std::exchange(isOnRevive, false)) {
         ServeBallPlayer = my;
-    } else {
-        CurWinPlayer = GetWinPlayer();
-        const bool isOwnPoint = CurWinPlayer == my;
-        ++(isOwnPoint ? gameSocre.curLeftScore : gameSocre.curRightScore);
-        ++(isOwnPoint ? gameSocre.allLeftScore : gameSocre.allRightScore);
-        ServeBallPlayer = isOwnPoint ? enemy : my;
+        return EPlayerChair::None;
     }
-    ++curMaxGameIndex;
-    if (gameSocre.curLeftScore == minGameCount) {
-        ++gameSocre.curLeftWinGame;
-    } else if (gameSocre.curRightScore == minGameCount) {
-        ++gameSocre.curRightWinGame;
-    }
+    CurWinPlayer = GetWinPlayer();
+    const bool isOwnPoint = CurWinPlayer == my;
+    ServeBallPlayer = isOwnPoint ? enemy : my;
+    return isOwnPoint ? EPlayerChair::Left : EPlayerChair::Right;
 }
 
 void MiniKestovaData::OnMinGameOver() {
     ForEachLiving(PlayerList, &IPlayerBehaviour::OnGameOver);
-    UpdateScore();
-    if (gameSocre.curLeftScore < minGameCount && gameSocre.curRightScore < minGameCount) return;
-    if (gameSocre.curLeftWinGame < maxGameCount && gameSocre.curRightWinGame < maxGameCount) {
-        gameSocre.curLeftScore = gameSocre.curRightScore = 0;
-        return;
-    }
+    if (!CountRally(DecideRally())) return;
     CurWinGamePlayer = gameSocre.curLeftWinGame >= maxGameCount ? my : enemy;
-    UpdateCurGold();
+    UpdateCurGold(gameSocre.allLeftScore, gameSocre.allRightScore);
     IsOverGame = true;
 }
 
-void MiniKestovaData::UpdateCurGold() {
-    const auto& perPoint = GameConfigMgr::GameData->CommonNumData;
-    curAddGold = gameSocre.allLeftScore * perPoint.winMinReward + gameSocre.allRightScore * perPoint.loseReward;
-    curAddPlayerExp = gameSocre.allLeftScore * perPoint.winMinExp + gameSocre.allRightScore * perPoint.loseExp;
-}
-
-void MiniKestovaData::ShowOverhead(bool show) const {
-    if (SiteBG) SiteBG->Child(OverheadChild)->SetActive(show);
-}
-
 void MiniKestovaData::OnRevive() {
-    curIsRevive = isOnRevive = true;
+    TakeBackLastPoint();
     IsOverGame = false;
-    --gameSocre.curRightScore;
-    --gameSocre.allRightScore;
-    --gameSocre.curRightWinGame;
-    --curMaxGameIndex;
     CurWinPlayer = nullptr;
 }
 
 void MiniKestovaData::ExitGame() {
-    for (Ref<Node>* node : {&SiteBG, &LeftPlayer, &RightPlayer, &modelRoot, &ScreenArea, &SiteModel}) Discard(*node);
-    kesto = nullptr;
+    Clear();
+    kesto = LeftPlayer = RightPlayer = nullptr;
     Kestova = nullptr;
     my = enemy = ServeBallPlayer = CurWinPlayer = CurWinGamePlayer = nullptr;
     PlayerList.clear();
-    KestoColliderList.clear();
-
-    gameSocre = {};
-    curMaxGameIndex = 1;
-    curAddGold = curAddPlayerExp = 0;
-    curIsRevive = isOnRevive = IsOverGame = IsServeBall = isSettled = false;
+    IsOverGame = isSettled = false;
 }
 
 }  // namespace EXName

@@ -36,6 +36,16 @@ void FillCard(UIGrading& badge, Image& head, const PlayerSkillStruct& player) {
     head.sprite = SkillSprites::RoleHead(player.kind);
 }
 
+/// Reports what the player takes into the match, and starts its clock.
+void GameInfo() {
+    UserData& user = UserData::Instance();
+    GameMgr::Report(fmt::format("GameSkin_{0}", user.MyRoleData->curRoleKind.Value()));
+    for (const int skill : {user.MyRoleData->curCommonSkill.Value(), user.MyRoleData->curMediumSkill.Value()}) {
+        if (skill != 0) GameMgr::Report(fmt::format("GameSkill_{0}", skill));
+    }
+    user.EnterGameTime = Time::RealNow();
+}
+
 }  // namespace
 
 void UIMatching::OnStart() {
@@ -136,11 +146,12 @@ void UIMatching::MatchingDone() {
     MiniKestovaData& match = *game.EXGameData;
     match.enemyThirdOrder = GrowSysHelper::RandomPropertyThirdOrder(match.enemyStruct.kind);
     match.myThirdOrder = GrowSysHelper::GetRoleThirdOrder(match.myStruct.kind);
+    GameMgr::Report("Play");
     EventManager::PostEvent(EventKey::UIMatching_OnMatchingDone);
 
     GameStateMgr::Instance().SetGameState(EGameState::TakeTheField);
     TNMain::Instance->SetCurGameState(TNMain::GameState::LocalGame);
-    UserData::Instance().EnterGameTime = Time::RealNow();
+    GameInfo();
     Music::SwitchTrack(Music::HallMusic, Music::MatchMusic);
 }
 

@@ -36,6 +36,7 @@ public:
     void PlayChangeAnim(const GradingData& cur, const GradingData& old, int curLevel = -1, int oldLevel = -1);
 
     Ref<Image> GradingImage;
+    Ref<Text> GradingExplain;
 
 private:
     void OnCreate() override;
@@ -52,7 +53,6 @@ private:
     Ref<Node> starThreeParent;
     Ref<Node> Infinite;
     Ref<Text> InfiniteNum;
-    Ref<Text> GradingExplain;
     /// Lines the stars up, in place of the template's arc.
     bool isARow = false;
     /// Hides the stars that are not lit.

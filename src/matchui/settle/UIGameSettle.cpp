@@ -90,13 +90,18 @@ void UIGameSettle::Revive() {
 }
 
 void UIGameSettle::OnAdvertising(Offer offer) {
-    if (offer != ReviveForGold) return;
+    if (offer != ReviveForGold) {
+        GameMgr::Instance().PlayAD(EADTypeKestova::SettleReward);
+        return;
+    }
+    GameMgr::Report("Revive");
     Kestova::UserData& user = Kestova::UserData::Instance();
     if (user.MyRoleData->playerGold.Value() < RevivalPrice) {
         Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(NotEnoughGoldText), MostToasts);
         return;
     }
     user.UpdateGold(-RevivalPrice);
+    GameMgr::Report("ad_revive");
     Revive();
 }
 
@@ -125,10 +130,11 @@ void UIGameSettle::ShowResult(Node& banner, bool isWin) {
     banner.SetActive(true);
     gold->SetText(fmt::format("{:+}", Match().curAddGold));
     UIGame::GameOverAudio(isWin);
+    GameMgr::Instance().LoadAD(EADTypeKestova::SettleReward);
 }
 
 void UIGameSettle::ShowWinEffect() {
-    UIGame::ShowVictoryEffect();
+    UIGame::ShowVictoryEffect(Kestova::GameMgr::Instance().EXGameData->CurVictoryType);
 }
 
 void UIGameSettle::OnTryAgain() {

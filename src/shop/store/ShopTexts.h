@@ -35,8 +35,8 @@ std::string Format(int row, const auto&... values) {
     return fmt::format(fmt::runtime(Util::LoadLibrary(row)), values...);
 }
 
-inline void Toast(int row, int mostAtOnce = 5) {
-    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(row), mostAtOnce, false);
+inline void Toast(int row, int mostAtOnce = 5, const auto&... values) {
+    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Format(row, values...), mostAtOnce, false);
 }
 
 }  // namespace Kestova::ShopTexts

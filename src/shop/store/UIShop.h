@@ -46,6 +46,8 @@ public:
 
     /// Takes the price and grants a skin; goods are for the caller to add. A refusal shows its reason.
     bool BuyShop(const GameStore& item, int count);
+    /// The same for an offer that takes no adverts, and so no open shop.
+    static bool BuyForPrice(const GameStore& item, int count);
     /// False for a skin that the player does not hold.
     static bool UseShop(const GameStore& item);
 

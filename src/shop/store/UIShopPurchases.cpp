@@ -49,6 +49,12 @@ bool Pay(const GameStore& item, int count) {
     return item.getShopType == GameStore::GetShopType_close && Refuse(ShopTexts::NotOpen);
 }
 
+void HandOver(const GameStore& item, bool isForGood) {
+    const std::chrono::seconds trial(isForGood ? 0 : item.time);
+    if (SlotOf(item)) UserData::Instance().BuyProbationSkin(item.shopKind, trial, isForGood);
+    Music::PlayEffect(Music::Purchase);
+}
+
 }  // namespace
 
 Asset<Sprite> UIShop::LoadIcon(std::string_view type, int kind) {
@@ -85,14 +91,15 @@ bool UIShop::IsInUse(const GameStore& item) {
 }
 
 bool UIShop::BuyShop(const GameStore& item, int count) {
-    const bool isForAdverts = item.getShopType == GameStore::GetShopType_advertising;
-    if (!(isForAdverts ? BuyWithAdverts(item) : Pay(item, count))) return false;
-    if (SlotOf(item)) {
-        const bool isForGood = isForAdverts || item.time == ForGood;
-        UserData::Instance().BuyProbationSkin(item.shopKind, std::chrono::seconds(isForGood ? 0 : item.time),
-                                              isForGood);
-    }
-    Music::PlayEffect(Music::Purchase);
+    if (item.getShopType != GameStore::GetShopType_advertising) return BuyForPrice(item, count);
+    if (!BuyWithAdverts(item)) return false;
+    HandOver(item, true);
+    return true;
+}
+
+bool UIShop::BuyForPrice(const GameStore& item, int count) {
+    if (!Pay(item, count)) return false;
+    HandOver(item, item.time == ForGood);
     return true;
 }
 

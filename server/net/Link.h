@@ -1,0 +1,64 @@
+#pragma once
+
+#include <asio/ip/tcp.hpp>
+
+#include "net/wire/MessageOrder.h"
+#include "net/wire/MessagePacker.h"
+#include "net/wire/PacketParser.h"
+#include "server/net/Listener.h"
+
+namespace Server {
+
+/// The socket behind a `Connection`: frames, numbering, heartbeats and the limits.
+class Link : public Engine::Object, public std::enable_shared_from_this<Link> {
+public:
+    Link(EventLoop& eventLoop, asio::ip::tcp::socket client, const ConnectionLimits& given,
+         const MKBasic::Net::ByteMaps& byteMaps);
+
+    /// `onEnded` is called when the socket is closed and the connection gone.
+    void Start(std::unique_ptr<Connection> served, std::function<void()> onEnded);
+    void Send(MPInfo message);
+    void Close();
+    /// Ends at once, and tells nobody.
+    void Abandon();
+    bool IsOpen() const { return isOpen; }
+
+    std::string remoteAddress;
+    std::string localAddress;
+
+private:
+    /// Runs the connection's code, or the parser over the client's bytes: a failure closes the link.
+    void Serve(const std::function<void()>& work);
+    void Receive();
+    void OnReceived(std::error_code error, size_t count);
+    void Deliver(MPInfo message);
+    void Flush();
+    void OnSent(std::error_code error, size_t count);
+    void WatchSilence();
+    void Cut();
+    void StopServing();
+    void Finish();
+
+    EventLoop& loop;
+    asio::ip::tcp::socket socket;
+    const ConnectionLimits limits;
+    std::unique_ptr<Connection> connection;
+    std::function<void()> ended;
+    bool isOpen = true;
+    bool isSending = false;
+    bool hasPeerFinished = false;
+
+    std::array<uint8_t, MKBasic::Net::Define::SOCKET_TCP_BUFFER> incoming;
+    MKBasic::Net::CircularBuffer recvBuffer;
+    MKBasic::Net::CircularBuffer sendBuffer;
+    Bytes frame;
+    MKBasic::Net::PacketParser parser;
+    MKBasic::Net::MessagePacker packer;
+    MKBasic::Net::MessageOrder order{1};
+    uint32_t nextIndex = 0;
+
+    Clock::time_point lastHeard = Clock::now();
+    Timer deadline{loop};
+};
+
+}  // namespace Server

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+
+#include "frame/patterns/Singletion.h"
+#include "lockstep/StateWalk.h"
+#include "lockstep/match/IMatchHost.h"
+
+namespace Kestova {
+
+/// The networked match as its host drives it, and the keeper of the rule that two devices never disagree: a round is
+/// played from a saved state and a seed up to the step that decides its rally, and no further.
+///
+///     scheduler.Init(1.0f / framesPerSecond);
+///     match.Begin(host, seats, ownChair);
+///     do {
+///         match.StartRound(seed);          // with the scheduler reset
+///         match.PlayStep(frame); ...       // from DoLogicUpdate, until the host gets a verdict
+///     } while (!match.EndRound(result));
+///     match.Leave();                       // from the host's ExitGame
+class Lockstep final : public MKBasic::Common::Singletion<Lockstep> {
+public:
+    using WinType = OnlineGame::Define::WinType;
+
+    /// Closes all windows and builds the court, the players and the screen. False, and nothing happens, for a chair
+    /// that is none or a seat that no player could have.
+    bool Begin(IMatchHost& host, const MatchSeats& seats, int ownChair);
+
+    /// Frames start from 0. Called again within a round, as after a reconnect, it goes back to that round's start.
+    void StartRound(int32_t seed);
+    /// Does nothing outside a round, and once the round's rally is decided.
+    void PlayStep(const MKFrameSync::Network::OneFrame& frame);
+    /// Books the result that both devices are given. True when that ends the match, which is then settled. A round
+    /// without a winner is undone, since the devices may have played it differently.
+    bool EndRound(WinType result);
+    /// After a reconnect: takes the results of all finished rounds, and books those that it has not seen. True as
+    /// above.
+    bool CatchUp(std::span<const WinType> results);
+
+    /// Ends the match as it stands, or without a winner when it is abandoned. A match is settled only once.
+    void Settle(bool isAbandoned);
+    /// To the grading window or the hall.
+    void Leave();
+
+    /// The rounds booked so far, and so the index of the present one.
+    int Round() const { return round; }
+    /// What happens now has happened before on this device, so it earns nothing.
+    bool IsReplaying() const { return step < stepsSeen; }
+    /// Of the whole logic state.
+    uint64_t Hash() const;
+
+    /// After each step that is not a replay: the round, the step within it, and `Hash`.
+    Event<int, int, uint64_t> OnStep;
+
+private:
+    void SaveRoundStart();
+    void RestoreRoundStart();
+
+    int round = 0;
+    bool isInRound = false;
+    /// The index of the step that is being played or comes next, and the most steps that this round has had.
+    int step = 0;
+    int stepsSeen = 0;
+    StateWalk::Snapshot roundStart;
+};
+
+}  // namespace Kestova

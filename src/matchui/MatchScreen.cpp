@@ -1,0 +1,144 @@
+#include "matchui/MatchScreen.h"
+
+#include "data/Music.h"
+#include "data/UIPathDefine.h"
+#include "data/profile/UserData.h"
+#include "engine/anim/Particles.h"
+#include "engine/ui/Input.h"
+#include "frame/helpers/WaitForTheDelay.h"
+#include "game/GameMgr.h"
+#include "game/popups/UIBaseBTList.h"
+#include "matchui/widgets/UIGameSkillExplain.h"
+
+namespace Kestova {
+namespace {
+
+using MKBasic::UI::UIMgr;
+
+constexpr int FirstLesson = 0;
+
+// In seconds.
+constexpr float RoundCallTime = 2;
+constexpr float FinalRallyCallDelay = 1.5f;
+constexpr float ServeCallDelay = 2;
+constexpr float VictoryEffectTime = 4;
+constexpr float VictoryBannerTime = 3;
+constexpr float CloseUpTime = 3;
+
+UIMgr& Windows() {
+    return *Tonnel::Core::GameMainKestova::Ins->WinMgr;
+}
+
+void Announce(const std::string& effect, float seconds) {
+    GameMgr::Instance().SoundEffectManger->CreateUIEffect(effect, {}, Windows().GetUIParent(MKBasic::UI::UIType::HUDUI),
+                                                          seconds);
+}
+
+const char* BannerOf(EVictoryType victory) {
+    switch (victory) {
+        case EVictoryType::spring: return "UI/Fx-HengSao";
+        case EVictoryType::whup: return "UI/Fx-DaSheng";
+        case EVictoryType::strikeBack: return "UI/Fx-JueDiFanJi";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void MatchScreen::OnCreate() {
+    GetNode().AddComponent<UIBaseBTList>()->OnClick = {this, &MatchScreen::OnBTClickEvent};
+    ExitGameWindowRect->SetActive(false);
+
+    EventManager::RegisterEvent(EventKey::Game_State_GoHall, {this, &MatchScreen::Close});
+    EventManager::RegisterEvent(EventKey::Game_State_Start, {this, &MatchScreen::OnGameStart});
+    EventManager::RegisterEvent(EventKey::Game_State_MinGameEnd, {this, &MatchScreen::OnMinGameEnd});
+    EventManager::RegisterEvent(EventKey::Game_State_GameOver, {this, &MatchScreen::OnGameOver});
+    EventManager::RegisterEvent(EventKey::Game_State_GameOverAnim, {this, &MatchScreen::OnGameOverAnim});
+    EventManager::RegisterEvent(EventKey::Game_State_ScoreUpdate, {this, &MatchScreen::OnScoreUpdate});
+    EventManager::RegisterEvent(EventKey::Game_My_MeetSpaceSkill, {&Ultimate(), &UltimateButton::OnMeetSpaceSkill});
+    EventManager::RegisterEvent(EventKey::Game_My_UserSpaceSkill, {&Ultimate(), &UltimateButton::OnUserSpaceSkill});
+}
+
+void MatchScreen::OnStart() {
+    Input::SetMultiTouch(true);
+    if (UserData::Instance().isGuide) ExitGameWindowRect->Parent()->SetActive(false);
+}
+
+void MatchScreen::OpenOverlays() {
+    uIUltimateAnim = Windows().CreateUIByPath<UIUltimateAnim>(UIPathDefine::UIUltimateAnim);
+    UIMgr::SetUIParent(uIUltimateAnim->GetNode(), GetNode());
+    UIGameSkillExplain = Windows().CreateUIByPath<::UIGameSkillExplain>(UIPathDefine::UIGameSkillExplain);
+}
+
+void MatchScreen::OnDestroy() {
+    Ultimate().UnregisterEvent();
+    if (IsSweptAway()) return;
+    if (uIUltimateAnim) uIUltimateAnim->Close();
+    if (UIGameSkillExplain) UIGameSkillExplain->Close();
+}
+
+void MatchScreen::ShowStrikePress() const {
+    const Node& button = AttackBT->GetNode();
+    button.Child(0)->SetActive(true);
+    for (const Ref<Particles>& ripple : button.GetComponentsInChildren<Particles>(Inactive::Include)) ripple->Play();
+}
+
+void MatchScreen::OnBTClickEvent(Node&, const std::string& name) {
+    if (name == "ExitGameWindow") {
+        PlayScaleAnim(ExitGameWindowRect->Child(1));
+        ExitGameWindowRect->SetActive(true);
+    }
+    if (name == "ReturnGame" || name == "ExitGame") ExitGameWindowRect->SetActive(false);
+    if (name == "ExitGame") LeaveMatch();
+}
+
+void MatchScreen::OnGameStart() {
+    Pad().SetInteractable(true);
+    SetShowAttack(true);
+    AttackBT->SetInteractable(true);
+
+    const int rally = Match().GetCurMinGameIndex();
+    if (rally == 1 && Match().GetCurMaxGameIndex() == 1) Music::PlayEffect(Music::KickOff);
+    if (UserData::Instance().isGuide && !UserData::GetGuideIsComplete(FirstLesson)) return;
+    Announce(fmt::format("UI/Fx-Round{}", rally), RoundCallTime);
+}
+
+// Who serves is asked when the call is made, since a networked match learns the rally's result a little after its end.
+void MatchScreen::CallNextRally() {
+    const int finalRally = Match().minGameCount * Match().minGameCount - 1;
+    const int rally = Match().GetCurMinGameIndex();
+    if (rally == finalRally) {
+        WaitForTheDelay::WaitTime(*this, FinalRallyCallDelay, [] { Music::PlayEffect(Music::FinalRally); });
+    } else if (rally < finalRally) {
+        WaitForTheDelay::WaitTime(*this, ServeCallDelay,
+                                  [this] { Music::PlayEffect(IsOwnServe() ? Music::ServeLeft : Music::ServeRight); });
+    }
+}
+
+Routine MatchScreen::EndMatch(bool isWin) {
+    // The match is settled, so there is nothing left to walk out of.
+    ExitGameWindowRect->Parent()->SetActive(false);
+    if (ShowVictoryEffect(Match().CurVictoryType)) co_await Seconds(VictoryBannerTime);
+    CameraAnim();
+    GameOverAudio(isWin);
+    co_await Seconds(CloseUpTime);
+    ShowGmaeSettle();
+}
+
+bool MatchScreen::ShowVictoryEffect(EVictoryType victory) {
+    const char* banner = BannerOf(victory);
+    if (banner) Announce(banner, VictoryEffectTime);
+    return banner != nullptr;
+}
+
+void MatchScreen::OnGameOverAnim() {
+    ExitGameWindowRect->Parent()->SetActive(false);
+    Pad().SetInteractable(false);
+    AttackBT->SetInteractable(false);
+}
+
+void MatchScreen::GameOverAudio(bool isWin) {
+    Music::PlayEffect(isWin ? Music::Win : Music::Lose);
+}
+
+}  // namespace Kestova

@@ -1,0 +1,74 @@
+#include "services/analytics/ICMgr.h"
+
+#include "engine/assets/FieldReader.h"
+#include "services/analytics/IcQuvMgr.h"
+
+namespace InformationCollection {
+namespace {
+
+constexpr std::string_view SettingsFolder = "Assets/Resources/InformationCollection";
+
+/// Null for a backend that is switched off.
+std::unique_ptr<ICMgrBase> CreateBackend(const XmlElement& settings) {
+    if (settings.name != "IcQuvConfig") settings.source.Reject("there is no such analytics backend");
+    IC::IcQuv::IcQuvConfig config;
+    ReadFields(settings, config);
+    return config.isEnabled ? std::make_unique<IC::IcQuv::IcQuvMgr>(config) : nullptr;
+}
+
+}  // namespace
+
+ICMgr& ICMgr::Creat() {
+    if (!ins) {
+        const Ref<Node> node = Node::Create("ICMgr");
+        node->KeepAcrossScenes();
+        ins = node->AddComponent<ICMgr>();
+        ins->Init();
+    }
+    return *ins;
+}
+
+void ICMgr::Init() {
+    for (const std::string& path : Content::List(SettingsFolder, ".asset")) {
+        if (auto backend = CreateBackend(Content::ReadXml(path))) ICBases.push_back(std::move(backend));
+    }
+}
+
+std::vector<ICMgrBase*> ICMgr::FiltrationSdk(IcSdkEnum mask) const {
+    std::vector<ICMgrBase*> selected;
+    for (const auto& backend : ICBases) {
+        const int flag = static_cast<int>(backend->GetIcSdkEnum());
+        if (mask == IcSdkEnum::All || (static_cast<int>(mask) & flag) == flag) selected.push_back(backend.get());
+    }
+    return selected;
+}
+
+void ICMgr::SendEvent(const std::string& key, IcSdkEnum mask) const {
+    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->SendEvent(key);
+}
+
+void ICMgr::SendEvent(const std::string& key, const std::string& value, IcSdkEnum mask) const {
+    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->SendEvent(key, value);
+}
+
+void ICMgr::SendEvent(const std::string& eventName, const EventValues& values, IcSdkEnum mask) const {
+    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->SendEvent(eventName, values);
+}
+
+void ICMgr::BuyEvent(const std::string& commodityName, float price, IcSdkEnum mask, CurrencyEnum currency) const {
+    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->BuyEvent(commodityName, price, currency);
+}
+
+void ICMgr::OnFrame() {
+    for (const auto& backend : ICBases) backend->OnUpdate();
+}
+
+void ICMgr::OnPause(bool paused) {
+    for (const auto& backend : ICBases) backend->OnApplicationPause(paused);
+}
+
+void ICMgr::OnQuit() {
+    for (const auto& backend : ICBases) backend->Close();
+}
+
+}  // namespace InformationCollection

@@ -1,0 +1,130 @@
+#include "shop/skills/UISkill.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/profile/UserData.h"
+#include "frame/events/EventManager.h"
+#include "game/GameMgr.h"
+#include "hall/UIHall.h"
+#include "shop/roles/GrowthText.h"
+#include "shop/roles/UIRoleItem.h"
+#include "shop/skills/SkillCells.h"
+#include "shop/skills/SkillDialog.h"
+#include "shop/skills/SkillProgress.h"
+
+namespace Kestova {
+namespace {
+
+using XmlConfig::GameSkill;
+
+constexpr int FirstRole = 20000;
+constexpr float SlideSeconds = 0.35f;
+/// The catalogue's groups, by tab.
+constexpr std::array Groups{"4", "5"};
+
+PlayerData& Profile() {
+    return *UserData::Instance().MyRoleData;
+}
+
+const GameSkill* FindSkill(int kind) {
+    return XmlConfig::RowOf(GameConfigMgr::SkillsUpgrading->GameSkillDic, kind);
+}
+
+}  // namespace
+
+std::string UISkill::LoadSkillName(int kind) {
+    const GameSkill* skill = FindSkill(kind);
+    return skill ? Util::LoadLibrary(skill->name) : "none";
+}
+
+Asset<Sprite> UISkill::FrameOf(const GameSkill& skill) const {
+    return uiRoleSkillAtlas->Find(fmt::format("BG_{0}", SkillProgress(skill).IsOwned() ? skill.quality : 1));
+}
+
+void UISkill::OnCreate() {
+    for (const std::string_view event : {EventKey::UISkil_OnUnlock, EventKey::UISkil_OnUpgrading}) {
+        EventManager::RegisterEvent(event, {window.Get(), &Window::UpdateData});
+    }
+    SiteBG = backdrop->Instantiate();
+}
+
+void UISkill::OnStart() {
+    skillDic = XmlConfig::GroupBy(GameConfigMgr::SkillsUpgrading->GameSkills, &GameSkill::skillLevel);
+    for (const View type : {ActiveSkills, PassiveSkills}) tabs[type].Init({this, [this, type] { ToggleChange(type); }});
+    window->Init(*this);
+    closeBtn->onClick.Add(this, &UIBase::Close);
+    SlideIn();
+    ToggleChange(ActiveSkills);
+    ShowRoles();
+    SelectRole(FirstRole);
+}
+
+void UISkill::OnClose() {
+    UIBase::OnClose();
+    if (IsSweptAway()) return;
+    UIHall::Reopen(*this);
+    UIHall::RefreshRedPoints();
+    UIHall::RefreshSkills();
+    GameMgr::Instance().PlayClickAudio();
+}
+
+void UISkill::OnDestroy() {
+    if (SiteBG) SiteBG->Destroy();
+}
+
+void UISkill::ShowRoles() {
+    const std::vector<const XmlConfig::GameStore*> roles = UIRoleItem::RoleRows();
+    const auto draw = [this, roles](Node& cell, int row) {
+        cell.GetComponent<UISkillRoleItem>()->OnRenderer(*this, roles[row]->shopKind);
+    };
+    roleList->Show(static_cast<int>(roles.size()), {this, draw});
+}
+
+void UISkill::SlideIn() {
+    Node& list = skillList->GetNode();
+    const Vector2 home = list.AnchoredPosition();
+    list.SetAnchoredPosition(home + Vector2(GetNode().Size().x, 0));
+    Tweens::MoveAnchored(list, home, SlideSeconds);
+}
+
+void UISkill::ToggleChange(View type) {
+    if (curView != NoView) GameMgr::Instance().PlayClickAudio();
+    if (type == curView) return;
+    if (curView != NoView) tabs[curView].SetIsSelect(false);
+    curView = type;
+    tabs[type].SetIsSelect(true);
+
+    const std::vector<const GameSkill*> skills = skillDic[Groups[type]];
+    const auto draw = [this, skills](Node& cell, int row) {
+        cell.GetComponent<UISkillItem>()->OnRenderer(*this, *skills[row]);
+    };
+    skillList->Show(static_cast<int>(skills.size()), {this, draw});
+}
+
+void UISkill::SelectRole(int kind) {
+    if (std::exchange(curRoleKind, kind) == kind) return;
+    roleList->Refresh();
+    UpdateSkillSlots();
+}
+
+int UISkill::CurRoleSlotsMax() const {
+    return Profile().skillSlotsData.SlotCount(curRoleKind);
+}
+
+void UISkill::UpdateSkillSlots() {
+    curRoleSkillData = Profile().skillSlotsData.GetSkills(curRoleKind);
+    const auto draw = [this](Node& cell, int slot) {
+        const bool isFilled = slot < std::ssize(curRoleSkillData);
+        cell.GetComponent<SkillSlots>()->OnRenderer(*this, isFilled ? FindSkill(curRoleSkillData[slot]) : nullptr);
+    };
+    slotList->Show(CurRoleSlotsMax(), {this, draw});
+}
+
+void UISkill::EquipSkill(int id, bool isUnEquip) {
+    if (!isUnEquip && std::ssize(curRoleSkillData) >= CurRoleSlotsMax()) {
+        return GrowthText::Toast(GrowthText::SlotsAreFull, 3, CurRoleSlotsMax());
+    }
+    Profile().skillSlotsData.SetSkills(curRoleKind, id);
+    UpdateSkillSlots();
+}
+
+}  // namespace Kestova
