@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "seeded/RandomKeys.h"
 #include "lockstep/match/FrameSyncCenter.h"
 #include "lockstep/match/IMatchHost.h"
+#include "seeded/RandomKeys.h"
 
 /// What happened in some matches, by name, so that a comparison can show that it has compared something.
 using Tally = std::map<std::string, int>;
