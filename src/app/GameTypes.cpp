@@ -9,6 +9,7 @@ void AddGameTypes() {
     AddPlayerTypes();
     AddRoleTypes();
     AddNetPlayerTypes();
+    AddNetMatchTypes();
     AddPhysicsTypes();
     AddPopupTypes();
     AddRewardTypes();

@@ -11,6 +11,7 @@ void AddBallTypes();
 void AddPlayerTypes();
 void AddRoleTypes();
 void AddNetPlayerTypes();
+void AddNetMatchTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddRewardTypes();

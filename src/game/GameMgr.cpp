@@ -18,6 +18,9 @@
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
+#include "lockstep/match/GameStateMgr.h"
+#include "lockstep/match/MiniKestovaData.h"
+#include "lockstep/player/IPlayerBehaviour.h"
 #include "services/adverts/ADCenter.h"
 #include "services/analytics/ICMgr.h"
 #include "services/web/RankConnect.h"
@@ -44,6 +47,7 @@ void GameMgr::OnInit() {
     Assets = GameMain->Assets;
     Device::SetTargetFrameRate(TargetFrameRate);
     EXGameData = Util::AddComponent<EXName::MiniKestovaData>(GetNode());
+    GameData = Util::AddComponent<MiniKestovaData>(GetNode());
     Utils = Util::AddComponent<Util>(GetNode());
     SoundEffectManger = Util::AddComponent<::SoundEffectManger>(GetNode());
     RankNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::RankDataUrl());
@@ -172,16 +176,25 @@ Ref<UIMessageBox> GameMgr::MessageBox(const std::string& message, const std::str
     return GameMain->WinMgr->GetUIByPath(UIPathDefine::UIMessageBox).As<UIMessageBox>();
 }
 
+MatchData& GameMgr::LiveMatch() const {
+    if (SingleGameMode) return *EXGameData;
+    return *GameData;
+}
+
 void GameMgr::LoadSceneBG(int index) const {
     if (index == 0) index = Util::RandomBool(50) ? RooftopCourt : BeachCourt;
     const auto court =
         Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index));
     if (!court) return;
-    EXGameData->SiteBG = court->Instantiate();
+    GameData->SiteBG = EXGameData->SiteBG = court->Instantiate();
     Util::SetTransformDefinLocal(*EXGameData->SiteBG);
 }
 
 void GameMgr::InitializeOver() const {
+    if (GameData->LeftPlayer && GameData->RightPlayer && !GameData->ServeBallPlayer) {
+        GameData->ServeBallPlayer = GameData->LeftPlayer;
+    }
+
     EXName::MiniKestovaData& match = *EXGameData;
     if (!match.my || !match.enemy || match.ServeBallPlayer) return;
     if (Util::RandomBool(50)) {
@@ -195,6 +208,12 @@ void GameMgr::InitializeOver() const {
 void GameMgr::OnRevive() const {
     EXGameData->ShowOverhead(true);
     EXGameData->OnRevive();
+    // Without a networked match its score would be left below zero for the next.
+    if (GameData->selfPlayer) {
+        GameData->OnRevive();
+        GameStateMgr::Instance().SetGameState(EGameState::None);
+        GameStateMgr::Instance().SetGameState(EGameState::MinGameEnd);
+    }
     CameraControl::Instance().ResetTransform();
 }
 

@@ -30,6 +30,8 @@ class UIGame;
 
 namespace Kestova {
 
+class MiniKestovaData;
+class UIGame;
 class UIMessageBox;
 struct ImageMaterial;
 
@@ -75,6 +77,8 @@ public:
 
     /// Opens the window that the player sees between matches.
     void OpenHall() const;
+    /// The data of whichever kind of match is on.
+    MatchData& LiveMatch() const;
     /// Sets up a court's scenery; 0 draws one of the two everyday courts.
     void LoadSceneBG(int index) const;
     /// Chooses the first server, as soon as both players have filed themselves.
@@ -83,12 +87,15 @@ public:
     void OnRevive() const;
 
     Ref<Tonnel::Core::GameMainKestova> GameMain;
+    /// Of the local match, and of the networked one.
     Ref<EXName::MiniKestovaData> EXGameData;
+    Ref<MiniKestovaData> GameData;
     /// The live match is a local one.
     bool SingleGameMode = false;
     Ref<Util> Utils;
     Ref<::SoundEffectManger> SoundEffectManger;
     Ref<EXName::UIGame> EXUIGame;
+    Ref<Kestova::UIGame> UIGame;
     Ref<AssetRoot> Assets;
     Ref<InformationCollection::ICMgr> iCMgr;
     std::shared_ptr<MKBasic::Common::NetMgr> RankNetMgr;

@@ -9,8 +9,7 @@ void KestoCollider::EnterCollider(std::string_view) {
 }
 
 void KestoSphereCollider::OnStart() {
-    const GameMgr& game = GameMgr::Instance();
-    if (game.SingleGameMode) game.EXGameData->AddKestoCollider(this);
+    GameMgr::Instance().LiveMatch().AddKestoCollider(this);
 }
 
 }  // namespace Kestova

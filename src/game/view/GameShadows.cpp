@@ -1,6 +1,7 @@
 #include "game/view/GameShadows.h"
 
 #include "game/GameMgr.h"
+#include "lockstep/match/MiniKestovaData.h"
 
 namespace Kestova {
 
@@ -25,6 +26,10 @@ void GroundShadow::OnLateFrame() {
 
 void GroundShadow::OnDestroy() {
     if (model) model->Destroy();
+}
+
+Ref<Node> GameShadows::Court() const {
+    return GameMgr::Instance().GameData->ModelRoot();
 }
 
 }  // namespace Kestova

@@ -28,6 +28,14 @@ private:
     Ref<Node> model;
 };
 
+class GameShadows final : public GroundShadow {
+public:
+    static void AddGameShadows(Node& node, float size) { AddTo<GameShadows>(node, size); }
+
+private:
+    Ref<Node> Court() const override;
+};
+
 }  // namespace Kestova
 
 namespace EXName {

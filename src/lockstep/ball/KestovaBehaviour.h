@@ -36,7 +36,11 @@ public:
     void DoFrameAttackBall(const AttackBallData& data) override;
     /// Once per logic step of a rally.
     void DoFrameUpdate();
+    /// It has come down, which decides the rally.
+    void OnFallPlane();
     void OnColliderNet();
+    /// Takes a copy off the court.
+    void Remove();
     /// Ends the flight and its skills, and shows the ball plain.
     void ResetRally();
 
@@ -68,7 +72,7 @@ public:
     FixedPoint NextFallPlanePoint() const { return state.NextFallPlanePoint; }
     FixedPoint NextHight() const { return state.NextHight; }
     /// Who struck last in this rally.
-    EPlayerChair lastAttackPlayer() const { return state.lastAttackPlayer; }
+    EPlayerChair LastStriker() const { return state.lastAttackPlayer; }
 
     /// The dust and the sound of a landing.
     void ShowFallPlane() const;
@@ -144,11 +148,9 @@ private:
     void PutOnSkin();
 
     void ShowStrike(const AttackBallData& data) const;
-    void ChangeSkills(const AttackBallData& data);
     void PlanFlight(EPlayerChair striker);
     void SetPathStart();
     void Fly();
-    void OnFallPlane();
 
     State state;
     /// The transform of the collider's node.

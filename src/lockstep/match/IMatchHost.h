@@ -35,6 +35,8 @@ public:
 
     /// The host of the match in hand; none once that has been left or its host is gone.
     static IMatchHost* Current() { return current; }
+    /// Calls its `ExitGame`. A match that has lost its host is simply left.
+    static void LeaveCurrent(bool isForce);
 
 protected:
     ~IMatchHost() {

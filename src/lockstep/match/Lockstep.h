@@ -53,6 +53,9 @@ public:
     Event<int, int, uint64_t> OnStep;
 
 private:
+    void Init() override;
+    void Forget();
+    bool IsRunning() const;
     void SaveRoundStart();
     void RestoreRoundStart();
 

@@ -10,6 +10,7 @@ class GameBallNet;
 
 namespace Kestova {
 
+class AutoServeBall;
 class IPlayerBehaviour;
 class KestoPlayer;
 class KestovaBehaviour;
@@ -87,6 +88,7 @@ private:
     MatchOutcome Outcome() const;
 
     Ref<KestovaBehaviour> kestovaCode;
+    Ref<AutoServeBall> autoServe;
 };
 
 }  // namespace Kestova

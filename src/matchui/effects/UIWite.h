@@ -16,9 +16,11 @@ public:
     Ref<Image> timeImg;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void ShowTimeLeft(float share);
+    void Hide() const { GetNode().SetActive(false); }
 
     Tween anim;
 };

@@ -7,6 +7,7 @@
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIAwardItem.h"
+#include "lockstep/match/IMatchHost.h"
 
 namespace Kestova {
 namespace {
@@ -84,7 +85,11 @@ void UIGameSettleView::SetAwardData(const std::vector<AwardItem>& items) {
 
 void UIGameSettleView::OnExitGame() {
     Tonnel::Core::GameMainKestova::Ins->PlayClickAudio();
-    if (GameMgr::Instance().SingleGameMode) EXName::GameStateMgr::Instance().SetGameState(EGameState::ExitGame);
+    if (GameMgr::Instance().SingleGameMode) {
+        EXName::GameStateMgr::Instance().SetGameState(EGameState::ExitGame);
+    } else {
+        IMatchHost::LeaveCurrent(false);
+    }
     Close();
 }
 

@@ -1,0 +1,47 @@
+#include "lockstep/match/AutoServeBall.h"
+
+#include "game/GameMgr.h"
+#include "game/fixed/FSTime.h"
+#include "lockstep/match/Lockstep.h"
+#include "lockstep/match/MiniKestovaData.h"
+#include "lockstep/player/IPlayerBehaviour.h"
+#include "matchui/effects/UIWite.h"
+#include "matchui/networked/UIGame.h"
+
+namespace Kestova {
+namespace {
+
+// In seconds of match time.
+constexpr int ServeTime = 10;
+/// Long enough for a frame to carry the key, and for a stroke to be played out.
+constexpr FixedPoint HoldTime = FixedPoint::Ratio(1, 4);
+constexpr FixedPoint RetryTime = 2;
+
+FixedPoint Now() {
+    return MKFrameSync::Componet::FSTime::Current().fixTime;
+}
+
+}  // namespace
+
+void AutoServeBall::StartCountdown() {
+    const IPlayerBehaviour& server = *GetNode().GetComponent<IPlayerBehaviour>();
+    UIWite::Show(server.GetChairType(), ServeTime);
+    servetimer = Now() + ServeTime;
+    isWaitServetimer = server.IsSelf();
+    if (isWaitServetimer && !Lockstep::Instance().IsReplaying()) {
+        GameMgr::Instance().UIGame->SetSkillKey(EAttackBallType::FootAttack);
+    }
+}
+
+// It keeps trying, since the key may have been let go for something that did not serve.
+void AutoServeBall::OnFrameLogicUpdate() {
+    if (!isWaitServetimer || Now() <= servetimer) return;
+    const GameMgr& game = GameMgr::Instance();
+    if (game.GameData->IsServeBall || Lockstep::Instance().IsReplaying()) return;
+
+    const bool isHeld = game.UIGame->keySkills == EAttackBallType::FootAttack;
+    game.UIGame->SetSkillKey(isHeld ? EAttackBallType::None : EAttackBallType::FootAttack);
+    servetimer = Now() + (isHeld ? RetryTime : HoldTime);
+}
+
+}  // namespace Kestova

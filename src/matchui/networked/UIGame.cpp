@@ -1,0 +1,140 @@
+#include "matchui/networked/UIGame.h"
+
+#include "data/GameConfigMgr.h"
+#include "data/UIPathDefine.h"
+#include "engine/ui/Input.h"
+#include "frame/widgets/UIEventListener.h"
+#include "game/GameMgr.h"
+#include "lockstep/match/GameStateMgr.h"
+#include "lockstep/match/Lockstep.h"
+#include "lockstep/match/MiniKestovaData.h"
+#include "lockstep/player/KestoPlayer.h"
+#include "matchui/effects/UIExpression.h"
+#include "matchui/settle/UIGameSettleView.h"
+
+namespace Kestova {
+namespace {
+
+MiniKestovaData& GameData() {
+    return *GameMgr::Instance().GameData;
+}
+
+EGameState State() {
+    return GameStateMgr::Instance().GameState();
+}
+
+}  // namespace
+
+// All of it is ready at once, since the players are built and the first rally starts before the screen's first frame.
+void UIGame::OnCreate() {
+    MatchScreen::OnCreate();
+    // The grading window may come before the hall, and must not get the settlement on top of it.
+    EventManager::RegisterEvent(EventKey::Game_State_Exit, {this, &UIGame::Close});
+    GameData().OnUpdateUseSkillList.Add(&UISkillStateView, &Kestova::UISkillStateView::OnUpdateUseSkillList);
+
+    UIGameScore.InitData();
+    UISkillStateView.InitData();
+    UIMoveDragControl.InitData(*this);
+    PlayerSkill.InitData();
+    if (uIExpression) uIExpression->ownChair = GameData().selfChair;
+    UIEventListener& strike = UIEventListener::Get(AttackBT->GetNode());
+    strike.onPointerDown = {this, &UIGame::AttackBTDown};
+    strike.onPointerUp = {this, &UIGame::AttackBTUp};
+    OpenOverlays();
+}
+
+void UIGame::OnFrame() {
+    UIGameScore.UpdatePlayerPower();
+    if (GameConfigMgr::GameMainConfig().testInput) TestInputUpdate();
+}
+
+void UIGame::SetPlayerData(KestoPlayer& player) {
+    UIGameScore.SetSkillIconData(player);
+    PlayerSkill.InitSpaceButtonIcon(player);
+}
+
+void UIGame::SetMoveKey(EKeyStatus key) {
+    if (std::exchange(keyStatus, key) != key) SendServerFrameData();
+}
+
+void UIGame::SetSkillKey(EAttackBallType key) {
+    keySkills = key;
+    SendServerFrameData();
+}
+
+void UIGame::SendServerFrameData() const {
+    IMatchHost* host = IMatchHost::Current();
+    if (host) host->SendFrameUpdate(static_cast<uint8_t>(keyStatus), static_cast<uint8_t>(keySkills));
+}
+
+void UIGame::SendLocalFrameData() const {
+    const Ref<KestoPlayer> player = GameData().PlayerAt(GameData().selfChair);
+    if (player) player->DoClientFrame({static_cast<uint8_t>(keyStatus), static_cast<uint8_t>(keySkills)});
+}
+
+void UIGame::AttackBTDown() {
+    if (!AttackBT->IsInteractable()) return;
+    if (State() == EGameState::GameStart && GameData().LeftPlayer) SetSkillKey(EAttackBallType::FootAttack);
+    ShowStrikePress();
+}
+
+void UIGame::AttackBTUp() {
+    if (AttackBT->IsInteractable()) SetSkillKey(EAttackBallType::None);
+}
+
+// Only the own keys: steering the opponent on one device would part the two.
+void UIGame::TestInputUpdate() {
+    using Input::WasKeyPressed, Input::WasKeyReleased;
+    if (WasKeyPressed("A")) {
+        SetMoveKey(EKeyStatus::LeftDown);
+    } else if (WasKeyPressed("D")) {
+        SetMoveKey(EKeyStatus::RightDown);
+    } else if (WasKeyReleased("A") || WasKeyReleased("D")) {
+        SetMoveKey(EKeyStatus::MoveUp);
+    }
+    if (WasKeyPressed("Space")) {
+        SetSkillKey(EAttackBallType::FootAttack);
+    } else if (WasKeyReleased("Space")) {
+        SetSkillKey(EAttackBallType::None);
+    }
+}
+
+const MatchData& UIGame::Match() const {
+    return GameData();
+}
+
+bool UIGame::IsOwnServe() const {
+    return GameData().ServeBallPlayer == GameData().selfPlayer;
+}
+
+void UIGame::LeaveMatch() {
+    IMatchHost::LeaveCurrent(true);
+}
+
+void UIGame::CameraAnim() {
+    GameStateMgr::CameraAnim();
+}
+
+void UIGame::OnScoreUpdate() {
+    UIGameScore.UpdateScore(Match().gameSocre.curLeftScore, Match().gameSocre.curRightScore);
+}
+
+void UIGame::OnMinGameEnd() {
+    if (State() == EGameState::MinGameEnd && !Lockstep::Instance().IsReplaying()) CallNextRally();
+    PlayerSkill.SpaceSkillState(false);
+}
+
+void UIGame::OnGameOver() {
+    // The last rally's end has asked for the call of a serve that will not come.
+    StopRoutines();
+    OnMinGameEnd();
+    Run(EndMatch(GameData().CurWinPlayer == GameData().selfPlayer));
+}
+
+void UIGame::ShowGmaeSettle() {
+    const auto window =
+        GameMgr::Instance().GameMain->WinMgr->CreateUIByPath<UIGameSettleView>(UIPathDefine::UIGameSettle);
+    window->SetData(GameData().UIGameSettleViewData.value());
+}
+
+}  // namespace Kestova
