@@ -280,7 +280,7 @@ Fix64Vector2 KestoPlayer::MoveLimit(Fix64Vector2 pos) const {
 void KestoPlayer::OnAttackBall() {
     // A strike that starts no flight leaves the last landing point, which may not have been drawn yet.
     const FixedPoint landing = MainBall()->FallPlanePoint();
-    const bool isOnOwnHalf = landing != FixedPoint::MinValue && landing * Side() > 0;
+    const bool isOnOwnHalf = landing != KestovaBehaviour::NotDrawn && landing * Side() > 0;
     logic.MoveAdsorbPoint = isOnOwnHalf ? landing : 0;
     if (isOnOwnHalf && MainBall()->IsFlying()) PlayerFigure::ShowLandingPoint(landing);
 }

@@ -161,6 +161,8 @@ public:
     Kestova::SkillTriggerData SkillTriggerData;
     Kestova::SkillState SkillState{*this};
     PlayerState PlayerStateBase{*this};
+    /// The key of each stroke and fall, as it starts.
+    Event<std::string_view> OnAnimPlay;
     /// The score at the end of each rally so far.
     std::vector<Kestova::GameRecordScore> GameRecordScore;
 

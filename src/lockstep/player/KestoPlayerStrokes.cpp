@@ -74,6 +74,7 @@ void KestoPlayer::StartClip(std::string_view key) {
     AbandonClip();
     fS_Animator->StartEvent(key);
     Figure->SetAnimatorPlay(key);
+    OnAnimPlay(key);
 }
 
 // A clip that is cut short never reaches the events that would undo its earlier ones.
