@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
 #include "hall/league/UIGradingView.h"
 #include "hall/league/UIRank.h"
 #include "hall/rewards/FlyGold.h"
@@ -197,17 +196,23 @@ TEST_F(RewardsTest, EveryWayOutOfTheMysteryBoxLeadsToOneSettlement) {
             open();
         },
     };
+    Open(UIPathDefine::UIMatching);
+    ASSERT_TRUE(StepUntil([] { return GameMgr::Instance().EXGameData->my; }, 20));
+    const auto endMatch = [this] {
+        if (const auto settlement = Windows().GetUIByPath(UIPathDefine::UIGameSettle)) settlement->Close();
+        Windows().CreateUIByPath(UIPathDefine::UIMysticalBox);
+        StepSeconds(3.1);
+    };
     box.gameBoxProbability = 100;
     for (const auto& leave : ways) {
-        Open(UIPathDefine::UIMysticalBox);
-        StepSeconds(0.1);
+        endMatch();
         ASSERT_FALSE(Scene::Find("UIGameSettle"));
         leave();
         EXPECT_TRUE(Scene::Find("UIGameSettle"));
         EXPECT_FALSE(Scene::Find("UIMysticalBox"));
     }
     box.gameBoxProbability = 0;
-    Open(UIPathDefine::UIMysticalBox);
+    endMatch();
     EXPECT_TRUE(Scene::Find("UIGameSettle"));
 }
 
