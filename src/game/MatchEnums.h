@@ -103,6 +103,8 @@ enum class EADTypeKestova {
     UpGradeDouble,
     None,
 };
+ENUM_NAMES(EADTypeKestova, HallReward, SignReward, ShopSkin, SkillUnlock, SettleResurrection, SettleReward, BoxReward,
+           MySticalBoxReward, UpGradeDouble, None)
 
 }  // namespace Kestova
 

@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
+#include "hall/league/UIRank.h"
 
 namespace Kestova {
 namespace {
@@ -148,6 +149,7 @@ void UIHall::Enter() {
     PlayScaleAnim(GradingCode->GetNode());
     ShowGrading();
     user.UpdateTask();
+    UIRank::UpdateData();
     ShowRedPoints();
 
     for (const Ref<Node>& mode : Right->Children()) PlayScaleAnim(mode, ModePopSeconds);

@@ -3,7 +3,9 @@
 #include "hall/league/SuperLeagueSceneText.h"
 #include "hall/league/UIGradingItem.h"
 #include "hall/league/UIGradingView.h"
+#include "hall/league/UIRank.h"
 #include "hall/league/UISuperLeague.h"
+#include "hall/league/UISuperLeagueRank.h"
 
 void AddLeagueTypes() {
     using ComponentTypes::Add;
@@ -11,4 +13,8 @@ void AddLeagueTypes() {
     Add<Kestova::UIGradingItem>("UIGradingItem");
     Add<Kestova::UIGradingView>("UIGradingView");
     Add<Kestova::UISuperLeague>("UISuperLeague");
+    Add<Kestova::UISuperLeagueRank>("UISuperLeagueRank");
+    Add<Kestova::UISuperLeagueRankItem>("UISuperLeagueRankItem");
+    Add<UIRank>("UIRank");
+    Add<UIRankItem>("UIRankItem");
 }

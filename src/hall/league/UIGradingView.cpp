@@ -3,6 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "hall/league/Boards.h"
 #include "hall/league/UIGradingItem.h"
 #include "hall/rewards/FlyGold.h"
 #include "hall/rewards/RewardScreens.h"
@@ -55,12 +56,15 @@ void UIGradingView::OnCreate() {
     BGImage->SetAlpha(0);
     title->SetText("");
     close->onClick.Add(this, &UIGradingView::Close);
+    Boards().afterGetResult.Add(this, [] { Log::Info("UpdateRank"); });
+    Boards().SendQuest(false, RankType::Grading, RankConnect::OwnUser);
 }
 
 void UIGradingView::OnStart() {
     GradingCode->UpdataGradingData(UserData::Instance().GetLocalGameData());
     UpdateView();
     PlayEntry();
+    GameMgr::Report("List");
 }
 
 void UIGradingView::UpdateView() {

@@ -7,8 +7,10 @@
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
+#include "hall/league/Boards.h"
 #include "hall/popups/UIExplain.h"
 #include "hall/rewards/RewardScreens.h"
+#include "services/web/HallConnect.h"
 
 namespace Kestova {
 
@@ -85,6 +87,9 @@ void UISuperLeague::BoxData::Show(int state) const {
 void UISuperLeague::OnCreate() {
     League().DetectionDataUpdate();
     if (HasTier()) League().UpdateBoxState();
+    // Every league match ends on this page, so the board hears of each win.
+    if (const int wins = League().DataStruct.weekWinAllCount; wins > 0)
+        Boards().SendRequest(static_cast<float>(wins), RankType::SuperLeague, RankConnect::OwnUser);
     EXName::GameStateMgr::Instance().GameMode = EGameMode::SuperLeague;
 
     // The router plays the click for the win boxes too.
@@ -104,6 +109,8 @@ void UISuperLeague::OnStart() {
     ShowCup();
     ShowResults();
     PlayScaleAnim(root);
+    const auto& season = HallConnect::Instance().nowTime;
+    timeText->SetText(season ? season->StartTime + "-" + season->EndTime : "");
 }
 
 void UISuperLeague::ShowCup() const {
@@ -176,6 +183,7 @@ void UISuperLeague::Return() {
 }
 
 void UISuperLeague::Start() {
+    GameMgr::Report("button_ls_match");
     if (SuperLeagueData::CurDayIsSettle()) return Toast(SettlementDayText, MostToasts);
     if (HasTier() && League().CurDayCountFill()) return Toast(TomorrowText, MostToasts);
     if (!HasTier() || !League().CurDayDispark(UserData::GetDayOfWeek())) return Toast(ClosedText, MostToasts);

@@ -59,7 +59,11 @@ void UIMysticalBox::Offer() {
         GameMgr::Instance().PlayClickAudio();
         GoToSettlement();
     });
-    getBtn->onClick.Add([] { GameMgr::Instance().PlayClickAudio(); });
+    getBtn->onClick.Add([] {
+        GameMgr::Instance().PlayClickAudio();
+        GameMgr::Instance().PlayAD(EADTypeKestova::MySticalBoxReward);
+    });
+    GameMgr::Instance().LoadAD(EADTypeKestova::MySticalBoxReward);
     XDebug::Log("加载宝箱广告", LogChannel::Hall);
 
     offer->SetActive(true);
@@ -69,7 +73,8 @@ void UIMysticalBox::Offer() {
 
 void UIMysticalBox::OnAdvertPlayed(const EventMessageArgs& advert) {
     const EADTypeKestova purpose = RewardScreens::PurposeOf(advert);
-    XDebug::Log("神秘宝箱回调Type:" + std::to_string(static_cast<int>(purpose)), LogChannel::Hall);
+    GameMgr::Report("ad_game_box");
+    XDebug::Log("神秘宝箱回调Type:" + NameOf(purpose), LogChannel::Hall);
     if (purpose != EADTypeKestova::MySticalBoxReward) return;
 
     std::vector<AwardItem> contents = Draw(*boxAwardItem);

@@ -88,6 +88,7 @@ void UISignView::OnCreate() {
     ReadCycle();
     EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UISignView::OnAdvertPlayed});
     EventManager::RegisterEvent(EventKey::Game_AD_LoadCallBack, {this, &UISignView::OnAdvertLoaded});
+    GameMgr::Instance().LoadAD(EADTypeKestova::SignReward);
 }
 
 void UISignView::ReadCycle() {
@@ -106,6 +107,7 @@ void UISignView::OnStart() {
     AdvClick->onClick.Add(this, &UISignView::OnAdvClick);
     close->onClick.Add(this, &UISignView::Close);
     DealCards();
+    GameMgr::Report("Sign");
 }
 
 bool UISignView::IsSignedToday() const {
@@ -170,7 +172,9 @@ void UISignView::GrantReward() {
 }
 
 void UISignView::OnAdvClick() {
+    GameMgr::Report("Sign_ad");
     XDebug::Log("----签到广告播放点击OnAdvClick", LogChannel::Hall);
+    GameMgr::Instance().PlayAD(EADTypeKestova::SignReward);
 }
 
 void UISignView::OnAdvertPlayed(const EventMessageArgs& advert) {
@@ -178,6 +182,7 @@ void UISignView::OnAdvertPlayed(const EventMessageArgs& advert) {
     IsRewardDouble = true;
     OnSignClick();
     IsRewardDouble = false;
+    GameMgr::Report("ad_double_sign");
 }
 
 void UISignView::OnAdvertLoaded(const EventMessageArgs& advert) {

@@ -58,4 +58,5 @@ void UITaskBox::Claim() {
 
 void UITaskBox::MarkClaimed() {
     GoState(Claimed);
+    GameMgr::Report(fmt::format("Taskboxcomplete_{}", boxId + 1));
 }

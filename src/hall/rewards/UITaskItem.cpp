@@ -61,6 +61,7 @@ void UITaskItem::Claim() {
 }
 
 void UITaskItem::MarkClaimed() {
+    GameMgr::Report(fmt::format("Taskcomplete_{}", id + 1));
     UserData::Instance().taskLocalData.ReciveTask(id, Claimed);
     iTask->UpdateView();
 }

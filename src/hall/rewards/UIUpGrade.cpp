@@ -37,7 +37,11 @@ void UIUpGrade::OnStart() {
         GameMgr::Instance().PlayClickAudio();
         PayAndClose(1);
     });
-    adBtn->onClick.Add([] { GameMgr::Instance().PlayClickAudio(); });
+    adBtn->onClick.Add([] {
+        GameMgr::Instance().PlayAD(EADTypeKestova::UpGradeDouble);
+        GameMgr::Instance().PlayClickAudio();
+    });
+    GameMgr::Instance().LoadAD(EADTypeKestova::UpGradeDouble);
 
     // A rise from before this run, or before a later match, is known only from the levels that are unpaid.
     const UserData& user = UserData::Instance();
@@ -85,6 +89,7 @@ Routine UIUpGrade::PopInRewards() {
 void UIUpGrade::OnAdvertPlayed(const EventMessageArgs& advert) {
     if (RewardScreens::PurposeOf(advert) != EADTypeKestova::UpGradeDouble) return;
     PayAndClose(2);
+    GameMgr::Report("UpGrade");
 }
 
 // The levels count as rewarded only now, so a game that ends with the window open offers them again.

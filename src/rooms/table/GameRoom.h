@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+
+#include "frame/patterns/Singletion.h"
+#include "net/transport/NetTypes.h"
+#include "rooms/table/GameBase.h"
+
+struct CMD_GP_S_RequestJoinGame;
+
+namespace Kestova {
+class UIMessageBox;
+}
+
+/// The client of a game server. It logs on, seats the player, hands the table to the game that is played there, and
+/// gets back to it after a lost connection.
+class GameRoom : public MKBasic::Common::Singletion<GameRoom> {
+public:
+    enum class State { Reconnecting, Playing, Closed, Joining, Kicked, Starting };
+
+    /// Table 0 is the one that the server keeps for this user. Does nothing for a server that is not in the list.
+    virtual void HandleJionGame(uint16_t serverId, uint16_t table, uint16_t chair);
+    /// False for a kind that has no game.
+    bool SetGame(uint16_t kind);
+    void JoinInRoom(const tagGameServer& server, uint16_t table, uint16_t chair);
+    /// Does nothing before the server has reported the own player.
+    void ExitGame(bool standup);
+    void CloseRoom();
+    /// Closes the room, and leaves the player somewhere that he can go on from.
+    void GiveUp(const std::string& reason = {});
+
+    void OnUpdate();
+
+    State CurState() const { return curState; }
+
+    /// Until then the send gate lets only the logon through.
+    bool IsGameLoginState = false;
+
+protected:
+    void Init() override;
+    /// The game server's messages. Each has one handler, so this takes them from any other client.
+    void RegisterTableRequests();
+    virtual void SendLogin();
+
+private:
+    using Position = std::pair<uint16_t, uint16_t>;
+
+    void GoState(State next);
+    void InnerGoLogin();
+    void OnConnected(int result);
+    void OnSocketError(MKBasic::Net::enSocketType socket, int code);
+    void AskToGoOn();
+    void StandUp() const;
+    void ClearData();
+
+    void OnJoinGameResult(const CMD_GP_S_RequestJoinGame& result);
+    void OnLogonFailure(const CMD_GR_LogonFailure& failure) { OnRefused(failure.szDescribeString); }
+    void OnRequestFailure(const CMD_GR_RequestFailure& failure) { OnRefused(failure.szDescribeString); }
+    void OnRefused(const std::string& description);
+    void OnLogonFinish();
+    void OnChangeTable(const CMD_GR_S_ChangeTable& result);
+    void OnUserEnter(const tagMobileUserInfoHead& user);
+    void OnUserScore(const CMD_GR_UserScore& update);
+    void OnUserStatus(const CMD_GR_UserStatus& update);
+    void OnSystemMessage(const CMD_CM_SystemMessage& notice);
+
+    void OnStatusChange(std::shared_ptr<PlayerBase> player, Position old);
+    void OnSeated(const std::shared_ptr<PlayerBase>& player);
+    void OnStoodUp(PlayerBase& player, Position old);
+    void SelfChangeTable();
+    void ResetGame();
+    void OnGameStarted();
+
+    State curState = State::Closed;
+    std::optional<tagGameServer> curGS;
+    /// As asked for, and later as the server confirms them.
+    uint16_t curSelfTableID = GameRoomDefine::INVALID_TABLE;
+    uint16_t curSelfChairID = GameRoomDefine::INVALID_CHAIR;
+    Ref<GameBase> curGame;
+    uint16_t _SetGameKind = 0;
+
+    std::shared_ptr<PlayerBase> my;
+    std::map<uint32_t, std::shared_ptr<PlayerBase>> ID2Player;
+    /// By table and chair.
+    std::map<Position, std::shared_ptr<PlayerBase>> pos2Player;
+
+    /// The next start of the game follows a reconnect.
+    bool isResetGame = false;
+    /// The real time of the next try.
+    double _timer = 0;
+    int connectCount = 0;
+    Ref<Kestova::UIMessageBox> _reconnectbox;
+};
