@@ -5,6 +5,7 @@
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "localmatch/player/IPlayerBehaviour.h"
+#include "lockstep/match/GameStateMgr.h"
 #include "matchui/UIGame.h"
 
 namespace Kestova {
@@ -28,7 +29,7 @@ void SteerOpponent(EXName::IPlayerBehaviour& opponent) {
 void FollowDeveloperKeys(GameMgr& root) {
     const Ref<EXName::IPlayerBehaviour> own = root.EXGameData->my;
     const Ref<EXName::IPlayerBehaviour> opponent = root.EXGameData->enemy;
-    if (!own) return;
+    if (!own || GameStateMgr::Instance().GameState() == EGameState::MinGameEnd) return;
 
     if (WasKeyPressed("3")) own->OnAttack(GameDefine::KEY_Skill_SmashAttack);
     if (WasKeyPressed("2")) own->OnAttack(GameDefine::KEY_Skill_HeadAttack);

@@ -12,6 +12,8 @@
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
 #include "hall/league/UIRank.h"
+#include "lockstep/match/GameStateMgr.h"
+#include "lockstep/match/MiniKestovaData.h"
 
 namespace Kestova {
 namespace {
@@ -63,6 +65,7 @@ void UIHall::OnCreate() {
     FindWidgets();
     welfareTimeText->SetText("");
     welfareAdvert->SetActive(false);
+    Kestova::GameStateMgr::Instance().SetGameState(EGameState::None);
     EXName::GameStateMgr::Instance().GameMode = EGameMode::Common;
     Listen(true);
 }
@@ -140,6 +143,7 @@ void UIHall::BuildClubhouse() {
     SiteBG =
         GameMgr->Assets->Load<Template>("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel-Hall.prefab")->Instantiate();
     Util::SetTransformDefinLocal(*SiteBG);
+    GameMgr->GameData->SiteBG3DCam = SiteBG->Child(2)->GetComponent<Camera>();
 }
 
 void UIHall::Enter() {

@@ -83,6 +83,7 @@ std::set<std::string> ChaseRain(const KestoPlayer& player) {
 }  // namespace
 
 void Autoplayer::Play() {
+    if (NetworkedBot::IsNeeded()) return Hold(networked.Decide());
     const Ref<KestoPlayer> player = OwnPlayer();
     if (!player) plan = {};
     Keys keys = player ? Decide(*player) : Keys{};

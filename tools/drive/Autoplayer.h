@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/NetworkedBot.h"
 #include "engine/Engine.h"
 
 namespace EXName {
@@ -12,7 +13,7 @@ class KestoPlayer;
 /// It changes nothing in the game by itself, and has its own chance so as not to disturb the game's.
 class Autoplayer {
 public:
-    explicit Autoplayer(int32_t seed) : chance(seed) {}
+    explicit Autoplayer(int32_t seed) : chance(seed), networked(seed) {}
 
     /// Before each frame.
     void Play();
@@ -45,6 +46,7 @@ private:
     bool Roll(int percent) { return chance.Next(0, 100) < percent; }
 
     SeededRandom chance;
+    NetworkedBot networked;
     Keys held;
     Plan plan;
     /// Where the flight that `plan` is for ends; none before the serve.

@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "frame/entry/GameMainKestova.h"
+#include "lockstep/match/Lockstep.h"
 
 namespace {
 
@@ -61,7 +62,16 @@ Driver::Driver(const DriverOptions& options)
           options.scene) {
     run.isStrict = true;
     if (!options.isRealTime) Calendar::Set(Calendar::Now());
+    if (!options.trace.empty()) StartTrace();
     while (run.IsLoading()) Step();
+}
+
+void Driver::StartTrace() {
+    trace.open(options.trace);
+    if (!trace) Fail("cannot write {}", options.trace.string());
+    Kestova::Lockstep::Instance().OnStep.Add([this](int round, int step, uint64_t hash) {
+        trace << fmt::format("{} {} {:016x}\n", round, step, hash) << std::flush;
+    });
 }
 
 void Driver::RunScript(std::istream& script, const std::string& name) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <istream>
+#include <fstream>
 #include <map>
 
 #include "app/GameRun.h"
@@ -16,6 +16,8 @@ struct DriverOptions {
     Vector2 size{1366, 768};
     int framesPerSecond = 100;
     bool isRealTime = false;
+    /// Gets a line for each logic step of a networked match.
+    std::filesystem::path trace;
 };
 
 /// Plays the real game from a script, without a display. The language is described in docs/architecture.md.
@@ -35,6 +37,7 @@ private:
         std::string rest;
     };
 
+    void StartTrace();
     void Execute(std::string_view line);
     void Step();
     bool StepUntil(const std::function<bool()>& condition, double seconds);
@@ -62,6 +65,7 @@ private:
     };
 
     DriverOptions options;
+    std::ofstream trace;
     GameRun run;
     /// Made for the first picture.
     std::optional<Window> window;

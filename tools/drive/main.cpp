@@ -21,6 +21,8 @@ int main(int count, char** arguments) {
     line.Add("--real-time", "keep to the clock; otherwise time is virtual", [&](auto&) { options.isRealTime = true; });
     line.Add("--skip-tutorial", "start with every lesson done", [&](auto&) { options.game.skipsTutorial = true; });
     line.Add("--set Field=Value", "change a field of the tuning asset", [&](auto& value) { options.game.Tune(value); });
+    line.Add("--trace FILE", "write round, step and hash of each step of a networked match",
+             [&](auto& value) { options.trace = value; });
     line.Add("--scene PATH", "start this scene in place of the game", [&](auto& value) { options.scene = value; });
 
     return line.Run(count, arguments, [&](const std::vector<std::string>& scripts) {

@@ -31,11 +31,11 @@ Ref<KestovaBehaviour> BallToPlay(const KestoPlayer& player) {
 
 }  // namespace
 
-RandomKeys::RandomKeys(int32_t seed)
-    : chance(seed), smashPatience(1 << chance.Next(0, 6)), ultimatePatience(1 << chance.Next(1, 8)) {}
+RandomKeys::RandomKeys(int32_t seed, Bursts bursts)
+    : chance(seed), smashPatience(1 << chance.Next(0, 6)), ultimatePatience(1 << chance.Next(1, 8)), hasBursts(bursts == Bursts::Yes) {}
 
 RandomKeys::Keys RandomKeys::Next(const KestoPlayer& player) {
-    if (wildFrames == 0 && OneIn(FramesBetweenBursts)) wildFrames = chance.Next(1, LongestBurst);
+    if (hasBursts && wildFrames == 0 && OneIn(FramesBetweenBursts)) wildFrames = chance.Next(1, LongestBurst);
     if (wildFrames == 0) return held = {Walk(player), Strike(player)};
     --wildFrames;
     return held = AnyKeys();
@@ -70,7 +70,7 @@ uint8_t RandomKeys::Strike(const KestoPlayer& player) {
     }
 
     const Ref<KestovaBehaviour> ball = BallToPlay(player);
-    if (!ball || player.MainBall()->lastAttackPlayer() == player.ChairType) return AttackKey;
+    if (!ball || player.MainBall()->LastStriker() == player.ChairType) return AttackKey;
     if (player.IsMeetSmashAttack() && OneIn(smashPatience)) return 0;
     const Fix64Vector2 offset = ball->BallPosition() - player.LogicPosition();
     return FixedPoint::Abs(offset.X) < Reach.X && offset.Y < Reach.Y ? 0 : AttackKey;

@@ -13,7 +13,9 @@ class RandomKeys {
 public:
     using Keys = MKFrameSync::Network::UserFrameData;
 
-    explicit RandomKeys(int32_t seed);
+    enum class Bursts { Yes, No };
+
+    explicit RandomKeys(int32_t seed, Bursts bursts = Bursts::Yes);
 
     /// For the next network frame.
     Keys Next(const Kestova::KestoPlayer& player);
@@ -28,6 +30,7 @@ private:
     /// The temper: the mean number of frames for which a chance to smash, or to fire the ultimate, is let pass.
     int smashPatience;
     int ultimatePatience;
+    bool hasBursts;
     int wildFrames = 0;
     Keys held;
 };

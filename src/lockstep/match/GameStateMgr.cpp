@@ -2,6 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"
+#include "data/Music.h"
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
@@ -63,6 +64,7 @@ void GameStateMgr::TakeTheField() {
     match.enterGameGrading = MiniKestovaData::GetGradingLevel();
     state = {};
     Unfreeze();
+    Music::SwitchTrack(Music::HallMusic, Music::MatchMusic);
 
     LoadStaticModel();
     GameMgr::Instance().LoadSceneBG(user.MyRoleData->curSceneSkin.Value());
