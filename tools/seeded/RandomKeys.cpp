@@ -32,7 +32,10 @@ Ref<KestovaBehaviour> BallToPlay(const KestoPlayer& player) {
 }  // namespace
 
 RandomKeys::RandomKeys(int32_t seed, Bursts bursts)
-    : chance(seed), smashPatience(1 << chance.Next(0, 6)), ultimatePatience(1 << chance.Next(1, 8)), hasBursts(bursts == Bursts::Yes) {}
+    : chance(seed),
+      smashPatience(1 << chance.Next(0, 6)),
+      ultimatePatience(1 << chance.Next(1, 8)),
+      hasBursts(bursts == Bursts::Yes) {}
 
 RandomKeys::Keys RandomKeys::Next(const KestoPlayer& player) {
     if (hasBursts && wildFrames == 0 && OneIn(FramesBetweenBursts)) wildFrames = chance.Next(1, LongestBurst);
