@@ -10,6 +10,7 @@ void AddGameTypes() {
     AddRoleTypes();
     AddPhysicsTypes();
     AddPopupTypes();
+    AddLoginTypes();
     AddRewardTypes();
     AddLeagueTypes();
     AddGrowthTypes();

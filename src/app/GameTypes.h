@@ -12,6 +12,7 @@ void AddPlayerTypes();
 void AddRoleTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
+void AddLoginTypes();
 void AddRewardTypes();
 void AddLeagueTypes();
 void AddGrowthTypes();
