@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <cstdlib>
+
 #include "engine/core/Strings.h"
 
 using namespace Engine;
@@ -56,4 +58,11 @@ Vector2 CommandLine::ParseSize(const std::string& text) {
     const glm::ivec2 size = sides.size() == 2 ? glm::ivec2(Parse<int>(sides[0]), Parse<int>(sides[1])) : glm::ivec2();
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Largest) Fail("\"{}\" is not a size", text);
     return size;
+}
+
+std::string CommandLine::DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fmt::format("{}/kestova", data);
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) Fail("there is no home folder to keep the data in: give --data-dir");
+    return fmt::format("{}/.local/share/kestova", home);
 }

@@ -21,6 +21,8 @@ public:
 
     /// "1366x768"
     static Engine::Vector2 ParseSize(const std::string& text);
+    /// For a program that was given no --data-dir.
+    static std::string DefaultDataFolder();
 
 private:
     struct Option {

@@ -1,19 +1,10 @@
 #include "app/GameOptions.h"
 
-#include <cstdlib>
-
 #include "data/AllPamConfig.h"
 #include "data/GameMainConfig.h"
 #include "data/profile/UserData.h"
 #include "frame/config/HostSettings.h"
 #include "frame/entry/TNMain.h"
-
-std::string GameOptions::DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fmt::format("{}/kestova", data);
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) Fail("there is no home folder to keep the data in: give --data-dir");
-    return fmt::format("{}/.local/share/kestova", home);
-}
 
 void GameOptions::AddTo(CommandLine& line) {
     line.Add("--data-dir DIR", "where the profile is kept", [this](auto& value) { dataFolder = value; });
@@ -43,6 +34,6 @@ void GameOptions::ChooseLanguage(const std::string& language) {
 
 void GameOptions::Apply() const {
     if (skipsTutorial) Kestova::UserData::SaveEveryLesson();
-    if (isOffline) Tonnel::Main::TNMain::isOnlineGame = false;
+    Tonnel::Main::TNMain::isOnlineGame = !isOffline;
     for (const Override& change : overrides) HostSettings::Override(change.asset, change.field, change.value);
 }

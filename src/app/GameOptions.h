@@ -8,8 +8,6 @@
 /// What a host may change about the game. Most of these only override the settings assets.
 class GameOptions {
 public:
-    static std::string DefaultDataFolder();
-
     void AddTo(CommandLine& line);
     /// "Field=Value", of the tuning asset.
     void Tune(const std::string& assignment);
@@ -18,6 +16,7 @@ public:
     void Apply() const;
 
     std::string dataFolder;
+    bool isOffline = false;
     bool skipsTutorial = false;
 
 private:
@@ -31,5 +30,4 @@ private:
     void ChooseLanguage(const std::string& language);
 
     std::vector<Override> overrides;
-    bool isOffline = false;
 };

@@ -12,6 +12,7 @@ void AddGameTypes() {
     AddNetMatchTypes();
     AddPhysicsTypes();
     AddPopupTypes();
+    AddLoginTypes();
     AddRewardTypes();
     AddLeagueTypes();
     AddGrowthTypes();

@@ -14,6 +14,7 @@ void AddNetPlayerTypes();
 void AddNetMatchTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
+void AddLoginTypes();
 void AddRewardTypes();
 void AddLeagueTypes();
 void AddGrowthTypes();

@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void Play(const GameOptions& options) {
-    const std::string folder = options.dataFolder.empty() ? GameOptions::DefaultDataFolder() : options.dataFolder;
+    const std::string folder = options.dataFolder.empty() ? CommandLine::DefaultDataFolder() : options.dataFolder;
     GameRun run(options, {.dataFolder = folder, .usesKeyring = true});
     Window window({.title = "Kestova", .icon = "Assets/Resources/Icon.png"});
     Speaker speaker;

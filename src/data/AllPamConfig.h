@@ -23,6 +23,8 @@ struct AllPamConfig {
     /// Each byte `b` of a message travels as `factor * b + offset`. The server must use the same two.
     int ByteMapFactor = 167;
     int ByteMapOffset = 13;
+    /// What the stored password reads as while there is none.
+    std::string PlaceholderPassword = "1";
     bool autoLoginCancelBool = false;
     bool isAutoLoginTimeZero = false;
     bool isAccountBtnShow = false;
@@ -41,6 +43,7 @@ struct AllPamConfig {
         field("MutliGatewayIPArray", MutliGatewayIPArray);
         field("ByteMapFactor", ByteMapFactor);
         field("ByteMapOffset", ByteMapOffset);
+        field("PlaceholderPassword", PlaceholderPassword);
         field("autoLoginCancelBool", autoLoginCancelBool);
         field("isAutoLoginTimeZero", isAutoLoginTimeZero);
         field("isAccountBtnShow", isAccountBtnShow);

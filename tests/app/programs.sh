@@ -20,7 +20,7 @@ refuses() {
     [[ $said == *"$words"* && $said != *$'\n'* ]] || complain "$program $* said: $said"
 }
 
-for program in kestova kestova-drive kestova-bench kestova-sheet; do
+for program in kestova kestova-server kestova-drive kestova-bench kestova-sheet; do
     [[ $("$bin/$program" --help) == "usage: $program"* ]] || complain "$program has no help"
     refuses "unknown option --nonsense" "" $program --nonsense
 done
@@ -29,17 +29,19 @@ touch file
 refuses "neither en nor zh" "" kestova --lang fr
 refuses "not a server's address" "" kestova --server host:99999
 refuses "cannot use the data folder" "" kestova --data-dir file/below
+refuses "not the first of three ports" "" kestova-server --port 65534
+refuses "cannot listen on nowhere" "" kestova-server --data-dir served --listen nowhere
 refuses "cannot read nowhere" "" kestova-drive nowhere
-refuses "-:2: tap Nothing" $'wait 0.1\ntap Nothing' kestova-drive -
+refuses "-:2: tap Nothing" $'wait 0.1\ntap Nothing' kestova-drive --offline -
 refuses "is covered by" $'open UIAwardView\nopen UIMessageBox\ntap UIAwardView/Confirm' kestova-drive --offline --skip-tutorial -
-refuses "no field Nonsense" "" kestova-drive --set Nonsense=1 -
+refuses "no field Nonsense" "" kestova-drive --offline --set Nonsense=1 -
 refuses "Assets/Lost.scene" "" kestova-drive --scene Assets/Lost.scene -
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_RUNTIME_DIR=$work
 refuses "no display" "" kestova --data-dir unseen
 
-"$bin/kestova-drive" --data-dir kept - <<<"put PlayerData_playerGold 750"
-[[ $("$bin/kestova-drive" --data-dir kept - <<<"get PlayerData_playerGold") == 750 ]] || complain "a value was not kept"
+"$bin/kestova-drive" --offline --data-dir kept - <<<"put PlayerData_playerGold 750"
+[[ $("$bin/kestova-drive" --offline --data-dir kept - <<<"get PlayerData_playerGold") == 750 ]] || complain "a value was not kept"
 
 exit $status

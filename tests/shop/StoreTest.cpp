@@ -33,6 +33,17 @@ protected:
         StepFrames();
     }
 
+    /// Taps the button, and watches the advert to its end or closes it early.
+    void WatchAdvert(std::string_view button, bool toTheEnd = true) {
+        StepSeconds(2);
+        Tap(button);
+        const char* way = toTheEnd ? "UIHouseAdvert/Collect" : "UIHouseAdvert/Close";
+        ASSERT_TRUE(StepUntil([way] { return static_cast<bool>(Scene::Find(way)); }, 60));
+        StepSeconds(0.5);
+        Tap(way);
+        StepSeconds(0.5);
+    }
+
     static UserData& User() { return UserData::Instance(); }
     static SInt& Gold() { return User().MyRoleData->playerGold; }
     static SInt& Coupons() { return User().MyRoleData->playerCoupon; }
@@ -106,6 +117,26 @@ TEST_F(StoreTest, ABoughtBallTakesTheMarkFromTheOneInUse) {
 
     OpenShop("");
     EXPECT_TRUE(Scene::Find("BallItemRoot/Skin1/UseRect")) << "the shop opens on the tab that it last showed";
+}
+
+TEST_F(StoreTest, TheThirdWholeAdvertUnlocksItsBall) {
+    OpenShop("Balls");
+    WatchAdvert("Skin2/BuyRect");
+    WatchAdvert("Skin2/BuyRect", false);
+    WatchAdvert("Skin2/BuyRect");
+    EXPECT_EQ(TextAt("Skin2/Type0/Text"), "2/3");
+    EXPECT_FALSE(User().GetProbationSkin(3));
+    WatchAdvert("Skin2/BuyRect");
+    EXPECT_TRUE(Scene::Find("Skin2/UsableRect"));
+}
+
+TEST_F(StoreTest, AnAdvertPaysOnlyTheBoxThatAskedForIt) {
+    BoxRow(1).openType = {{"advertising", "gold"}};
+    OpenShop("");
+    WatchAdvert("Box1/Advert", false);
+    WatchAdvert("Box0/Advert");
+    EXPECT_EQ(LotteryBox(BoxRow(0)).GetBuyCount(), 4);
+    EXPECT_EQ(LotteryBox(BoxRow(1)).GetBuyCount(), 5000);
 }
 
 TEST_F(StoreTest, AGradingPriceShowsTheStarsReached) {

@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/DateTime.h"
+#include "frame/entry/TNMain.h"
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "kestova-XXXXXX";
@@ -34,6 +35,7 @@ void EngineTest::Restart(const std::filesystem::path& dataFolder) {
     runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = dataFolder, .seed = 1});
     Calendar::Set(DateTime::Of(2026, 3, 4, 12));
     AddGameTypes();
+    Tonnel::Main::TNMain::isOnlineGame = false;
 }
 
 void EngineTest::StepFrames(int count) {

@@ -16,7 +16,6 @@ protected:
     static MKBasic::UI::UIMgr& Windows() { return *Tonnel::Core::GameMainKestova::Ins->WinMgr; }
     /// A pointer's press and release at the middle of an active node.
     void Tap(std::string_view path);
-
-private:
+    /// After `Restart`: loads the scenes, and leaves open what the game opens.
     void LoadGame();
 };

@@ -113,7 +113,7 @@ private:
 
     static GameOptions PastTheTutorial() {
         GameOptions options;
-        options.skipsTutorial = true;
+        options.skipsTutorial = options.isOffline = true;
         return options;
     }
 

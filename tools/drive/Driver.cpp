@@ -8,6 +8,9 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "frame/entry/GameMainKestova.h"
+#include "net/login/NetCenter.h"
+#include "net/profile/NetDataCache.h"
+#include "rooms/login/UINetLoading.h"
 
 namespace {
 
@@ -46,11 +49,29 @@ void PrintTree(const Node& node, int depth) {
 }
 
 /// Of the type that the key holds; for a new key, of the type that the text looks like.
-SettingsStore::Value ParseLike(const SettingsStore::Value* present, const std::string& text) {
+SettingsStore::Value ParseLike(const std::optional<SettingsStore::Value>& present, const std::string& text) {
     if (present ? std::holds_alternative<int>(*present) : TryParse<int>(text).has_value()) return Parse<int>(text);
     const bool looksLikeFloat = Contains(text, ".") && TryParse<float>(text);
     if (present ? std::holds_alternative<float>(*present) : looksLikeFloat) return Parse<float>(text);
     return text;
+}
+
+bool IsOnline() {
+    return Tonnel::Main::TNMain::Instance && Tonnel::Main::TNMain::isOnlineGame;
+}
+
+bool WaitsForServer() {
+    return IsOnline() && (NetCenter::Instance().IsLoggingIn() || UINetLoading::IsShown());
+}
+
+bool IsOnServer(const std::string& key) {
+    return IsOnline() && key.starts_with("PlayerData_");
+}
+
+std::optional<SettingsStore::Value> Stored(const std::string& key) {
+    if (IsOnServer(key)) return NetDataCache::Instance().Find(key);
+    const SettingsStore::Value* value = SettingsStore::Current().Find(key);
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 }  // namespace
@@ -98,6 +119,9 @@ void Driver::Step() {
         std::this_thread::sleep_until(lastFrame + frame);
         const auto now = std::chrono::steady_clock::now();
         frame = now - std::exchange(lastFrame, now);
+    } else if (isLingering || WaitsForServer()) {
+        // The game's time-outs must not run out before a server has had the time to answer.
+        std::this_thread::sleep_for(frame);
     }
     if (bot) bot->Play();
     run.Step(frame.count());
@@ -112,16 +136,24 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+bool Driver::Await(const std::function<bool()>& condition, double seconds) {
+    if (StepUntil(condition, seconds)) return true;
+    isLingering = IsOnline() && !options.isRealTime;
+    const bool hasCome = isLingering && StepUntil(condition, std::min(seconds, DefaultPatience));
+    isLingering = false;
+    return hasCome;
+}
+
 void Driver::Wait(const Arguments& seconds) {
     StepUntil([] { return false; }, Parse<double>(seconds.first));
 }
 
 void Driver::Until(const Arguments& arguments) {
-    if (!StepUntil([&] { return Scene::Find(arguments.first); }, Patience(arguments.rest))) Fail("it did not appear");
+    if (!Await([&] { return Scene::Find(arguments.first); }, Patience(arguments.rest))) Fail("it did not appear");
 }
 
 void Driver::Gone(const Arguments& arguments) {
-    if (!StepUntil([&] { return !Scene::Find(arguments.first); }, Patience(arguments.rest))) Fail("it is still there");
+    if (!Await([&] { return !Scene::Find(arguments.first); }, Patience(arguments.rest))) Fail("it is still there");
 }
 
 void Driver::Tap(const Arguments& path) {
@@ -198,13 +230,16 @@ void Driver::Open(const Arguments& name) {
 }
 
 void Driver::Get(const Arguments& key) {
-    const SettingsStore::Value* value = SettingsStore::Current().Find(key.first);
-    std::visit([](const auto& held) { fmt::print("{}\n", held); }, value ? *value : SettingsStore::Value(""));
+    std::visit([](const auto& held) { fmt::print("{}\n", held); }, Stored(key.first).value_or(""));
+    std::fflush(stdout);
 }
 
 void Driver::Put(const Arguments& arguments) {
-    SettingsStore& store = SettingsStore::Current();
-    store.Set(arguments.first, ParseLike(store.Find(arguments.first), arguments.rest));
+    const std::string& key = arguments.first;
+    const SettingsStore::Value value = ParseLike(Stored(key), arguments.rest);
+    if (!IsOnServer(key)) return SettingsStore::Current().Set(key, value);
+    const int* number = std::get_if<int>(&value);
+    number ? NetDataCache::Instance().SetInt(key, *number) : NetDataCache::Instance().SetString(key, arguments.rest);
 }
 
 void Driver::Tree(const Arguments&) {

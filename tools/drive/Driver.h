@@ -38,6 +38,8 @@ private:
     void Execute(std::string_view line);
     void Step();
     bool StepUntil(const std::function<bool()>& condition, double seconds);
+    /// Online, what has not come in virtual time gets as long again by the clock, for it may be up to the server.
+    bool Await(const std::function<bool()>& condition, double seconds);
 
     void Wait(const Arguments& seconds);
     void Until(const Arguments& arguments);
@@ -69,5 +71,6 @@ private:
     /// By the path that each was pressed on.
     std::map<std::string, Finger> fingers;
     int nextFingerId = 0;
+    bool isLingering = false;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
 };

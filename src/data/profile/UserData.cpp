@@ -4,6 +4,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "net/login/NetCenter.h"
 #include "services/web/HallConnect.h"
 
 namespace Kestova {
@@ -46,6 +47,7 @@ void UserData::Init() {
     AdvertisingCountSkinDic.Init(Column(GameConfigMgr::GameData->gameStores, &XmlConfig::GameStore::shopKind));
     UserTaskData.Init(Column(GameConfigMgr::TaskConfig->taskDatas, &XmlConfig::TaskData::id));
     EventManager::RegisterEvent(EventKey::Game_OnFixationOneMinutes, {this, &UserData::UpdateProbationSkinData});
+    NetCenter::OnBackLogine().Add(this, &UserData::OnBackLogine);
 }
 
 void UserData::OnLogon(UserInfoFromServer account) {

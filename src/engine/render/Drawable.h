@@ -25,6 +25,8 @@ struct Appearance {
 
     /// Pixels per unit of the canvas that it lies on; 0 in the court.
     float canvasScale = 0;
+    /// Sprites on the canvas are measured as in the court.
+    bool courtUnits = false;
     int canvasDepth = 0;
     int sortOrder = 0;
     /// The tree position of the outermost `SortGroup`, and what the groups within it add to a member's order.
@@ -65,9 +67,13 @@ public:
 /// Keeps a subtree together at one order, as a figure's limbs must be. Within it the members' own orders count.
 class SortGroup final : public Visual {
 public:
-    void Fields(auto& field) { field("order", order); }
+    void Fields(auto& field) {
+        field("order", order);
+        field("courtUnits", courtUnits);
+    }
 
     void Affect(Appearance& appearance, int treePosition) const override {
+        appearance.courtUnits |= courtUnits;
         if (appearance.group) {
             appearance.orderInGroup += order;
             return;
@@ -77,6 +83,8 @@ public:
     }
 
     int order = 0;
+    /// Lets a figure of the court stand on a canvas. The node's scale is then the canvas units to one of the court.
+    bool courtUnits = false;
 };
 
 }  // namespace Engine

@@ -90,7 +90,7 @@ void Painter::Clip(const Rect& local) {
 }
 
 float Painter::SpriteUnit() const {
-    return item.appearance.canvasScale > 0 ? 1 : 1 / Sprite::UnitsPerCourtUnit;
+    return item.appearance.canvasScale > 0 && !item.appearance.courtUnits ? 1 : 1 / Sprite::UnitsPerCourtUnit;
 }
 
 float Painter::LetterScale() const {

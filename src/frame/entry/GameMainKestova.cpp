@@ -20,7 +20,8 @@ void GameMainKestova::OnInte() {
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
     GameConfigMgr::LoadConfig(std::make_shared<MKBasic::Common::ConfigMgr>(Assets));
-    if (!TNMain::isOnlineGame) AutoLoginInit();
+    if (!TNMain::isOnlineGame) return AutoLoginInit();
+    WinMgr->CreateUIByPath(UIPathDefine::UILogin);
 }
 
 void GameMainKestova::AutoLoginInit() {

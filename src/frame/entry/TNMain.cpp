@@ -1,6 +1,7 @@
 #include "frame/entry/TNMain.h"
 
 #include "data/AllPamConfig.h"
+#include "net/login/NetCenter.h"
 #include "net/transport/IPConfig.h"
 #include "net/transport/LogHelper.h"
 #include "net/transport/NetMgr.h"
@@ -17,6 +18,7 @@ void TNMain::OnCreate() {
     const AllPamConfig& settings = AllPamConfig::Instance();
     NetMgr =
         std::make_shared<MKBasic::Net::NetMgr>(MKBasic::Net::ByteMaps(settings.ByteMapFactor, settings.ByteMapOffset));
+    NetCenter = std::make_shared<::NetCenter>(*NetMgr);
     if (isOnlineGame) IPConfig::InitIPConfig();
     LogHelper::Init();
     HallNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::GameDataUrl());
@@ -25,12 +27,14 @@ void TNMain::OnCreate() {
 }
 
 void TNMain::OnFrame() {
+    NetCenter->OnUpdate();
     NetMgr->OnUpdate();
     std::exchange(DelayActin, nullptr)();
     HallNetMgr->OnUpdate();
 }
 
 void TNMain::OnQuit() {
+    if (NetCenter) NetCenter->OnQuit();
     if (NetMgr) NetMgr->OnCLose();
 }
 

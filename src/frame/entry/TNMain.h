@@ -4,6 +4,8 @@
 #include "frame/entry/DataCenter.h"
 #include "frame/entry/GameCenter.h"
 
+class NetCenter;
+
 namespace MKBasic::Net {
 class NetMgr;
 }
@@ -26,7 +28,7 @@ public:
 
     static inline Ref<TNMain> Instance;
     /// The profile lives on the server, behind a login. The host sets this before the first scene.
-    static inline bool isOnlineGame = false;
+    static inline bool isOnlineGame = true;
 
     /// Whether the login and settings windows offer accounts.
     bool canChangeAccount = false;
@@ -39,6 +41,7 @@ public:
     std::unique_ptr<Core::DataCenter> DataCenter;
     std::shared_ptr<MKBasic::Net::NetMgr> NetMgr;
     std::shared_ptr<MKBasic::Common::NetMgr> HallNetMgr;
+    std::shared_ptr<::NetCenter> NetCenter;
 
 private:
     void OnCreate() override;

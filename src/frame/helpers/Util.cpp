@@ -100,6 +100,13 @@ std::string Util::LoadLibrary(int kind) {
     return isChinese ? library.GetLanguageChinese(kind) : library.GetLanguageEnglish(kind);
 }
 
+std::string Util::Translate(const std::string& text) {
+    for (const Kestova::XmlConfig::LanguageLibraryItem& row : GameConfigMgr::LanguageLibrary->LanguageLibrarys) {
+        if (row.English == text || row.remarks == text) return LoadLibrary(row.kind);
+    }
+    return text;
+}
+
 Asset<Sprite> Util::LoadIcon(const std::string& path) {
     Asset<Sprite> icon = GameMainKestova::Ins->Assets->TryLoad<Sprite>(path);
     if (!icon) Log::Error(path);

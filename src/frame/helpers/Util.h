@@ -38,6 +38,8 @@ public:
 
     /// A row of the language table, in the game's language.
     static std::string LoadLibrary(int kind);
+    /// A server's text in the game's language, if a row of the table has it in either. Otherwise the text itself.
+    static std::string Translate(const std::string& text);
     /// These two log what is missing and give none; for `LoadSprite` it is a `Failure`.
     static Asset<Sprite> LoadIcon(const std::string& path);
     static Asset<Sprite> LoadUIAtlas(const std::string& path, const std::string& name);

@@ -1,40 +1,55 @@
 #include "frame/storage/PrefsStorage.h"
 
 #include "engine/platform/SettingsStore.h"
+#include "frame/entry/TNMain.h"
+#include "net/profile/NetDataCache.h"
 
 namespace MKBasic::Common {
+namespace {
 
-using Engine::SettingsStore;
+using Tonnel::Main::TNMain;
+
+auto WithStore(auto use) {
+    return TNMain::isOnlineGame ? use(NetDataCache::Instance()) : use(SettingsStore::Current());
+}
+
+}  // namespace
 
 void PrefsStorage::SetInt(const std::string& key, int value) {
-    SettingsStore::Current().SetInt(key, value);
+    WithStore([&](auto& store) { store.SetInt(key, value); });
 }
 
 void PrefsStorage::SetFloat(const std::string& key, float value) {
-    SettingsStore::Current().SetFloat(key, value);
+    WithStore([&](auto& store) { store.SetFloat(key, value); });
 }
 
 void PrefsStorage::SetSrting(const std::string& key, const std::string& value) {
-    SettingsStore::Current().SetString(key, value);
+    WithStore([&](auto& store) { store.SetString(key, value); });
 }
 
 int PrefsStorage::GetInt(const std::string& key, int def) {
-    return SettingsStore::Current().GetInt(key, def);
+    return WithStore([&](auto& store) { return store.GetInt(key, def); });
 }
 
 float PrefsStorage::GetFloat(const std::string& key, float def) {
-    return SettingsStore::Current().GetFloat(key, def);
+    return WithStore([&](auto& store) { return store.GetFloat(key, def); });
 }
 
 std::string PrefsStorage::GetSrting(const std::string& key, const std::string& def) {
-    return SettingsStore::Current().GetString(key, def);
+    return WithStore([&](auto& store) { return store.GetString(key, def); });
 }
 
 void PrefsStorage::Delete(const std::string& key) {
-    SettingsStore::Current().Delete(key);
+    WithStore([&](auto& store) { store.Delete(key); });
 }
 
 // The settings store commits each frame's writes together; saving sooner would tear a purchase in two.
-void PrefsStorage::Save() {}
+void PrefsStorage::Save() {
+    if (TNMain::isOnlineGame) NetDataCache::Save();
+}
+
+void PrefsStorage::ListDeleteItem(const std::string& key) {
+    if (TNMain::isOnlineGame) NetDataCache::Instance().ListDeleteItem(key);
+}
 
 }  // namespace MKBasic::Common

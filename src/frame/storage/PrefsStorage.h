@@ -4,7 +4,7 @@
 
 namespace MKBasic::Common {
 
-/// The profile's store: the device's settings.
+/// The profile's store: the server's copy when the game is online, and otherwise the device's settings.
 class PrefsStorage final : public StorageBase {
 public:
     void SetInt(const std::string& key, int value) override;
@@ -15,6 +15,7 @@ public:
     std::string GetSrting(const std::string& key, const std::string& def) override;
     void Delete(const std::string& key) override;
     void Save() override;
+    void ListDeleteItem(const std::string& key) override;
 };
 
 }  // namespace MKBasic::Common

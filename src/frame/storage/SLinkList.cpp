@@ -105,6 +105,7 @@ std::unique_ptr<SBase> SLinkListBase::CeartNew() {
 }
 
 void SLinkListBase::DeleteItem(SBase& item) {
+    sb->ListDeleteItem(item.Key());
     item.Delete();
     sb->Delete(fmt::format(NextFormat, item.Key()));
     sb->Delete(fmt::format(PreviousFormat, item.Key()));

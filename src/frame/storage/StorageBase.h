@@ -17,6 +17,8 @@ public:
     virtual std::string GetSrting(const std::string& key, const std::string& def) = 0;
     virtual void Delete(const std::string& key) = 0;
     virtual void Save() = 0;
+    /// A stored list is about to delete the item under this key, whose values can still be read.
+    virtual void ListDeleteItem(const std::string& /*key*/) {}
 };
 
 }  // namespace MKBasic::Common

@@ -11,6 +11,7 @@
 #include "localmatch/player/PlayerBehaviour.h"
 #include "localmatch/player/PlayerEnterSite.h"
 #include "matchui/UIGame.h"
+#include "net/login/NetCenter.h"
 
 namespace EXName {
 namespace {
@@ -41,6 +42,10 @@ MKBasic::UI::UIMgr& Windows() {
     return *GameMgr::Instance().GameMain->WinMgr;
 }
 
+bool IsLoggedOut() {
+    return TNMain::Instance->curGameState() == TNMain::GameState::Login;
+}
+
 float Baseline() {
     return GameConfigMgr::GameData->CommonNumData.areaLength();
 }
@@ -55,6 +60,10 @@ void Stand(PlayerBehaviour& player, float x) {
 }
 
 }  // namespace
+
+void GameStateMgr::Init() {
+    NetCenter::OnBackLogine().Add(this, &GameStateMgr::OnBackLogine);
+}
 
 void GameStateMgr::SetGameState(EGameState next) {
     if (next == gameState) return;
@@ -175,7 +184,9 @@ void GameStateMgr::GameForceToExit() {
 }
 
 void GameStateMgr::OnBackLogine(AppState previous, AppState state) {
-    if (previous == AppState::LocalGame && state == AppState::Login) SetGameState(EGameState::ExitGame);
+    // The tutorial's matches leave the application's state as it is.
+    const bool isInMatch = previous == AppState::LocalGame || Match().SiteModel;
+    if (isInMatch && state == AppState::Login) SetGameState(EGameState::ExitGame);
 }
 
 void GameStateMgr::ExitGame() {
@@ -187,12 +198,12 @@ void GameStateMgr::ExitGame() {
 
 void GameStateMgr::GoHall() {
     TearDown();
-    GameMgr::Instance().OpenHall();
+    if (!IsLoggedOut()) GameMgr::Instance().OpenHall();
 }
 
 void GameStateMgr::GoSuperLeague() {
     TearDown();
-    Windows().CreateUIByPath(UIPathDefine::UISuperLeague);
+    if (!IsLoggedOut()) Windows().CreateUIByPath(UIPathDefine::UISuperLeague);
 }
 
 void GameStateMgr::TearDown() {
@@ -201,7 +212,7 @@ void GameStateMgr::TearDown() {
     playerBallType.clear();
     Time::SetScale(1);
 
-    TNMain::Instance->SetCurGameState(AppState::Hall);
+    if (!IsLoggedOut()) TNMain::Instance->SetCurGameState(AppState::Hall);
     if (!Windows().GetUIByPath(UIPathDefine::UIGuideView)) Windows().CloseAll();
     Match().ExitGame();
     EventManager::PostEvent(EventKey::Game_State_GoHall);

@@ -51,6 +51,8 @@ public:
     EGameMode GameMode = EGameMode::None;
 
 private:
+    void Init() override;
+
     void EnterGuide(int lesson);
     void TakeTheField();
     static void GameStart();

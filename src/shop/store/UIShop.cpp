@@ -66,6 +66,7 @@ void UIShop::OnCreate() {
     EventManager::RegisterEvent(EventKey::USER_DATA_Update,
                                 {this, [this] { UserDataUpdate(*UserData::Instance().MyRoleData); }});
     EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIShop::OnAdvertWatched});
+    GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
     SiteBG = GameMgr::Instance().Assets->Load<Template>(BackdropPath)->Instantiate();
     Util::SetTransformDefinLocal(*SiteBG);
 }
@@ -91,6 +92,7 @@ void UIShop::OnStart() {
     }
     GetNode().Require<Button>("LeftUp/Return")->onClick.Add(this, &UIShop::OnReturn);
     UserDataUpdate(*UserData::Instance().MyRoleData);
+    GameMgr::Report("Shop");
 }
 
 void UIShop::OnDestroy() {
@@ -107,6 +109,8 @@ void UIShop::OnValueChanged(int tab, bool isOn, bool isfirst) {
     ColseHintImg();
     lastIndex = PerRun<Remembered>().index = tab;
     SetListData(tab);
+    // The game keeps one advert ready, and the boxes have asked for theirs since the shop opened.
+    if (tab != Boxes) GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
     if (!ExitPersonal()) EventManager::PostEvent(EventKey::UIShop_OnItemViewChange);
     if (!isfirst) GameMgr::Instance().PlayClickAudio();
 }

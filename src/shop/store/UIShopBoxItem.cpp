@@ -34,7 +34,9 @@ void UIShopBoxItem::OnCreate() {
     uIShop->OnADCallBackEvent.Add(this, &UIShopBoxItem::OnADCallBackEvent);
 }
 
-void UIShopBoxItem::OnEnable() {}
+void UIShopBoxItem::OnEnable() {
+    GameMgr::Instance().LoadAD(EADTypeKestova::BoxReward);
+}
 
 void UIShopBoxItem::OnFrame() {
     if (isUpdate) ShowCounter();
@@ -153,6 +155,7 @@ void UIShopBoxItem::OnADCallBackEvent(int value) {
     if (!button || !IsAdvert(button->buyType) || !uIShop->TakeBoxAdvert(shopStruct->kind) || !CanOpen()) return;
     Box().StartCooldown();
     OpenBox(*button);
+    GameMgr::Report("ad_box");
 }
 
 std::string UIShopBoxItem::IntNumToStringNum(int number) {

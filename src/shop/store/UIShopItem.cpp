@@ -4,6 +4,7 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/view/ImageMaterial.h"
+#include "shop/roles/UIRole.h"
 
 using namespace Kestova;
 using XmlConfig::GameStore;
@@ -80,5 +81,6 @@ void UIShopItem::OnADCallBackEvent(int kind) {
 }
 
 void UIShopItem::GoToRole() const {
+    GameMgr::Instance().GameMain->WinMgr->CreateUIByPath<UIRole>(UIPathDefine::UIRole)->SelectRole(gameStore->shopKind);
     uIShop->Close();
 }

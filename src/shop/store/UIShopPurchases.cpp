@@ -115,13 +115,14 @@ bool UIShop::BuyWithAdverts(const GameStore& item) {
         ShopTexts::Toast(ShopTexts::UnlockedByAdverts);
         return true;
     }
+    if (GameMgr::Instance().PlayAD(EADTypeKestova::ShopSkin, item.shopKind)) curPlayingADKind = item.shopKind;
     OnADCallBackEvent(item.shopKind);
     GameMgr::Instance().PlayClickAudio();
     return false;
 }
 
 void UIShop::PlayBoxAdvert(int boxKind) {
-    boxOfAdvert = boxKind;
+    if (GameMgr::Instance().PlayAD(EADTypeKestova::BoxReward, BoxAdvert)) boxOfAdvert = boxKind;
 }
 
 bool UIShop::TakeBoxAdvert(int boxKind) {

@@ -1,0 +1,49 @@
+#include "server/Peers.h"
+
+#include <random>
+
+namespace Server {
+namespace {
+
+// Below the ports that the system gives to outgoing connections, so that a restart finds them free again.
+constexpr uint16_t LowestFreePort = 20000;
+constexpr uint16_t HighestFreePort = 32000;
+constexpr int MostTries = 20;
+
+}  // namespace
+
+/// Whatever listens. Each constructor fails when its port is taken, and all are then made anew on other ports.
+struct Peers::Servers {
+    Servers(Peers& peers, const Options& options) : platform(peers.loop, peers.users, options.address, peers.port) {}
+
+    PlatformServer platform;
+};
+
+Peers::Peers(const Options& options)
+    : folderLock(options.dataFolder, "server"), users(options.dataFolder / "users.db"), port(options.port) {
+    if (port == Options::AnyPort) {
+        ListenOnFreePorts(options);
+    } else {
+        servers = std::make_unique<Servers>(*this, options);
+    }
+}
+
+Peers::~Peers() = default;
+
+void Peers::ListenOnFreePorts(const Options& options) {
+    std::random_device chance;
+    for (int tries = 1; !servers; ++tries) {
+        port = std::uniform_int_distribution(LowestFreePort, HighestFreePort)(chance);
+        try {
+            servers = std::make_unique<Servers>(*this, options);
+        } catch (const Engine::Failure&) {
+            if (tries == MostTries) throw;
+        }
+    }
+}
+
+PlatformServer& Peers::Platform() const {
+    return servers->platform;
+}
+
+}  // namespace Server

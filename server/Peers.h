@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+
+#include "server/platform/PlatformServer.h"
+
+namespace Server {
+
+struct Options {
+    static constexpr uint16_t AnyPort = 0;
+
+    std::filesystem::path dataFolder;
+    std::string address = "127.0.0.1";
+    /// The platform server's. The game server takes the next, and the web side the one after.
+    uint16_t port = 18001;
+};
+
+/// All of the game's peers, in one process and on one data folder.
+class Peers {
+public:
+    /// They listen from here on, and answer once the loop runs. A port or a data folder that is taken is a `Failure`.
+    explicit Peers(const Options& options);
+    ~Peers();
+
+    uint16_t Port() const { return port; }
+    EventLoop& Loop() { return loop; }
+    PlatformServer& Platform() const;
+
+private:
+    struct Servers;
+
+    void ListenOnFreePorts(const Options& options);
+
+    Engine::FolderLock folderLock;
+    UserStore users;
+    EventLoop loop;
+    uint16_t port;
+    std::unique_ptr<Servers> servers;
+};
+
+}  // namespace Server

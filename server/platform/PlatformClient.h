@@ -1,0 +1,49 @@
+#pragma once
+
+#include "net/wire/LoginRecords.h"
+#include "net/wire/ProfileRecords.h"
+#include "server/net/Connection.h"
+
+namespace Server {
+
+class PlatformServer;
+
+/// One game at the platform server. Until it has logged on it may do nothing else, and after that it reaches only its
+/// own user's profile, whatever its messages name.
+class PlatformClient final : public Connection {
+public:
+    explicit PlatformClient(PlatformServer& platform) : server(platform) {}
+
+    /// 0 until it has logged on.
+    uint32_t UserId() const { return userId; }
+
+    // The game shows these texts in a message box, translated if its language table has them.
+    void SendSuccess(const std::string& text);
+    void SendFailure(const std::string& text);
+    /// Says that the user has logged on elsewhere, and hangs up.
+    void Eject();
+
+private:
+    void OnMessage(const MPInfo& message) override;
+    void OnClosed() override;
+
+    void OnLogonMessage(const MPInfo& message);
+    void LogOnVisitor(const CMD_MB_LogonVistor& logon);
+    void LogOnAccount(const CMD_GP_C_LogonAccount& logon);
+    void Accept(uint32_t user, const std::string& account, std::string_view digest);
+    void Refuse(const std::string& reason);
+
+    void BindAccount(const CMD_GP_C_BindAccount& binding);
+    void ChangeProfile(KestovaTCP::UserDataChange change);
+
+    /// Does slow work off the loop, and goes on with its result unless the client has left by then.
+    template <class Work, class Then>
+    void Hash(Work work, Then then);
+
+    PlatformServer& server;
+    uint32_t userId = 0;
+    /// A client has one password hashed at a time.
+    bool isHashing = false;
+};
+
+}  // namespace Server

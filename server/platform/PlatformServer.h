@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include "server/net/Listener.h"
+#include "server/platform/PlatformClient.h"
+#include "server/store/UserStore.h"
+
+namespace asio {
+class thread_pool;
+}
+
+namespace Server {
+
+/// Something more that the platform server offers to those who have logged on.
+class PlatformService {
+public:
+    virtual ~PlatformService() = default;
+
+    /// After the client has been told of its success.
+    virtual void OnLogon(PlatformClient&) {}
+    /// False for a message that is not this service's. A failure closes the client's connection.
+    virtual bool OnMessage(PlatformClient& client, const MPInfo& message) = 0;
+    /// The user's connection has ended, or is about to give way to a newer one.
+    virtual void OnLogoff(uint32_t /*userId*/) {}
+};
+
+/// The peer of the game's Login socket. It knows who is logged on: each user at most once. All of it runs on the loop.
+class PlatformServer {
+public:
+    /// Fails when it cannot listen there.
+    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port);
+    ~PlatformServer();
+
+    /// It must last for as long as the loop runs.
+    void AddService(PlatformService& service) { services.push_back(&service); }
+
+    /// Empty for a user who is not logged on.
+    Engine::Ref<PlatformClient> ClientOf(uint32_t userId) const;
+    /// For a game server's logon: whether this is the password digest of the user's last logon here. That still holds
+    /// while the user's connection to this server is down.
+    bool IsPasswordOf(uint32_t userId, std::string_view digest) const;
+
+    UserStore& Users() const { return users; }
+
+private:
+    friend class PlatformClient;
+
+    /// Runs `work` off the loop, and then what it returns on the loop.
+    void WorkAside(std::function<std::function<void()>()> work);
+    /// Throws out whoever was logged on as the client's user.
+    void Admit(PlatformClient& client, std::string_view digest);
+    void Release(const PlatformClient& client);
+
+    EventLoop& loop;
+    UserStore& users;
+    std::vector<PlatformService*> services;
+    std::map<uint32_t, Engine::Ref<PlatformClient>> loggedOn;
+    std::map<uint32_t, PasswordHash::Hash> lastDigests;
+    std::unique_ptr<asio::thread_pool> hashing;
+    Listener listener;
+};
+
+}  // namespace Server

@@ -1,0 +1,14 @@
+#include "app/GameTypes.h"
+#include "engine/scene/ComponentTypes.h"
+#include "net/login/GetVersionText.h"
+#include "net/login/LoginMessage.h"
+#include "rooms/login/UILogin.h"
+#include "rooms/login/UINetLoading.h"
+
+void AddLoginTypes() {
+    using ComponentTypes::Add;
+    Add<GetVersionText>("GetVersionText");
+    Add<LoginMessage>("LoginMessage");
+    Add<UILogin>("UILogin");
+    Add<UINetLoading>("UINetLoading");
+}
