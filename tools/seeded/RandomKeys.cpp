@@ -70,7 +70,7 @@ uint8_t RandomKeys::Strike(const KestoPlayer& player) {
     }
 
     const Ref<KestovaBehaviour> ball = BallToPlay(player);
-    if (!ball || player.MainBall()->lastAttackPlayer() == player.ChairType) return AttackKey;
+    if (!ball || player.MainBall()->LastStriker() == player.ChairType) return AttackKey;
     if (player.IsMeetSmashAttack() && OneIn(smashPatience)) return 0;
     const Fix64Vector2 offset = ball->BallPosition() - player.LogicPosition();
     return FixedPoint::Abs(offset.X) < Reach.X && offset.Y < Reach.Y ? 0 : AttackKey;

@@ -2,6 +2,7 @@
 #include "game/ball/IBallBehaviour.h"
 #include "lockstep/ball/KestovaBehaviour.h"
 #include "lockstep/match/GameStateMgr.h"
+#include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/AreaDetectionTool.h"
 #include "lockstep/player/FS_Animator.h"
 #include "lockstep/player/KestoPlayer.h"
