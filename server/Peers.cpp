@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "server/game/GameServer.h"
+#include "server/platform/PrivateRooms.h"
+
 namespace Server {
 namespace {
 
@@ -14,9 +17,16 @@ constexpr int MostTries = 20;
 
 /// Whatever listens. Each constructor fails when its port is taken, and all are then made anew on other ports.
 struct Peers::Servers {
-    Servers(Peers& peers, const Options& options) : platform(peers.loop, peers.users, options.address, peers.port) {}
+    Servers(Peers& peers, const Options& options)
+        : platform(peers.loop, peers.users, options.address, peers.port),
+          game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform)),
+          rooms(peers.loop, platform, game) {
+        platform.AddService(rooms);
+    }
 
     PlatformServer platform;
+    GameServer game;
+    PrivateRooms rooms;
 };
 
 Peers::Peers(const Options& options)
@@ -44,6 +54,14 @@ void Peers::ListenOnFreePorts(const Options& options) {
 
 PlatformServer& Peers::Platform() const {
     return servers->platform;
+}
+
+GameServer& Peers::Game() const {
+    return servers->game;
+}
+
+PrivateRooms& Peers::Rooms() const {
+    return servers->rooms;
 }
 
 }  // namespace Server

@@ -6,6 +6,9 @@
 
 namespace Server {
 
+class GameServer;
+class PrivateRooms;
+
 struct Options {
     static constexpr uint16_t AnyPort = 0;
 
@@ -25,6 +28,8 @@ public:
     uint16_t Port() const { return port; }
     EventLoop& Loop() { return loop; }
     PlatformServer& Platform() const;
+    GameServer& Game() const;
+    PrivateRooms& Rooms() const;
 
 private:
     struct Servers;

@@ -1,4 +1,5 @@
 #include "app/GameRun.h"
+#include "engine/Engine.h"
 #include "seeded/SeededDevice.h"
 
 namespace {

@@ -18,7 +18,7 @@ void SKAutoStop::OnUpdate() {
     KestoSkillBase::OnUpdate();
     if (!IsInUse() || !IsBallOnOwnSide() || player->BallPosition().Y > minHight) return;
     // The kick that starts the skill is itself a low ball on the owner's half.
-    if (MainBall()->lastAttackPlayer() == player->ChairType) return;
+    if (MainBall()->LastStriker() == player->ChairType) return;
     MainBall()->SetSmashPause(true);
     PlayerEffects::ShowBallStop(player->BallPosition().ToVector3());
     OnSkillExit();

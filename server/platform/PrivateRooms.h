@@ -1,0 +1,105 @@
+#pragma once
+
+#include <random>
+#include <set>
+
+#include "rooms/wire/RoomRecords.h"
+#include "server/platform/PlatformServer.h"
+
+namespace Server {
+
+class GameServer;
+
+/// The rooms in which two players meet for a match. A room closes when its last player leaves. After a match it is
+/// emptied and stays for a while under its number, so that the same two can come back to it.
+class PrivateRooms final : public PlatformService {
+public:
+    PrivateRooms(EventLoop& eventLoop, PlatformServer& platformServer, GameServer& gameServer)
+        : loop(eventLoop), platform(platformServer), game(gameServer) {}
+
+    void OnLogon(PlatformClient& client) override;
+    bool OnMessage(PlatformClient& client, const MPInfo& message) override;
+    void OnLogoff(uint32_t userId) override;
+
+    /// How long a room waits for its players after their match.
+    Clock::duration rematchWait = std::chrono::minutes(10);
+
+private:
+    using Result = GRMessage::ResultType_Private;
+
+    struct Seat {
+        /// 0 for a free seat.
+        uint32_t userId = 0;
+        bool isReady = false;
+        Bytes userData;
+    };
+
+    struct Room {
+        explicit Room(EventLoop& loop) : next(loop) {}
+
+        /// User 0 finds a free seat.
+        Seat* SeatOf(uint32_t userId);
+        uint8_t Count() const;
+        GRMessage::CMD_GP_S_PlazaRoomInfo Info() const { return {id, name, status, Count()}; }
+        GRMessage::CMD_GP_S_PlazaRoomUserEnter Entry(const Seat& seat) const;
+        bool IsPlaying() const { return status == GRMessage::PlazaRoomStatus_Playing; }
+
+        uint32_t id = 0;
+        std::string name;
+        /// Only its fingerprint is kept.
+        PasswordHash::Hash password;
+        bool isPublic = true;
+        GRMessage::PlazaRoomStatus status = GRMessage::PlazaRoomStatus_Ready;
+        std::array<Seat, 2> seats;
+        uint32_t host = 0;
+        /// Sends the notice of the start, or closes a room that nobody came back to.
+        Timer next;
+    };
+
+    void SendList(PlatformClient& client, uint16_t kind);
+    Result Create(uint32_t userId, const GRMessage::CMD_GP_C_RequestCreateGame_Select& request);
+    Result Join(uint32_t userId, const GRMessage::CMD_GP_C_RequestJoinGame_Select& request);
+    void AnswerEntry(PlatformClient& client, int subId, Result result);
+
+    bool OnRoomMessage(PlatformClient& client, const MPInfo& message);
+    /// Serves a request about the room that the user is waiting in, and answers it.
+    template <class Request>
+    bool InOwnRoom(PlatformClient& client, const MPInfo& message,
+                   Result (PrivateRooms::*serve)(Room&, uint32_t, const Request&));
+    Result Kick(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomKickUser& request);
+    Result Dismiss(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomHostDismiss&);
+    Result Leave(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomUserLeave&);
+    Result SetReady(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomUserReady& request);
+    Result ChangeData(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomUserChangeData& request);
+    Result Start(Room& room);
+    void EndMatch(uint32_t roomId);
+
+    void SeatUser(Room& room, uint32_t userId, const Bytes& userData);
+    void Unseat(Room& room, uint32_t userId, GRMessage::UserLeaveRoomReason reason);
+    void LeaveAnyRoom(uint32_t userId, GRMessage::UserLeaveRoomReason reason);
+    void SendEverybodyOut(Room& room, GRMessage::PlazaRoomCloseReason reason);
+    void Close(Room& room, GRMessage::PlazaRoomCloseReason reason);
+
+    Room* RoomOf(uint32_t userId);
+    bool IsPlaying(uint32_t userId);
+    uint32_t UnusedNumber();
+
+    template <class T>
+    void Tell(uint32_t userId, int subId, const T& record) const;
+    template <class T>
+    void TellRoom(const Room& room, int subId, const T& record) const;
+    template <class T>
+    void TellList(const Room& room, int subId, const T& record) const;
+
+    EventLoop& loop;
+    PlatformServer& platform;
+    GameServer& game;
+    std::map<uint32_t, Room> rooms;
+    /// From a user to the number of his room.
+    std::map<uint32_t, uint32_t> seated;
+    /// The users who have the list open.
+    std::set<uint32_t> browsing;
+    std::mt19937 numbers{std::random_device{}()};
+};
+
+}  // namespace Server
