@@ -83,7 +83,7 @@ TEST_F(NetworkedMatchTest, IsSettledOnceFromTheOwnSide) {
     };
     for (const auto& match : cases) {
         SCOPED_TRACE(match.rounds);
-        UserData::Instance().SetGradingLevel(5);
+        UserData::Instance().SetGradingLevel(20);
         const int played = Profile().StandingsData.allGameCounts.Value();
         Begin(match.own);
         Book(match.rounds);
@@ -96,7 +96,7 @@ TEST_F(NetworkedMatchTest, IsSettledOnceFromTheOwnSide) {
         EXPECT_EQ(Match().UIGameSettleViewData->chair, match.winner);
         EXPECT_EQ(Match().UIGameSettleViewData->isWin, isWin);
         EXPECT_EQ(Match().CurVictoryType, match.victory);
-        EXPECT_EQ(Profile().gradingLevel.Value(), isWin ? 6 : 4);
+        EXPECT_EQ(Profile().gradingLevel.Value(), isWin ? 21 : 19);
         EXPECT_EQ(Profile().StandingsData.allGameCounts.Value(), played + 1);
         StepFrames();
     }

@@ -37,7 +37,7 @@ FixedPoint Search(const CubicBezier& curve, FixedPoint x) {
         } else {
             below = FixedPoint::Max(below, t);
         }
-        const FixedPoint stepped = excess > 0 ? t * Half : t + t * Half;
+        const FixedPoint stepped = excess > 0 ? t * Half : FixedPoint::Min(t + t * Half, 1);
         t = pass < SteppingPasses ? stepped : (below + above) * Half;
     }
     return t;

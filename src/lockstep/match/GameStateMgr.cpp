@@ -146,11 +146,8 @@ void GameStateMgr::ExitGame() {
     Unfreeze();
     GameMgr::Instance().SoundEffectManger->ClearAllEffect();
     CameraControl::Instance().ResetTransform();
-    if (MiniKestovaData::GetGradingLevel() != Match().enterGameGrading) {
-        Windows().CreateUIByPath(UIPathDefine::UIGameOverGrading);
-    } else {
-        GoHall();
-    }
+    const bool isGradingNew = MiniKestovaData::GetGradingLevel() != Match().enterGameGrading;
+    if (!isGradingNew || !Windows().CreateUIByPath(UIPathDefine::UIGameOverGrading)) GoHall();
     EventManager::PostEvent(EventKey::Game_State_Exit);
     GameMgr::ReportPlayTime();
 }
