@@ -4,6 +4,7 @@
 
 #include "server/game/GameServer.h"
 #include "server/platform/PrivateRooms.h"
+#include "server/platform/ServerList.h"
 
 namespace Server {
 namespace {
@@ -21,11 +22,14 @@ struct Peers::Servers {
         : platform(peers.loop, peers.users, options.address, peers.port),
           game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform)),
           rooms(peers.loop, platform, game) {
+        // The list first: a room that is told of at the logon already names the game server.
+        platform.AddService(list);
         platform.AddService(rooms);
     }
 
     PlatformServer platform;
     GameServer game;
+    ServerList list{game};
     PrivateRooms rooms;
 };
 

@@ -18,6 +18,7 @@
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
+#include "rooms/table/GameRoom.h"
 #include "services/adverts/ADCenter.h"
 #include "services/analytics/ICMgr.h"
 #include "services/web/RankConnect.h"
@@ -69,6 +70,7 @@ void GameMgr::OnFrame() {
     if (GameConfigMgr::GameMainConfig().testInput) FollowDeveloperKeys(*this);
     EXGameData->OnUpdate();
     RankNetMgr->OnUpdate();
+    GameRoom::Instance().OnUpdate();
     ADCenter->OnUpdate();
 }
 

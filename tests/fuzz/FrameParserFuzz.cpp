@@ -40,7 +40,8 @@ Bytes Framed(ByteView payload, uint32_t copies) {
     Bytes stream;
     PacketParser parser(queue, queue, stream, ByteMaps());
     MessagePacker packer;
-    while (copies-- > 0) parser.SendHandle(packer.SerializeTo({.nIndex = copies, .data = {payload.begin(), payload.end()}}));
+    while (copies-- > 0)
+        parser.SendHandle(packer.SerializeTo({.nIndex = copies, .data = {payload.begin(), payload.end()}}));
     queue.Read(stream, queue.Length());
     return stream;
 }

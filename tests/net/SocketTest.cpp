@@ -48,7 +48,8 @@ struct EchoServer {
     };
 
     explicit EchoServer(const Server::ConnectionLimits& limits = {})
-        : listener(loop, "127.0.0.1", 0, [this] { return std::make_unique<Client>(*this); }, limits) {}
+        : listener(
+              loop, "127.0.0.1", 0, [this] { return std::make_unique<Client>(*this); }, limits) {}
 
     std::atomic<size_t> counted = 0;
     std::atomic<int> closed = 0;
@@ -76,12 +77,9 @@ TEST(ServerConnection, ABadClientLosesOnlyItsOwnConnection) {
         gap.insert(gap.end(), frame.begin(), frame.end());
     }
     const std::map<std::string, Bytes> faults{
-        {"an impossible size", {1, 0, 3, 0}},
-        {"a failed check", {1, 1, 4, 0}},
-        {"no message head", {0, 0, 5, 0, 7}},
-        {"a short record", ScriptedClient::Frame({7, NeedNumber, 0, 1, {1, 2}})},
-        {"an index that never comes", gap},
-        {"more than it reads", ScriptedClient::Frame({7, Flood, 0, 1})},
+        {"an impossible size", {1, 0, 3, 0}}, {"a failed check", {1, 1, 4, 0}},
+        {"no message head", {0, 0, 5, 0, 7}}, {"a short record", ScriptedClient::Frame({7, NeedNumber, 0, 1, {1, 2}})},
+        {"an index that never comes", gap},   {"more than it reads", ScriptedClient::Frame({7, Flood, 0, 1})},
     };
     for (const auto& [name, bytes] : faults) {
         SCOPED_TRACE(name);
@@ -107,7 +105,8 @@ TEST(ServerConnection, SilentAndSurplusClientsAreCut) {
 
 struct Sockets : testing::Test, Object {
     Sockets() {
-        sockets.AddSession(Login, std::make_shared<SingleSession>(Login, sockets.Service(), sockets.MessageDispatch(), 60));
+        sockets.AddSession(Login,
+                           std::make_shared<SingleSession>(Login, sockets.Service(), sockets.MessageDispatch(), 60));
         sockets.AddSocketErrorCallBack([this](enSocketType, int code) { heard.push_back(code); });
         sockets.RegisterRequest(7, Echo, Login, {this, &Sockets::OnNumber});
     }
