@@ -16,5 +16,6 @@ void AddGameTypes() {
     AddGrowthTypes();
     AddMatchScreenTypes();
     AddShopTypes();
+    AddPrivateRoomTypes();
     AddHallTypes();
 }

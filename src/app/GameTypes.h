@@ -18,4 +18,5 @@ void AddLeagueTypes();
 void AddGrowthTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
+void AddPrivateRoomTypes();
 void AddHallTypes();

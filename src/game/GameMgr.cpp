@@ -18,6 +18,7 @@
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
+#include "rooms/private/GameRoomMgr.h"
 #include "rooms/table/GameRoom.h"
 #include "services/adverts/ADCenter.h"
 #include "services/analytics/ICMgr.h"
@@ -63,6 +64,10 @@ void GameMgr::OnStart() {
 
     if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
     ADInit();
+    GameRoomMgr& rooms = GameRoomMgr::Ins();
+    rooms.GameOpen = true;
+    // The server has reported an online match that is still waiting for this player.
+    if (rooms.m_roominfo.id > 0) return rooms.RejoinMatch();
     OpenHall();
 }
 
