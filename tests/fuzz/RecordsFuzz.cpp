@@ -22,6 +22,8 @@ void RoundTrip(ByteView body) {
     if (!record) return;
     Bytes first, second;
     Require(Packet::ToData(*record, first, SIZE_MAX));
+    // A record may refuse its own values by writing nothing.
+    if (first.empty()) return;
     Require(Packet::ToData(Packet::Deserialize<T>(first).value(), second, SIZE_MAX));
     Require(first == second);
 }
