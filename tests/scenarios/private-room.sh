@@ -5,6 +5,8 @@ source "$(dirname "$0")/../support/rooms.sh"
 start_server
 start_game ann --real-time
 start_game bo --real-time --lang zh --size 1024x768
+tell ann "until UIHall 60" "put PlayerData_playerGold 1200" "wait 1" "tap UIHall/Role" "wait 0.6" "tap UIRole/Role1" \
+    "wait 0.2" "tap UIRole/Buy" "wait 1" "key Escape down" "key Escape up"
 open_rooms ann
 open_rooms bo
 tell ann "shot main.png"
@@ -24,7 +26,8 @@ join_room bo
 tell ann "until Seat1/Kick 60" "gone UILoading 60" "key Escape down" "key Escape up" "until Main/Create"
 tell bo "until Seat1/HostTag 60"
 join_room ann
-tell bo "until Seat0/Kick 60" "wait 0.3" "shot new-host.png"
+tell ann "tap Inside/Role1" "until Seat0/Player10000 60" "gone UILoading 60" "wait 0.3" "shot other-role.png"
+tell bo "until Seat0/Player10000 60" "wait 0.3" "shot new-host.png"
 
 quit ann
 quit bo
