@@ -4,6 +4,9 @@
 
 #include "server/game/GameServer.h"
 #include "server/platform/PrivateRooms.h"
+#include "server/platform/ServerList.h"
+#include "server/web/WebServer.h"
+#include "server/web/WebService.h"
 
 namespace Server {
 namespace {
@@ -20,17 +23,25 @@ struct Peers::Servers {
     Servers(Peers& peers, const Options& options)
         : platform(peers.loop, peers.users, options.address, peers.port),
           game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform)),
-          rooms(peers.loop, platform, game) {
+          rooms(peers.loop, platform, game),
+          web(*peers.webService, options.address, peers.port + 2) {
+        // The list first: a room that is told of at the logon already names the game server.
+        platform.AddService(list);
         platform.AddService(rooms);
     }
 
     PlatformServer platform;
     GameServer game;
+    ServerList list{game};
     PrivateRooms rooms;
+    WebServer web;
 };
 
 Peers::Peers(const Options& options)
-    : folderLock(options.dataFolder, "server"), users(options.dataFolder / "users.db"), port(options.port) {
+    : folderLock(options.dataFolder, "server"),
+      users(options.dataFolder / "users.db"),
+      webService(std::make_unique<WebService>(options.dataFolder)),
+      port(options.port) {
     if (port == Options::AnyPort) {
         ListenOnFreePorts(options);
     } else {

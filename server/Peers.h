@@ -8,6 +8,7 @@ namespace Server {
 
 class GameServer;
 class PrivateRooms;
+class WebService;
 
 struct Options {
     static constexpr uint16_t AnyPort = 0;
@@ -38,6 +39,7 @@ private:
 
     Engine::FolderLock folderLock;
     UserStore users;
+    std::unique_ptr<WebService> webService;
     EventLoop loop;
     uint16_t port;
     std::unique_ptr<Servers> servers;

@@ -18,5 +18,6 @@ void AddGameTypes() {
     AddGrowthTypes();
     AddMatchScreenTypes();
     AddShopTypes();
+    AddPrivateRoomTypes();
     AddHallTypes();
 }

@@ -20,4 +20,5 @@ void AddLeagueTypes();
 void AddGrowthTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
+void AddPrivateRoomTypes();
 void AddHallTypes();

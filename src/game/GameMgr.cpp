@@ -21,6 +21,8 @@
 #include "lockstep/match/GameStateMgr.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/IPlayerBehaviour.h"
+#include "rooms/private/GameRoomMgr.h"
+#include "rooms/table/GameRoom.h"
 #include "services/adverts/ADCenter.h"
 #include "services/analytics/ICMgr.h"
 #include "services/web/RankConnect.h"
@@ -66,6 +68,10 @@ void GameMgr::OnStart() {
 
     if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
     ADInit();
+    GameRoomMgr& rooms = GameRoomMgr::Ins();
+    rooms.GameOpen = true;
+    // The server has reported an online match that is still waiting for this player.
+    if (rooms.m_roominfo.id > 0) return rooms.RejoinMatch();
     OpenHall();
 }
 
@@ -73,6 +79,7 @@ void GameMgr::OnFrame() {
     if (GameConfigMgr::GameMainConfig().testInput) FollowDeveloperKeys(*this);
     EXGameData->OnUpdate();
     RankNetMgr->OnUpdate();
+    GameRoom::Instance().OnUpdate();
     ADCenter->OnUpdate();
 }
 

@@ -31,6 +31,10 @@ struct HostCalendar {
     std::optional<DateTime> start;
 };
 
+DateTime SystemUtc() {
+    return DateTime::UnixEpoch() + chrono::floor<Ticks>(chrono::system_clock::now().time_since_epoch());
+}
+
 Ticks TimeRun() {
     return chrono::round<Ticks>(chrono::duration<double>(Time::RealNow()));
 }
@@ -104,15 +108,18 @@ DateTime DateTime::Date() const {
 
 DateTime Calendar::UtcNow() {
     if (const std::optional<DateTime>& start = PerRun<HostCalendar>().start) return *start + TimeRun();
-    return DateTime::UnixEpoch() + chrono::floor<Ticks>(chrono::system_clock::now().time_since_epoch());
+    return SystemUtc();
 }
 
 DateTime Calendar::Now() {
-    if (PerRun<HostCalendar>().start) return UtcNow();
+    return PerRun<HostCalendar>().start ? UtcNow() : SystemNow();
+}
+
+DateTime Calendar::SystemNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return UtcNow() + chrono::seconds(local.tm_gmtoff);
+    return SystemUtc() + chrono::seconds(local.tm_gmtoff);
 }
 
 void Calendar::Set(DateTime now) {

@@ -46,6 +46,8 @@ namespace Calendar {
 
 DateTime Now();
 DateTime UtcNow();
+/// The system's local time, whatever a host has set. Any thread may ask.
+DateTime SystemNow();
 
 /// From here on the calendar runs from `now` with the frames' real time, and local time is UTC.
 void Set(DateTime now);

@@ -5,6 +5,7 @@
 #include "net/transport/IPConfig.h"
 #include "net/transport/LogHelper.h"
 #include "net/transport/NetMgr.h"
+#include "rooms/private/GameRoomMgr.h"
 #include "services/web/HallConnect.h"
 #include "services/web/NetMgr.h"
 
@@ -22,6 +23,7 @@ void TNMain::OnCreate() {
     if (isOnlineGame) IPConfig::InitIPConfig();
     LogHelper::Init();
     HallNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::GameDataUrl());
+    GameRoomMgr::Ins().Init();
     HallConnect::Instance().RequestData();
     GameCenter->SwitchGame("Kestova");
 }

@@ -15,6 +15,8 @@
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
 #include "rooms/login/UINetLoading.h"
+#include "rooms/table/GameList.h"
+#include "rooms/table/GameRoom.h"
 
 using namespace NetMessages;
 using MKBasic::Net::enSocketType;
@@ -78,6 +80,7 @@ Logon NewLogon() {
 
 NetCenter::NetCenter(MKBasic::Net::NetMgr& manager) : sockets(manager) {
     sockets.CheckSendMessage = std::bind_front(&NetCenter::CheckSendMessage, this);
+    GameList::Instance();
     const auto handle = [this](int main, int sub, auto method) {
         sockets.RegisterRequest(main, sub, LoginSocket, {this, method});
     };
@@ -127,11 +130,12 @@ void NetCenter::Remember(const std::string& newAccount, const std::string& newPa
 }
 
 bool NetCenter::CheckSendMessage(enSocketType type, int main, int sub) const {
-    if (type != LoginSocket) return true;
-    const bool isLogon =
+    const bool isPlatformLogon =
         (main == MDM_MB_LOGON && sub == SUB_GP_LOGON_VISTOR) || (main == MDM_GP_Custom && sub == SUB_GP_C_LogonAccount);
-    if (isLogon && IsloginState) Say(Util::LoadLibrary(LoginText::LoggedInAlready));
-    return isLogon != IsloginState;
+    const bool isLogon = type == LoginSocket ? isPlatformLogon : main == MDM_GR_LOGON && sub == SUB_GR_LOGON_MOBILE;
+    const bool isLoggedOn = type == LoginSocket ? IsloginState : GameRoom::Instance().IsGameLoginState;
+    if (isLogon && isLoggedOn) Say(Util::LoadLibrary(LoginText::LoggedInAlready));
+    return isLogon != isLoggedOn;
 }
 
 void NetCenter::StartLogin(const std::string& account, const std::string& secret) {

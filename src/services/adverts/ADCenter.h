@@ -29,6 +29,7 @@ public:
     void Clear();
     void OnUpdate();
 
+    bool IsDownloading() const { return webquest.has_value(); }
     Ref<ADRule> GetRule(int id) const;
     Ref<ADOuterwear> GetADOByADId(const std::string& unitId) const;
 

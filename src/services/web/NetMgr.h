@@ -45,6 +45,7 @@ public:
     void ResisterErrorListener(ErrorListener listener) { ErrorCall.Add(std::move(listener)); }
     void UnResisterErrorListener(const ErrorListener& listener) { ErrorCall.Remove(listener); }
 
+    bool IsWaiting() const { return webchannel.IsWaiting(); }
     void OnUpdate() { webchannel.OnUpdate(); }
     /// Aborts what is pending, and forgets the listeners.
     void Clear();

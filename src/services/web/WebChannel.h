@@ -21,6 +21,7 @@ public:
     void Send(std::string url, std::string data, Answer callback);
     void Get(std::string url, Answer callback);
 
+    bool IsWaiting() const { return !ssPool.empty(); }
     /// Answers the requests that have finished, in the order in which they were sent.
     void OnUpdate();
     /// Aborts them all.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/platform/Database.h"
+#include "services/wire/Reports.h"
+#include "services/wire/WebMessages.h"
+
+namespace Server {
+
+/// The leaderboards, the exchange codes that are spent, and the latest analytics events. A device's id is its
+/// visitor's password, so only its fingerprint is kept; and a row belongs to the device that sent it, so nobody can
+/// change another's.
+class WebStore {
+public:
+    explicit WebStore(const std::filesystem::path& file);
+
+    void Submit(const GameRank& entry);
+    /// The best rows, and the asker's own place. Of two equal values the older is ahead.
+    GameRankList Board(const PlayerRankDataQuest& quest);
+    /// Renames the user who was last heard from on the device.
+    void Rename(const std::string& machine, const std::string& nickName);
+    void SetCountry(const std::string& machine, int countryId);
+
+    /// False for a code that was spent before.
+    bool Spend(const std::string& code, int userId);
+    void Record(const IC::IcQuv::IcQuvStruct& event);
+
+private:
+    void NoteUser(const Engine::Database::Blob& device, int userId);
+
+    Engine::Database database;
+};
+
+}  // namespace Server

@@ -1,1 +1,0 @@
-#include "server/web/WebStore.h"

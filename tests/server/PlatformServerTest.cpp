@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "engine/core/Digest.h"
+#include "net/wire/NetMessages.h"
+#include "support/ScriptedClient.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace NetMessages;
+using KestovaTCP::UserData;
+using KestovaTCP::UserDataChange;
+using MKBasic::Net::Bytes;
+using MKBasic::Net::Packet;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+CMD_MB_LogonVistor VisitorLogon(std::string_view device) {
+    CMD_MB_LogonVistor logon;
+    logon.Account = logon.MachineID = Md5Hex(device);
+    return logon;
+}
+
+UserDataChange Gold(int amount) {
+    UserDataChange change;
+    change.changeType = KestovaTCP::UserDataType_Base;
+    change.playerData.playerGold = amount;
+    return change;
+}
+
+struct Player : ScriptedClient {
+    explicit Player(const TestServer& server) : ScriptedClient(server.Port()) {}
+    Player(const TestServer& server, std::string_view device) : Player(server) {
+        Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon(device));
+        ExpectWelcome();
+    }
+
+    void ExpectWelcome() {
+        profile = Expect<UserData>(MDM_GP_Custom, SUB_GP_S_UpdateUserData);
+        id = Expect<CMD_MB_LogonSuccess>(MDM_MB_LOGON, SUB_MB_LOGON_SUCCESS).nIDUser;
+        Settle();
+    }
+
+    void LogOn(const std::string& account, std::string_view password) {
+        CMD_GP_C_LogonAccount logon;
+        logon.szAccounts = account;
+        logon.szPassword = Md5Hex(password);
+        Send(MDM_GP_Custom, SUB_GP_C_LogonAccount, logon);
+    }
+
+    void AskToBind(uint32_t user, const std::string& account, const std::string& digest) {
+        Send(MDM_GP_Custom, SUB_GP_C_BindAccount, CMD_GP_C_BindAccount{user, account, digest, "", "", 0});
+    }
+
+    bool Bind(const std::string& account, const std::string& digest) {
+        AskToBind(id, account, digest);
+        return Receive().value().Is(MDM_GP_USER_SERVICE, SUB_GP_OPERATE_SUCCESS);
+    }
+
+    void Change(const UserDataChange& change) { Send(MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, change); }
+
+    UserData profile;
+    uint32_t id = 0;
+};
+
+struct PlatformServerTest : testing::Test {
+    bool IsPasswordOf(uint32_t user, std::string_view password) {
+        return server.Ask([&](Server::Peers& peers) { return peers.Platform().IsPasswordOf(user, Md5Hex(password)); });
+    }
+
+    TestServer server;
+};
+
+TEST_F(PlatformServerTest, AClientChangesOnlyItsOwnProfileAndThatOutlastsTheServer) {
+    Player ann(server, "ann"), bob(server, "bob");
+    EXPECT_EQ(ann.profile.playerData.level, 0);
+    EXPECT_EQ(ann.profile.skillData.skillList.at(0).kind, ann.profile.playerData.curCommonSkill);
+    EXPECT_EQ(ann.profile.skillData.skillList.at(1).kind, ann.profile.playerData.curMediumSkill);
+
+    UserDataChange forged = Gold(70);
+    forged.MakeMask(KestovaTCP::UserDataType_Account);
+    forged.accountData.userid = static_cast<int32_t>(bob.id);
+    ann.Change(forged);
+    const auto echo = ann.Expect<UserDataChange>(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange);
+    EXPECT_EQ(echo.accountData.userid, static_cast<int32_t>(ann.id));
+
+    server.Start();
+    const Player annAgain(server, "ann"), bobAgain(server, "bob");
+    EXPECT_EQ(annAgain.id, ann.id);
+    EXPECT_EQ(annAgain.profile.accountData.userid, static_cast<int32_t>(ann.id));
+    EXPECT_EQ(annAgain.profile.playerData.playerGold, 70);
+    EXPECT_EQ(bobAgain.profile.playerData.playerGold, 0);
+}
+
+TEST_F(PlatformServerTest, AnAccountLeadsToItsProfileFromAnyDeviceAndThrowsOutTheEarlierOne) {
+    const std::string name = "Ann'); --", digest = Md5Hex("secret");
+    Player ann(server, "ann"), bob(server, "bob");
+    EXPECT_FALSE(ann.Bind(" ", digest));
+    EXPECT_FALSE(ann.Bind(name, ""));
+    EXPECT_TRUE(ann.Bind(name, digest));
+    EXPECT_FALSE(ann.Bind("second", digest));
+    EXPECT_FALSE(bob.Bind("ANN'); --", digest));
+    EXPECT_TRUE(IsPasswordOf(ann.id, Md5Hex("ann")));
+    EXPECT_FALSE(IsPasswordOf(bob.id, Md5Hex("ann")));
+
+    Player elsewhere(server);
+    for (const auto& [account, password] : {std::pair(name, "guess"), {"nobody", "secret"}, {"' OR ''='", "secret"}}) {
+        elsewhere.LogOn(account, password);
+        elsewhere.Expect(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE);
+    }
+    elsewhere.LogOn(name, "secret");
+    elsewhere.ExpectWelcome();
+    EXPECT_EQ(elsewhere.id, ann.id);
+    EXPECT_EQ(ann.Expect<CMD_CM_SystemMessageNew>(MDM_CM_SYSTEM, SUB_CM_SystemMessage).wType, 0x402);
+    EXPECT_THAT(ann.AwaitClose(), IsEmpty());
+    ann.Close();
+    EXPECT_TRUE(IsPasswordOf(ann.id, "secret"));
+    EXPECT_TRUE(server.Ask([&](Server::Peers& peers) { return peers.Platform().ClientOf(ann.id)->IsOpen(); }));
+
+    server.Stop();
+    std::ifstream file(server.DataFolder() / "users.db");
+    const std::string stored(std::istreambuf_iterator<char>(file), {});
+    EXPECT_THAT(stored, testing::AllOf(HasSubstr(name), Not(HasSubstr(digest)), Not(HasSubstr(Md5Hex("ann")))));
+}
+
+TEST_F(PlatformServerTest, AClientThatMisbehavesLosesItsConnectionAndNothingElse) {
+    Player bystander(server, "bystander");
+    UserDataChange hoard;
+    hoard.changeType = KestovaTCP::UserDataType_Goods;
+    for (int id = 0; id < 2040; ++id) hoard.goodsDataChange.insert.push_back({id, 1});
+
+    const std::function<void(Player&)> offences[] = {
+        [](Player& player) {
+            player.SendBytes(Bytes{1, 0, 2, 0});
+        },
+        [](Player& player) {
+            player.Send(MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, Bytes{1, 0, 0, 0, 9});
+        },
+        [](Player& player) {
+            player.Send(MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, Bytes{4, 0, 0, 0, 9, 9, 9, 9});
+        },
+        [&](Player& player) { player.Change(hoard); },
+        [&](Player& player) { player.AskToBind(bystander.id, "mine", Md5Hex("now")); },
+    };
+    for (const auto& offend : offences) {
+        Player offender(server, "offender");
+        EXPECT_THAT(offender.profile.goodsData.goodItemList, IsEmpty());
+        offend(offender);
+        EXPECT_THAT(offender.AwaitClose(), IsEmpty());
+    }
+
+    Player stranger(server);
+    stranger.Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, CMD_MB_LogonVistor());
+    stranger.Expect(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE);
+    stranger.Change(Gold(1));
+    EXPECT_THAT(stranger.AwaitClose(), IsEmpty());
+
+    EXPECT_TRUE(bystander.Bind("mine", Md5Hex("own")));
+}
+
+TEST_F(PlatformServerTest, MessagesMayComeByteByByteAndOutOfOrder) {
+    Player slow(server);
+    const auto trickle = [&](uint32_t index, int main, int sub, const auto& record) {
+        const Bytes data = Packet::ByteArray(record).value();
+        for (const uint8_t byte : Player::Frame({.mainId = main, .subId = sub, .nIndex = index, .data = data})) {
+            slow.SendBytes(Bytes{byte});
+        }
+    };
+    trickle(2, MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, Gold(5));
+    trickle(1, MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon("slow"));
+    trickle(2, MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, Gold(5));
+    slow.ExpectWelcome();
+    EXPECT_EQ(server.ProfileOf(slow.id).playerData.playerGold, 5);
+}
+
+}  // namespace
