@@ -25,9 +25,9 @@ TEST_F(DeterminismTest, SeededMatchesMeetTheRecordedDigest) {
     }
     EXPECT_EQ(digest, RecordedDigest);
 
-    for (const char* occurrence : {"strike HeadAttack", "strike SmashAttack", "knock-down", "ultimate 10000",
-                                   "ultimate 20000", "ultimate 30000", "ultimate 40000", "ultimate 50000",
-                                   "ultimate 60000", "skill 300", "skill 400", "skill 500", "skill 1200"}) {
+    for (const char* occurrence :
+         {"strike HeadAttack", "strike SmashAttack", "knock-down", "ultimate 10000", "ultimate 20000", "ultimate 30000",
+          "ultimate 40000", "ultimate 50000", "ultimate 60000", "skill 300", "skill 400", "skill 500", "skill 1200"}) {
         EXPECT_GT(device.tally[occurrence], 0) << occurrence;
     }
 }

@@ -126,17 +126,21 @@ TEST_P(NetSkillTest, ConditionsReadTheStrikesAndTheStamina) {
     Steps(1);
     // Each letter is a stroke: kick, header, smash, or a kick after walking.
     const std::tuple<ESkillTriggerID, int, std::string_view, std::string_view> cases[] = {
-        {skill_1000, 100, "sssks", "..x.."},       {skill_2000, 100, "kh", "xx"}, {skill_3000, 100, "khs", ".x."},
-        {skill_3000, 40, "khs", "xx."},            {skill_3000, 10, "k", "."},    {skill_4000, 100, "khs", "..."},
-        {skill_5000, 10, "khs", "xx."},            {skill_5000, 100, "kh", ".x"}, {skill_7000, 100, "kkwkk", ".x..x"},
-        {skill_8000, 100, "kkkkkskkk", "..x.....x"}, {skill_9000, 4, "k", "x"},     {skill_9000, 5, "k", "."},
+        {skill_1000, 100, "sssks", "..x.."}, {skill_2000, 100, "kh", "xx"},
+        {skill_3000, 100, "khs", ".x."},     {skill_3000, 40, "khs", "xx."},
+        {skill_3000, 10, "k", "."},          {skill_4000, 100, "khs", "..."},
+        {skill_5000, 10, "khs", "xx."},      {skill_5000, 100, "kh", ".x"},
+        {skill_7000, 100, "kkwkk", ".x..x"}, {skill_8000, 100, "kkkkkskkk", "..x.....x"},
+        {skill_9000, 4, "k", "x"},           {skill_9000, 5, "k", "."},
     };
     for (const auto& [condition, stamina, strokes, expected] : cases) {
         SkillTriggerData counts;
         Me().SetPowerValue(stamina);
         std::string met;
         for (const char letter : strokes) {
-            const Stroke stroke = letter == 's' ? Stroke::SmashAttack : letter == 'h' ? Stroke::HeadAttack : Stroke::FootAttack;
+            const Stroke stroke = letter == 's'   ? Stroke::SmashAttack
+                                  : letter == 'h' ? Stroke::HeadAttack
+                                                  : Stroke::FootAttack;
             Me().logic.curAttackState = stroke;
             counts.CountStrike(stroke, letter == 'w');
             met += counts.IsMet(condition, Me()) ? 'x' : '.';

@@ -17,7 +17,9 @@ protected:
     static WinType MyWin() { return GetParam() == Chair::Left ? WinType::WinChair0 : WinType::WinChari1; }
 
     /// On the own half for a positive distance from the net.
-    static Fix64Vector2 At(float distance, float height) { return {Me().Side() * FixedPoint(distance), FixedPoint(height)}; }
+    static Fix64Vector2 At(float distance, float height) {
+        return {Me().Side() * FixedPoint(distance), FixedPoint(height)};
+    }
     static float Distance(Fix64Vector2 point) { return (point.X * Me().Side()).ToFloat(); }
 
     /// A unit takes ten steps, and a second of walking costs 10 of the stamina, of which standing regains 4.
@@ -56,6 +58,7 @@ protected:
     static int Task(int id) { return Kestova::UserData::Instance().GetUserTaskData(id); }
 };
 
-#define FROM_BOTH_CHAIRS(Suite)                                                                                      \
-    INSTANTIATE_TEST_SUITE_P(Chairs, Suite, testing::Values(Kestova::EPlayerChair::Left, Kestova::EPlayerChair::Right), \
+#define FROM_BOTH_CHAIRS(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(Chairs, Suite,                                                              \
+                             testing::Values(Kestova::EPlayerChair::Left, Kestova::EPlayerChair::Right), \
                              [](const auto& test) { return NameOf(test.param); })

@@ -42,9 +42,9 @@ TEST_P(NetPlayerTest, SlowsDownNearTheLandingPointOnItsOwnHalfOnly) {
 TEST_P(NetPlayerTest, TheBallAndTheChargeChooseTheStrokeWhenTheKeyIsLetGo) {
     TakeTheField();
     const std::tuple<Fix64Vector2, int, Stroke> cases[] = {
-        {At(3.2f, 1), 0, Stroke::FootAttack}, {At(3.2f, 2.2f), 0, Stroke::HeadAttack},
+        {At(3.2f, 1), 0, Stroke::FootAttack},    {At(3.2f, 2.2f), 0, Stroke::HeadAttack},
         {At(4.8f, 2.2f), 0, Stroke::FootAttack}, {At(1, 4.5f), 0, Stroke::FootAttack},
-        {At(-1, 4.5f), 1, Stroke::FootAttack},  {At(1, 4.5f), 1, Stroke::SmashAttack},
+        {At(-1, 4.5f), 1, Stroke::FootAttack},   {At(1, 4.5f), 1, Stroke::SmashAttack},
     };
     for (const auto& [ball, pips, stroke] : cases) {
         HangBall(ball);
