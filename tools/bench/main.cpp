@@ -10,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/GameMainKestova.h"
+#include "seeded/SeededDevice.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr int LongestMatchFrames = 200'000;
 /// Memory is compared after these many matches.
 constexpr int WarmMatches = 10;
 constexpr int AllMatches = 100;
+/// One networked match for each pairing of roles.
+constexpr int Pairings = 36;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -106,6 +109,15 @@ public:
         Print("rss_growth_mb", ResidentMegabytes() - warm);
     }
 
+    /// The mean over whole matches, with all that a step sets off on the screen.
+    void MeasureLogicStep() {
+        SeededDevice device([this](double seconds) { run.Step(seconds); });
+        device.isWatching = false;
+        int steps = 0;
+        for (int number = 0; number < Pairings; ++number) steps += device.Play(number, 0, 20).steps;
+        Print("logic_step_us", device.logicSeconds * 1e6 / steps);
+    }
+
 private:
     static bool IsOpen(std::string_view window) {
         return static_cast<bool>(Scene::Find(fmt::format("Canvas/{}", window)));
@@ -161,5 +173,6 @@ int main(int count, char** arguments) {
         bench.MeasureFrames();
         Bench::MeasureMemory();
         bench.MeasureGrowth();
+        bench.MeasureLogicStep();
     });
 }

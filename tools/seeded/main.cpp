@@ -23,7 +23,7 @@ public:
 private:
     static GameOptions Options() {
         GameOptions options;
-        options.skipsTutorial = true;
+        options.skipsTutorial = options.isOffline = true;
         return options;
     }
 

@@ -83,7 +83,10 @@ void KestoPlayer::AbandonClip() {
     CloseContactWindow();
     logic.isLimitMove = false;
     if (logic.isStartSamshMove) MainBall()->SetSmashPause(false);
-    if (std::exchange(logic.hasPulledBall, false)) MainBall()->ReturnPulledBall();
+    if (std::exchange(logic.hasPulledBall, false)) {
+        MainBall()->ReturnPulledBall();
+        Figure->EndUltimate();
+    }
     Land();
     Figure->SetSpotlight(false);
 }

@@ -21,6 +21,7 @@ constexpr Vector3 EffectHeight{0, 0.5f, 0};
 /// A figure that is nearer than this to its logic position has arrived.
 constexpr float ArrivedWithin = 0.05f;
 constexpr float LandingMarkSeconds = 2;
+constexpr float FallSeconds = 0.35f;
 constexpr float BreakOffSeconds = 0.08f;
 constexpr std::string_view Charge = "BUNT";
 
@@ -69,14 +70,19 @@ UIGame& PlayerFigure::Screen() {
 // Place.
 
 void PlayerFigure::Leap(Vector2 to, float seconds, Ease ease) {
+    isLeaping = true;
     FSTransform->SetEnabled(false);
     SmashAnim.Kill();
     SmashAnim = Tweens::Move(Model, {to, 0}, seconds).SetEase(ease);
 }
 
+// The player is on the ground at once, but the figure is still head down in its somersault.
 void PlayerFigure::Land() {
+    if (!std::exchange(isLeaping, false)) return;
     SmashAnim.Kill();
-    FSTransform->SetEnabled(true);
+    SmashAnim = Tweens::Move(Model, FSTransform->Position(), FallSeconds)
+                    .SetEase(Ease::InQuad)
+                    .OnComplete({this, [this] { FSTransform->SetEnabled(true); }});
 }
 
 Vector3 PlayerFigure::EffectOrigin() const {
@@ -126,9 +132,8 @@ void PlayerFigure::ShowKnockDown() {
 }
 
 void PlayerFigure::EndRally() {
-    StopRoutines();
     m_Animator->SetBool(GameDefine::AnimState_Move, false);
-    ExitBackdrop();
+    EndUltimate();
 }
 
 // The figures are flat and already face the viewer, so they do not turn for the close-up.
@@ -157,7 +162,8 @@ void PlayerFigure::PlayRoleSound() const {
     Music::PlayEffect(player->Kind());
 }
 
-void PlayerFigure::ExitBackdrop() const {
+void PlayerFigure::EndUltimate() {
+    StopRoutines();
     player->GameData->SiteUltimateBGCode->ExitAnim(Chair());
 }
 

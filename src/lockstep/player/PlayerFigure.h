@@ -49,7 +49,8 @@ public:
     void SetSpotlight(bool isOn);
     void AnnounceUltimate();
     void PlayRoleSound() const;
-    void ExitBackdrop() const;
+    /// Takes down its backdrop, and drops the effects that it has yet to show.
+    void EndUltimate();
 
     // The screen.
 
@@ -77,6 +78,7 @@ private:
     Ref<MKFrameSync::Componet::FSTransform> FSTransform;
     Ref<Animator> m_Animator;
     Tween SmashAnim;
+    bool isLeaping = false;
     /// 0 is a step towards the net, and 1 a step backwards.
     float targetAnimMoveBlend = 0;
     float curAnimMoveBlend = 0;

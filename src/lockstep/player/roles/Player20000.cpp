@@ -46,7 +46,7 @@ void Player20000::BuntExit() {
     // A bull that was knocked down on its way stays down.
     if (PlayerStateBase.GetCurMeetMove()) logic.isLimitMove = false;
     SetMovePos(charge.BuntStartPos);
-    Figure->ExitBackdrop();
+    Figure->EndUltimate();
 }
 
 void Player20000::SetCharging(bool isCharging) {

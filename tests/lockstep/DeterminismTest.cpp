@@ -1,0 +1,40 @@
+#include "seeded/SeededDevice.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The first six have each role against itself, and the next six each role against another. `kestova-lockstep` plays
+/// as many as one likes.
+constexpr int Matches = 12;
+/// Every build on every processor must come to this. After a change to the rules or to their tables, the new one is
+/// the last line of `kestova-lockstep --matches 12`.
+constexpr uint64_t RecordedDigest = 0xa057b034d9b35757;
+
+class DeterminismTest : public GameTest {
+protected:
+    SeededDevice device{[this](double seconds) {
+        frameSeconds = seconds;
+        StepFrames();
+    }};
+};
+
+TEST_F(DeterminismTest, SeededMatchesMeetTheRecordedDigest) {
+    uint64_t digest = 0;
+    for (int number = 0; number < Matches; ++number) {
+        digest = SeededDevice::Mix(digest, device.Play(number, number % 2, 2).hash);
+    }
+    EXPECT_EQ(digest, RecordedDigest);
+
+    for (const char* occurrence :
+         {"strike HeadAttack", "strike SmashAttack", "knock-down", "ultimate 10000", "ultimate 20000", "ultimate 30000",
+          "ultimate 40000", "ultimate 50000", "ultimate 60000", "skill 300", "skill 400", "skill 500", "skill 1200"}) {
+        EXPECT_GT(device.tally[occurrence], 0) << occurrence;
+    }
+}
+
+TEST_F(DeterminismTest, TheChairsAgreeAtDifferentFrameRates) {
+    // The bull against the bear, and the panda against the scientist.
+    for (const int number : {13, 28}) EXPECT_EQ(device.Play(number, 0, 3), device.Play(number, 1, 41)) << number;
+}
+
+}  // namespace
