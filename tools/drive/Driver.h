@@ -7,6 +7,7 @@
 #include "app/GameRun.h"
 #include "drive/Autoplayer.h"
 #include "engine/Engine.h"
+#include "engine/core/DateTime.h"
 #include "engine/platform/Window.h"
 
 struct DriverOptions {
@@ -16,6 +17,8 @@ struct DriverOptions {
     Vector2 size{1366, 768};
     int framesPerSecond = 100;
     bool isRealTime = false;
+    /// The calendar that the game starts on, in place of the system's.
+    std::optional<DateTime> start;
 };
 
 /// Plays the real game from a script, without a display. The language is described in docs/architecture.md.
