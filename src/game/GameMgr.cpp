@@ -5,7 +5,6 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Input.h"
 #include "frame/events/EventManager.h"
 #include "frame/helpers/WaitForTheDelay.h"
@@ -17,6 +16,7 @@
 #include "game/view/FPS.h"
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
+#include "hall/popups/UISet.h"
 #include "localmatch/player/IPlayerBehaviour.h"
 #include "rooms/private/GameRoomMgr.h"
 #include "rooms/table/GameRoom.h"
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int TargetFrameRate = 100;
 constexpr float FirstTickSeconds = 0.5f;
-constexpr float DefaultMusicVolume = 0.25f;
 constexpr int CameraShakeVibrato = 20;
 
 constexpr int BeachCourt = 1000;
@@ -60,7 +59,7 @@ void GameMgr::OnStart() {
     // The developer keys are the same keys as the controls'.
     Input::SetKeyBindings(!tuning.testInput);
     StartClocks();
-    ApplyStoredVolumes();
+    UISet::Apply();
 
     if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
     ADInit();
@@ -117,13 +116,6 @@ Routine GameMgr::PostEvery(float seconds, std::string_view eventKey) {
         co_await Seconds(static_cast<float>(due - Time::Now()));
         Guarded([eventKey] { EventManager::PostEvent(eventKey); });
     }
-}
-
-void GameMgr::ApplyStoredVolumes() const {
-    using MKBasic::Common::AudioType;
-    const SettingsStore& settings = SettingsStore::Current();
-    GameMain->AudioMgr->SetVoice(AudioType::back, settings.GetFloat("KESTO_SET_MUSIC", DefaultMusicVolume));
-    GameMain->AudioMgr->SetVoice(AudioType::effect, settings.GetFloat("KESTO_SOUND", 1));
 }
 
 void GameMgr::OpenHall() const {

@@ -12,6 +12,9 @@
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
 #include "hall/league/UIRank.h"
+#include "hall/rewards/UISignView.h"
+#include "services/web/HallConnect.h"
+#include "services/web/RankConnect.h"
 
 namespace Kestova {
 namespace {
@@ -30,6 +33,21 @@ constexpr float BadgeStartScale = 0.5f, BadgeShowScale = 1.5f;
 constexpr float BadgeGrowSeconds = 0.5f, BadgeShowSeconds = 1, BadgeShrinkSeconds = 0.25f, BadgeTravelSeconds = 0.35f;
 constexpr float ShimmerSeconds = 1.35f, LandingSeconds = 2;
 constexpr float LeagueFadeSeconds = 0.5f;
+
+constexpr double SecondsToFirstSignIn = 60;
+
+/// The game time after which a hall may open the sign-in window by itself. The run's first hall starts the clock.
+double SignInTime() {
+    struct Clock {
+        double _singtimer = Time::Now() + SecondsToFirstSignIn;
+    };
+    return PerRun<Clock>()._singtimer;
+}
+
+bool IsSignInDue() {
+    const bool isTime = Time::Now() > SignInTime();
+    return isTime && !UserData::Instance().isGuide && !UISignView::IsSignIn() && !UISignView::firstOpen();
+}
 
 /// A button with its label and its icon.
 Ref<CanvasGroup> WholeOf(Node& button) {
@@ -59,6 +77,7 @@ void UIHall::RefreshRole() {
 }
 
 void UIHall::OnCreate() {
+    SignInTime();
     GameMgr = GameMgr::Instance();
     FindWidgets();
     welfareTimeText->SetText("");
@@ -126,13 +145,14 @@ void UIHall::OnStart() {
 
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
     if (tuning.testActive && tuning.AutoStart) OpenOver(UIPathDefine::UIMatching);
+    GameMgr->LoadAD(EADTypeKestova::HallReward);
 
     if (GameCenter::IsLoadGameOver) {
         GameMgr::WaitTime(*this, EntryDelay, {this, &UIHall::Enter});
     } else {
         GameCenter::OnLoadGameOver.Add(this, &UIHall::Enter);
     }
-    ButtonNode("Cash").SetActive(false);
+    ButtonNode("Cash").SetActive(HallConnect::Instance().hallSwitch.PlatformSwitch == 1);
     Music::SwitchTrack(Music::MatchMusic, Music::HallMusic);
 }
 
@@ -152,12 +172,13 @@ void UIHall::Enter() {
     UIRank::UpdateData();
     ShowRedPoints();
 
+    // A search for an opponent that has begun already would carry any other window into the match.
+    if (!isOpenWindow && IsSignInDue()) return ReplaceWith(UIPathDefine::UISignView);
     for (const Ref<Node>& mode : Right->Children()) PlayScaleAnim(mode, ModePopSeconds);
     if (!user.isGuide) {
         const auto speak = [this] { Windows().CreateUIByPath(UIPathDefine::UIHallRoleTips); };
         GameMgr::WaitFrame(*this, Random::Range(FewestFramesToTip, MostFramesToTip + 1), {this, speak});
     }
-    // A search for an opponent that has begun already would carry the window into the match.
     if (!isOpenWindow) CheckLevelUp();
 }
 
@@ -182,6 +203,7 @@ void UIHall::OnGuideOver() {
 
 // The new badge is held up in the middle of the screen, and then flies to its banner.
 Routine UIHall::UnlockGrading() {
+    GameMgr->RankConnect->SendRequest(1, RankType::Grading, RankConnect::OwnUser);
     ShowGrading();
     const std::array banner{WholeOf(ButtonNode("GradingImage")), WholeOf(ButtonNode("GradingRewards"))};
     const Ref<CanvasGroup> league = WholeOf(ButtonNode("UISuperLeague"));
