@@ -13,6 +13,8 @@
 #include "game/popups/UIBaseBTList.h"
 #include "hall/league/UIRank.h"
 #include "hall/rewards/UISignView.h"
+#include "net/login/NetCenter.h"
+#include "net/transport/NetMgr.h"
 #include "services/web/HallConnect.h"
 #include "services/web/RankConnect.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 using Tonnel::Core::GameCenter;
 using Tonnel::Core::GameMainKestova;
+using Tonnel::Main::TNMain;
 
 constexpr float EntryDelay = 0.1f;
 constexpr float SlideInSeconds = 0.35f;
@@ -78,6 +81,8 @@ void UIHall::RefreshRole() {
 
 void UIHall::OnCreate() {
     SignInTime();
+    const bool isConnected = TNMain::Instance->NetMgr->IsSocketConnect(MKBasic::Net::enSocketType::Login);
+    if (!isConnected) NetCenter::Instance().DoReConnect();
     GameMgr = GameMgr::Instance();
     FindWidgets();
     welfareTimeText->SetText("");
