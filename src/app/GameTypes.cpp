@@ -18,4 +18,5 @@ void AddGameTypes() {
     AddShopTypes();
     AddPrivateRoomTypes();
     AddHallTypes();
+    AddTutorialTypes();
 }

@@ -20,3 +20,4 @@ void AddMatchScreenTypes();
 void AddShopTypes();
 void AddPrivateRoomTypes();
 void AddHallTypes();
+void AddTutorialTypes();

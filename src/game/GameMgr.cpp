@@ -18,6 +18,8 @@
 #include "game/view/TransformData.h"
 #include "hall/popups/UISet.h"
 #include "localmatch/player/IPlayerBehaviour.h"
+#include "matchui/tutorial/GameGuideMgr.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "rooms/private/GameRoomMgr.h"
 #include "rooms/table/GameRoom.h"
 #include "services/adverts/ADCenter.h"
@@ -54,6 +56,7 @@ void GameMgr::OnInit() {
 void GameMgr::OnStart() {
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
     iCMgr = InformationCollection::ICMgr::Creat();
+    UIGuideMgr::Instance().InitData();
     ReadBadWords();
     if (tuning.OutPutFPS) GetNode().AddComponent<FPS>();
     // The developer keys are the same keys as the controls'.
@@ -67,7 +70,11 @@ void GameMgr::OnStart() {
     rooms.GameOpen = true;
     // The server has reported an online match that is still waiting for this player.
     if (rooms.m_roominfo.id > 0) return rooms.RejoinMatch();
-    OpenHall();
+    if (UIGuideMgr::Instance().GetCurGroupGuideKind() == EXName::GameGuideMgr::FirstRally) {
+        EXName::GameStateMgr::Instance().SetGameState(EGameState::Guide);
+    } else {
+        OpenHall();
+    }
 }
 
 void GameMgr::OnFrame() {

@@ -13,6 +13,7 @@
 #include "game/popups/UIBaseBTList.h"
 #include "hall/league/UIRank.h"
 #include "hall/rewards/UISignView.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "net/login/NetCenter.h"
 #include "net/transport/NetMgr.h"
 #include "services/web/HallConnect.h"
@@ -29,6 +30,7 @@ constexpr float EntryDelay = 0.1f;
 constexpr float SlideInSeconds = 0.35f;
 constexpr float ModePopSeconds = 0.3f;
 constexpr int FewestFramesToTip = 10, MostFramesToTip = 29;
+constexpr int FramesToHighlight = 5;
 /// The lesson after which the hall shows the role's ultimate.
 constexpr int LastSkillLesson = 11;
 
@@ -169,6 +171,7 @@ void UIHall::BuildClubhouse() {
 
 void UIHall::Enter() {
     UserData& user = UserData::Instance();
+    JoinTutorial();
     SuperLeagueData::Instance().DetectionDataUpdate();
     Tweens::MoveAnchoredX(Left->Require("Root"), 0, SlideInSeconds).SetEase(Ease::OutBack);
     PlayScaleAnim(GradingCode->GetNode());
@@ -197,6 +200,25 @@ void UIHall::ShowWhatIsUnlocked() {
 
 void UIHall::CheckLevelUp() const {
     if (!UserData::Instance().UpdateLevleReawrd().empty()) Windows().CreateUIByPath(UIPathDefine::UIUpGrade);
+}
+
+void UIHall::JoinTutorial() {
+    UIGuideMgr& guide = UIGuideMgr::Instance();
+    // The player has left the skills window in mid-lesson, and needs to be led back there.
+    if (guide.GetIsGuideMode(EGuideView::UISkill)) guide.ResetChildGuide();
+    guide.AddGuidListener(EGuideView::UIHall, {this, &UIHall::OnGuideStep});
+}
+
+void UIHall::OnGuideStep(const XmlConfig::GuideDataItem& step) {
+    guideData = &step;
+    Run(HighlightStep());
+}
+
+Routine UIHall::HighlightStep() {
+    co_await Frames(FramesToHighlight);
+    UIGuideMgr& guide = UIGuideMgr::Instance();
+    const bool isDue = guideData && guideData == guide.GetCurChildGuideDataItem();
+    if (isDue && !isOpenWindow) guide.HighlightIn(*this, *guideData);
 }
 
 void UIHall::OnGuideOver() {
@@ -242,7 +264,8 @@ Routine UIHall::UnlockGrading() {
 
 void UIHall::OnClose() {
     UIBase::OnClose();
-    roleArrival.Stop();
+    StopRoutines();
+    UIGuideMgr::Instance().RemoveGuidListener(EGuideView::UIHall, {this, &UIHall::OnGuideStep});
     if (curRole) curRole->DestroyNow();
 }
 

@@ -4,6 +4,7 @@
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
 #include "hall/UIHall.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 
 namespace Kestova {
 namespace {
@@ -74,11 +75,13 @@ void UIHall::ReplaceWith(std::string_view path) {
 void UIHall::OpenUIHallWindow() {
     isOpenWindow = true;
     ShowDownMenu(false);
+    UIGuideMgr::Instance().ExitHightItem();
 }
 
 void UIHall::ReturnHall() {
     isOpenWindow = false;
     ShowRedPoints();
+    Run(HighlightStep());
 }
 
 // The entries lie from the bottom up, so they unfold from the top.

@@ -33,7 +33,7 @@ protected:
     /// The toast that the attempt raises.
     std::string Rename(const std::string& name) {
         Open(UIPathDefine::UINickName);
-        Scene::Find("UINickName/Name")->GetComponent<InputField>()->SetValue(name);
+        Scene::Find("UINickName/NewName")->GetComponent<InputField>()->SetValue(name);
         Tap("UINickName/Confirm");
         const std::string toast = TextAt("UISimpleMsg");
         Windows().CloseAll();
@@ -110,8 +110,11 @@ TEST_F(HallTest, ThePersonalPageCountsWinsAndOwnedSkins) {
 }
 
 TEST_F(HallTest, ARenameIsCheckedAndAllowedOnceADay) {
-    const std::pair<std::string, const char*> refusals[]{
-        {"ME", "already"}, {" ", "Enter a name"}, {"Seven77", "at most 6"}, {"😀😀😀a", "at most 6"}, {"shit", "not allowed"}};
+    const std::pair<std::string, const char*> refusals[]{{"ME", "already"},
+                                                         {" ", "Enter a name"},
+                                                         {"Seven77", "at most 6"},
+                                                         {"😀😀😀a", "at most 6"},
+                                                         {"shit", "not allowed"}};
     for (const auto& [name, toast] : refusals) EXPECT_THAT(Rename(name), HasSubstr(toast)) << name;
     EXPECT_EQ(Profile().name.Value(), "ME");
 

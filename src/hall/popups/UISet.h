@@ -4,7 +4,8 @@
 #include "engine/ui/Toggle.h"
 #include "hall/popups/HallPopup.h"
 
-/// The settings: volumes, vibration, room for a screen's notch, and the way to another account. They stay on the device.
+/// The settings: volumes, vibration, room for a screen's notch, and the way to another account. They stay on the
+/// device.
 class UISet final : public Kestova::HallPopup {
 public:
     static constexpr const char* MUSICSetConst = "KESTO_SET_MUSIC";
