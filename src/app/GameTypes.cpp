@@ -20,4 +20,5 @@ void AddGameTypes() {
     AddShopTypes();
     AddPrivateRoomTypes();
     AddHallTypes();
+    AddTutorialTypes();
 }

@@ -22,3 +22,4 @@ void AddMatchScreenTypes();
 void AddShopTypes();
 void AddPrivateRoomTypes();
 void AddHallTypes();
+void AddTutorialTypes();

@@ -5,7 +5,6 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Input.h"
 #include "frame/events/EventManager.h"
 #include "frame/helpers/WaitForTheDelay.h"
@@ -17,10 +16,13 @@
 #include "game/view/FPS.h"
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
+#include "hall/popups/UISet.h"
 #include "localmatch/player/IPlayerBehaviour.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/IPlayerBehaviour.h"
+#include "matchui/tutorial/GameGuideMgr.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "rooms/private/GameRoomMgr.h"
 #include "rooms/table/GameRoom.h"
 #include "services/adverts/ADCenter.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int TargetFrameRate = 100;
 constexpr float FirstTickSeconds = 0.5f;
-constexpr float DefaultMusicVolume = 0.25f;
 constexpr int CameraShakeVibrato = 20;
 
 constexpr int BeachCourt = 1000;
@@ -59,12 +60,13 @@ void GameMgr::OnInit() {
 void GameMgr::OnStart() {
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
     iCMgr = InformationCollection::ICMgr::Creat();
+    UIGuideMgr::Instance().InitData();
     ReadBadWords();
     if (tuning.OutPutFPS) GetNode().AddComponent<FPS>();
     // The developer keys are the same keys as the controls'.
     Input::SetKeyBindings(!tuning.testInput);
     StartClocks();
-    ApplyStoredVolumes();
+    UISet::Apply();
 
     if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
     ADInit();
@@ -72,7 +74,11 @@ void GameMgr::OnStart() {
     rooms.GameOpen = true;
     // The server has reported an online match that is still waiting for this player.
     if (rooms.m_roominfo.id > 0) return rooms.RejoinMatch();
-    OpenHall();
+    if (UIGuideMgr::Instance().GetCurGroupGuideKind() == EXName::GameGuideMgr::FirstRally) {
+        EXName::GameStateMgr::Instance().SetGameState(EGameState::Guide);
+    } else {
+        OpenHall();
+    }
 }
 
 void GameMgr::OnFrame() {
@@ -121,13 +127,6 @@ Routine GameMgr::PostEvery(float seconds, std::string_view eventKey) {
         co_await Seconds(static_cast<float>(due - Time::Now()));
         Guarded([eventKey] { EventManager::PostEvent(eventKey); });
     }
-}
-
-void GameMgr::ApplyStoredVolumes() const {
-    using MKBasic::Common::AudioType;
-    const SettingsStore& settings = SettingsStore::Current();
-    GameMain->AudioMgr->SetVoice(AudioType::back, settings.GetFloat("KESTO_SET_MUSIC", DefaultMusicVolume));
-    GameMain->AudioMgr->SetVoice(AudioType::effect, settings.GetFloat("KESTO_SOUND", 1));
 }
 
 void GameMgr::OpenHall() const {

@@ -117,7 +117,6 @@ private:
 
     void ReadBadWords();
     void StartClocks();
-    void ApplyStoredVolumes() const;
     static Routine PostEvery(float seconds, std::string_view eventKey);
     const ImageMaterial& Material(Asset<ImageMaterial>& kept, const std::string& path) const;
 

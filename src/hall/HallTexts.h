@@ -23,6 +23,7 @@ enum : int {
     CodeReward = 4108,
     NoNotice = 4109,
     AccountMissing = 4110,
+    NeedsServer = 4111,
 };
 
 inline void Refuse(int row) {

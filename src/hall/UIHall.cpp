@@ -14,17 +14,25 @@
 #include "hall/league/UIRank.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "lockstep/match/MiniKestovaData.h"
+#include "hall/rewards/UISignView.h"
+#include "matchui/tutorial/UIGuideMgr.h"
+#include "net/login/NetCenter.h"
+#include "net/transport/NetMgr.h"
+#include "services/web/HallConnect.h"
+#include "services/web/RankConnect.h"
 
 namespace Kestova {
 namespace {
 
 using Tonnel::Core::GameCenter;
 using Tonnel::Core::GameMainKestova;
+using Tonnel::Main::TNMain;
 
 constexpr float EntryDelay = 0.1f;
 constexpr float SlideInSeconds = 0.35f;
 constexpr float ModePopSeconds = 0.3f;
 constexpr int FewestFramesToTip = 10, MostFramesToTip = 29;
+constexpr int FramesToHighlight = 5;
 /// The lesson after which the hall shows the role's ultimate.
 constexpr int LastSkillLesson = 11;
 
@@ -32,6 +40,21 @@ constexpr float BadgeStartScale = 0.5f, BadgeShowScale = 1.5f;
 constexpr float BadgeGrowSeconds = 0.5f, BadgeShowSeconds = 1, BadgeShrinkSeconds = 0.25f, BadgeTravelSeconds = 0.35f;
 constexpr float ShimmerSeconds = 1.35f, LandingSeconds = 2;
 constexpr float LeagueFadeSeconds = 0.5f;
+
+constexpr double SecondsToFirstSignIn = 60;
+
+/// The game time after which a hall may open the sign-in window by itself. The run's first hall starts the clock.
+double SignInTime() {
+    struct Clock {
+        double _singtimer = Time::Now() + SecondsToFirstSignIn;
+    };
+    return PerRun<Clock>()._singtimer;
+}
+
+bool IsSignInDue() {
+    const bool isTime = Time::Now() > SignInTime();
+    return isTime && !UserData::Instance().isGuide && !UISignView::IsSignIn() && !UISignView::firstOpen();
+}
 
 /// A button with its label and its icon.
 Ref<CanvasGroup> WholeOf(Node& button) {
@@ -61,6 +84,9 @@ void UIHall::RefreshRole() {
 }
 
 void UIHall::OnCreate() {
+    SignInTime();
+    const bool isConnected = TNMain::Instance->NetMgr->IsSocketConnect(MKBasic::Net::enSocketType::Login);
+    if (!isConnected) NetCenter::Instance().DoReConnect();
     GameMgr = GameMgr::Instance();
     FindWidgets();
     welfareTimeText->SetText("");
@@ -129,13 +155,14 @@ void UIHall::OnStart() {
 
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
     if (tuning.testActive && tuning.AutoStart) OpenOver(UIPathDefine::UIMatching);
+    GameMgr->LoadAD(EADTypeKestova::HallReward);
 
     if (GameCenter::IsLoadGameOver) {
         GameMgr::WaitTime(*this, EntryDelay, {this, &UIHall::Enter});
     } else {
         GameCenter::OnLoadGameOver.Add(this, &UIHall::Enter);
     }
-    ButtonNode("Cash").SetActive(false);
+    ButtonNode("Cash").SetActive(HallConnect::Instance().hallSwitch.PlatformSwitch == 1);
     Music::SwitchTrack(Music::MatchMusic, Music::HallMusic);
 }
 
@@ -148,6 +175,7 @@ void UIHall::BuildClubhouse() {
 
 void UIHall::Enter() {
     UserData& user = UserData::Instance();
+    JoinTutorial();
     SuperLeagueData::Instance().DetectionDataUpdate();
     Tweens::MoveAnchoredX(Left->Require("Root"), 0, SlideInSeconds).SetEase(Ease::OutBack);
     PlayScaleAnim(GradingCode->GetNode());
@@ -156,12 +184,13 @@ void UIHall::Enter() {
     UIRank::UpdateData();
     ShowRedPoints();
 
+    // A search for an opponent that has begun already would carry any other window into the match.
+    if (!isOpenWindow && IsSignInDue()) return ReplaceWith(UIPathDefine::UISignView);
     for (const Ref<Node>& mode : Right->Children()) PlayScaleAnim(mode, ModePopSeconds);
     if (!user.isGuide) {
         const auto speak = [this] { Windows().CreateUIByPath(UIPathDefine::UIHallRoleTips); };
         GameMgr::WaitFrame(*this, Random::Range(FewestFramesToTip, MostFramesToTip + 1), {this, speak});
     }
-    // A search for an opponent that has begun already would carry the window into the match.
     if (!isOpenWindow) CheckLevelUp();
 }
 
@@ -177,6 +206,25 @@ void UIHall::CheckLevelUp() const {
     if (!UserData::Instance().UpdateLevleReawrd().empty()) Windows().CreateUIByPath(UIPathDefine::UIUpGrade);
 }
 
+void UIHall::JoinTutorial() {
+    UIGuideMgr& guide = UIGuideMgr::Instance();
+    // The player has left the skills window in mid-lesson, and needs to be led back there.
+    if (guide.GetIsGuideMode(EGuideView::UISkill)) guide.ResetChildGuide();
+    guide.AddGuidListener(EGuideView::UIHall, {this, &UIHall::OnGuideStep});
+}
+
+void UIHall::OnGuideStep(const XmlConfig::GuideDataItem& step) {
+    guideData = &step;
+    Run(HighlightStep());
+}
+
+Routine UIHall::HighlightStep() {
+    co_await Frames(FramesToHighlight);
+    UIGuideMgr& guide = UIGuideMgr::Instance();
+    const bool isDue = guideData && guideData == guide.GetCurChildGuideDataItem();
+    if (isDue && !isOpenWindow) guide.HighlightIn(*this, *guideData);
+}
+
 void UIHall::OnGuideOver() {
     ShowWhatIsUnlocked();
     ButtonNode("SignIn").SetActive(true);
@@ -186,6 +234,7 @@ void UIHall::OnGuideOver() {
 
 // The new badge is held up in the middle of the screen, and then flies to its banner.
 Routine UIHall::UnlockGrading() {
+    GameMgr->RankConnect->SendRequest(1, RankType::Grading, RankConnect::OwnUser);
     ShowGrading();
     const std::array banner{WholeOf(ButtonNode("GradingImage")), WholeOf(ButtonNode("GradingRewards"))};
     const Ref<CanvasGroup> league = WholeOf(ButtonNode("UISuperLeague"));
@@ -219,7 +268,8 @@ Routine UIHall::UnlockGrading() {
 
 void UIHall::OnClose() {
     UIBase::OnClose();
-    roleArrival.Stop();
+    StopRoutines();
+    UIGuideMgr::Instance().RemoveGuidListener(EGuideView::UIHall, {this, &UIHall::OnGuideStep});
     if (curRole) curRole->DestroyNow();
 }
 

@@ -14,6 +14,10 @@ namespace Kestova {
 class GameMgr;
 class UIBaseBTList;
 
+namespace XmlConfig {
+struct GuideDataItem;
+}
+
 /// The screen between matches: the player's role in the clubhouse, and a button for every other screen. A pop-up opens
 /// over the hall; a larger window replaces it, and calls `Reopen` when it goes.
 class UIHall final : public MKBasic::UI::UIBase {
@@ -70,6 +74,9 @@ private:
     void ShowWhatIsUnlocked();
     void CheckLevelUp() const;
     Routine UnlockGrading();
+    void JoinTutorial();
+    void OnGuideStep(const XmlConfig::GuideDataItem& step);
+    Routine HighlightStep();
     void OnGuideOver();
 
     void ShowHeader() const;
@@ -114,6 +121,8 @@ private:
 
     Curve SkillUnlockAnimCurve;
     Ref<Node> moreBtns;
+    /// The last step of the tutorial that was posted to the hall.
+    const XmlConfig::GuideDataItem* guideData = nullptr;
 };
 
 }  // namespace Kestova

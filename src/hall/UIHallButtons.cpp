@@ -4,6 +4,7 @@
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
 #include "hall/UIHall.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 
 namespace Kestova {
 namespace {
@@ -31,6 +32,9 @@ const Routes Screens{
     {"Fight", UIPathDefine::UIRoom},
 };
 
+/// The analytics events of some of them.
+const Routes Reports{{"Task", "Task"}, {"UISuperLeague", "button_cjls"}, {"Fight", "button_yz"}};
+
 constexpr float MenuStartScale = 0.75f;
 constexpr float MenuPopSeconds = 0.15f, MenuFadeSeconds = 0.25f, MenuStaggerSeconds = 0.05f;
 constexpr float MoreSeconds = 0.2f;
@@ -39,6 +43,7 @@ constexpr float MoreSeconds = 0.2f;
 
 void UIHall::OnBTClick(Node&, const std::string& name) {
     if (!Contains(name, "Mask")) GameMgr->PlayClickAudio();
+    if (Reports.contains(name)) GameMgr::Report(std::string(Reports.at(name)));
 
     if (PopUps.contains(name)) {
         if (const Ref<UIBase> popUp = OpenOver(PopUps.at(name))) popUp->OnCloseCall.Add(this, &UIHall::ReturnHall);
@@ -70,10 +75,13 @@ void UIHall::ReplaceWith(std::string_view path) {
 void UIHall::OpenUIHallWindow() {
     isOpenWindow = true;
     ShowDownMenu(false);
+    UIGuideMgr::Instance().ExitHightItem();
 }
 
 void UIHall::ReturnHall() {
     isOpenWindow = false;
+    ShowRedPoints();
+    Run(HighlightStep());
 }
 
 // The entries lie from the bottom up, so they unfold from the top.

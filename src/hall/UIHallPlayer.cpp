@@ -9,6 +9,7 @@
 #include "game/view/PlayerHallAnim.h"
 #include "game/view/RoleShadow.h"
 #include "hall/UIHall.h"
+#include "hall/league/UIGradingView.h"
 #include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
@@ -49,6 +50,7 @@ void UIHall::ShowRedPoints() const {
     UserData& user = UserData::Instance();
     ButtonNode("Skill").Child(0)->SetActive(user.DetectionSkillUnlock());
     ButtonNode("Task").Child(0)->SetActive(user.taskLocalData.ShowRedPoint());
+    ButtonNode("GradingRewards").Require("RedPoint")->SetActive(UIGradingView::HasDueReward());
 }
 
 void UIHall::ShowSkills() const {
@@ -70,7 +72,7 @@ void UIHall::ShowRole() {
 }
 
 Routine UIHall::BringOnRole() {
-    for (int frame = 0; frame < FramesToRole; ++frame) co_await NextFrame();
+    co_await Frames(FramesToRole);
     curRole = GameMgr->Assets->Load<Template>(fmt::format(UIPathDefine::HallRolePath, curRoleKind))->Instantiate();
     curRoleCode = curRole->AddComponent<PlayerHallAnim>();
     curRole->AddComponent<RoleShadow>()->SetData(curRole, curRole->Child(1), SiteBG->Child(2));

@@ -124,7 +124,7 @@ TEST_F(RoomServerTest, ARoomTakesOneGuestWhoKnowsItsPasswordAndNeverTellsIt) {
     std::vector<int> order;
     for (const MPInfo& message : guest.Settle()) {
         order.push_back(message.subId);
-        EXPECT_TRUE(std::ranges::search(message.data, password).empty());
+        EXPECT_FALSE(Contains(std::string(message.data.begin(), message.data.end()), password));
     }
     EXPECT_THAT(order, ElementsAre(300, 501, 501, 500, 202));
     EXPECT_EQ(host.Expect<CMD_GP_S_PlazaRoomUserEnter>(5, 501).arrnUserData, guest.data);

@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include "engine/core/DateTime.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -82,7 +81,7 @@ Driver::Driver(const DriverOptions& options)
       run(options.game, {.dataFolder = options.game.dataFolder, .seed = options.seed, .screenSize = options.size},
           options.scene) {
     run.isStrict = true;
-    if (!options.isRealTime) Calendar::Set(Calendar::Now());
+    if (!options.isRealTime) Calendar::Set(options.start.value_or(Calendar::Now()));
     if (!options.trace.empty()) StartTrace();
     while (run.IsLoading()) Step();
 }

@@ -7,6 +7,7 @@
 #include "app/GameRun.h"
 #include "drive/Autoplayer.h"
 #include "engine/Engine.h"
+#include "engine/core/DateTime.h"
 #include "engine/platform/Window.h"
 
 struct DriverOptions {
@@ -18,6 +19,8 @@ struct DriverOptions {
     bool isRealTime = false;
     /// Gets a line for each logic step of a networked match.
     std::filesystem::path trace;
+    /// The calendar that the game starts on, in place of the system's.
+    std::optional<DateTime> start;
 };
 
 /// Plays the real game from a script, without a display. The language is described in docs/architecture.md.

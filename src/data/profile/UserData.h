@@ -75,6 +75,8 @@ public:
     void UpGradeSkill(int kind, int subCount, int curGold, bool exchange);
     /// Whether the player could upgrade any skill now.
     bool DetectionSkillUnlock() const;
+    /// Grants and equips the two skills that the tutorial shows, unless the profile came with its own.
+    void GiveStarterSkills();
 
     // Daily tasks and activity chests.
 

@@ -131,6 +131,21 @@ void UserData::UpGradeSkill(int kind, int subCount, int curGold, bool exchange) 
     EventManager::PostEvent(EventKey::UISkil_OnUpgrading, {"", kind}, false);
 }
 
+void UserData::GiveStarterSkills() {
+    constexpr int QuickFeet = 300, FastBall = 1000;
+    const auto give = [this](SInt& starter, int kind) {
+        if (starter.Value() != 0) return;
+        starter.SetValue(kind);
+        if (!CurUsableSkillDic.Contains(kind)) AddSkillDebris(kind, 1);
+        SkillSlotsData& slots = MyRoleData->skillSlotsData;
+        const int role = MyRoleData->curRoleKind.Value();
+        const bool hasRoom = std::ssize(slots.GetSkills(role)) < slots.SlotCount(role);
+        if (hasRoom && !slots.IsUseSkill(role, kind)) slots.SetSkills(role, kind);
+    };
+    give(MyRoleData->curCommonSkill, QuickFeet);
+    give(MyRoleData->curMediumSkill, FastBall);
+}
+
 bool UserData::DetectionSkillUnlock() const {
     const XmlConfig::SkillsUpgrading& table = *GameConfigMgr::SkillsUpgrading;
     return std::ranges::any_of(table.GameSkills, [&](const XmlConfig::GameSkill& skill) {

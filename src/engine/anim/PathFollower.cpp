@@ -19,9 +19,16 @@ void PathFollower::Follow(std::vector<Vector3> points, float speed) {
     length = LengthOf(path);
     unitsPerSecond = speed;
     progress = 0;
+    pauseProgress.reset();
     isPaused = false;
     GetNode().SetPosition(path.front());
     onStart();
+}
+
+void PathFollower::PauseAt(size_t point) {
+    if (!isFollowing) return;
+    pauseProgress = std::max(progress, static_cast<double>(point) / static_cast<double>(path.size() - 1));
+    isPaused = false;
 }
 
 Vector2 PathFollower::Heading() const {
@@ -36,6 +43,10 @@ size_t PathFollower::Section() const {
 void PathFollower::OnFrame() {
     if (!isFollowing || isPaused) return;
     progress = length > 0 ? Clamp(progress + Time::Delta() * unitsPerSecond / length, 0, 1) : 1;
+    if (pauseProgress && progress >= *pauseProgress) {
+        progress = *std::exchange(pauseProgress, std::nullopt);
+        isPaused = true;
+    }
     const size_t section = Section();
     const double within = progress * static_cast<double>(path.size() - 1) - static_cast<double>(section);
     GetNode().SetPosition(progress == 1 ? path.back()

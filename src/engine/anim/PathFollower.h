@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -16,6 +18,8 @@ public:
     void Follow(std::vector<Vector3> points, float speed);
     void Stop() { isFollowing = false; }
     void SetPaused(bool paused) { isPaused = paused; }
+    /// Runs on to that point of the path and pauses exactly there; at once when it has been passed.
+    void PauseAt(size_t point);
     void SetSpeed(float speed) { unitsPerSecond = speed; }
 
     bool IsFollowing() const { return isFollowing; }
@@ -40,6 +44,7 @@ private:
     float length = 0;
     float unitsPerSecond = 0;
     double progress = 0;
+    std::optional<double> pauseProgress;
     bool isFollowing = false;
     bool isPaused = false;
 };

@@ -119,7 +119,11 @@ std::string OperatingSystem() {
 }
 
 void Vibrate(Haptic strength) {
-    HostRequests().onVibrate(strength);
+    if (HostRequests().mayVibrate) HostRequests().onVibrate(strength);
+}
+
+void AllowVibration(bool isAllowed) {
+    HostRequests().mayVibrate = isAllowed;
 }
 
 void StoreSecret(const std::string& name, const std::string& secret) {

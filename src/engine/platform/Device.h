@@ -17,6 +17,8 @@ std::string Model();
 
 enum class Haptic { Tick, Light, Medium, Heavy };
 void Vibrate(Haptic strength);
+/// It is allowed until this says otherwise.
+void AllowVibration(bool isAllowed);
 
 /// Secrets go to the system's keyring, under the device's id. With no keyring they last for the run only.
 void StoreSecret(const std::string& name, const std::string& secret);
@@ -32,6 +34,7 @@ void RequestQuit();
 struct Requests {
     int targetFrameRate = 60;
     bool quit = false;
+    bool mayVibrate = true;
     Event<Haptic> onVibrate;
 };
 Requests& HostRequests();

@@ -156,6 +156,11 @@ void KestovaBehaviour::SetPathStop() {
     path.clear();
 }
 
+void KestovaBehaviour::HoldWithin(float distance, Vector2 target) {
+    const auto excess = [&](Vector3 point) { return std::max(glm::distance(Vector2(point), target), distance); };
+    tweenPath->PauseAt(static_cast<size_t>(std::ranges::min_element(path, {}, excess) - path.begin()));
+}
+
 void KestovaBehaviour::SmashPause() {
     SetPathPause(true);
     BallBase->SetBallShake(true);

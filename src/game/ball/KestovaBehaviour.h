@@ -54,6 +54,9 @@ public:
     void SetPathStart();
     void SetPathStop() override;
     void SetPathPause(bool stop) { tweenPath->SetPaused(stop); }
+    /// Flies on to the path's first point within that distance of the target, or else the nearest, and waits there.
+    void HoldWithin(float distance, Vector2 target);
+    bool IsHeld() const { return tweenPath->IsPaused(); }
     void SetPathSpeed(float speed) { tweenPath->SetSpeed(speed); }
     /// Holds the ball, trembling, until it is struck or two seconds are over.
     void SmashPause();

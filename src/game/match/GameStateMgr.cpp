@@ -11,6 +11,8 @@
 #include "localmatch/player/PlayerBehaviour.h"
 #include "localmatch/player/PlayerEnterSite.h"
 #include "matchui/UIGame.h"
+#include "matchui/tutorial/GameGuideMgr.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "net/login/NetCenter.h"
 
 namespace EXName {
@@ -29,10 +31,9 @@ constexpr int LeagueCourt = 999;
 /// Has the game root draw one.
 constexpr int AnyCourt = 0;
 
-/// The tutorial's lessons on the court: returning a serve, serving, and those in which the opponent plays by itself.
-constexpr int ReturnLesson = 0;
+/// A lesson in which the player only serves, and those in which the opponent plays by itself.
 constexpr int ServeLesson = 1;
-constexpr std::array SparringLessons{6, 11, 14};
+constexpr std::array SparringLessons{GameGuideMgr::CommonSkill, GameGuideMgr::MediumSkill, GameGuideMgr::Ultimate};
 
 MiniKestovaData& Match() {
     return *GameMgr::Instance().EXGameData;
@@ -69,7 +70,7 @@ void GameStateMgr::SetGameState(EGameState next) {
     if (next == gameState) return;
     gameState = next;
     switch (next) {
-        case EGameState::Guide: return EnterGuide(ReturnLesson);
+        case EGameState::Guide: return EnterGuide(UIGuideMgr::Instance().GetCurGroupGuideKind());
         case EGameState::TakeTheField: return TakeTheField();
         case EGameState::GameStart: return GameStart();
         case EGameState::MinGameEnd: return MinGameEnd();
@@ -91,6 +92,7 @@ void GameStateMgr::EnterGuide(int lesson) {
     match.enterGameGrading = MiniKestovaData::GetGradingLevel();
     LoadStaticModel();
     GameMgr::Instance().LoadSceneBG(profile.curSceneSkin.Value());
+    GameGuideMgr::Instance();
 
     match.myStruct.kind = profile.curRoleKind.Value();
     match.enemyStruct.kind = TutorialOpponent;
@@ -98,7 +100,7 @@ void GameStateMgr::EnterGuide(int lesson) {
     const Ref<PlayerBehaviour> right = CreatePlayer(EPlayerChair::Right, match.enemyStruct.kind);
 
     const bool isSparring = std::count(SparringLessons.begin(), SparringLessons.end(), lesson) > 0;
-    if (lesson == ReturnLesson) {
+    if (lesson == GameGuideMgr::FirstRally) {
         Stand(*left, -Baseline());
         Stand(*right, Baseline() / 2);
         match.enemy = match.ServeBallPlayer = right;

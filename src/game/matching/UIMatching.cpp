@@ -15,6 +15,7 @@
 #include "game/match/MiniKestovaData.h"
 #include "game/matching/Matchmaking.h"
 #include "hall/UIHall.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "matchui/widgets/SkillSprites.h"
 
 namespace EXName {
@@ -149,8 +150,12 @@ void UIMatching::MatchingDone() {
     GameMgr::Report("Play");
     EventManager::PostEvent(EventKey::UIMatching_OnMatchingDone);
 
-    GameStateMgr::Instance().SetGameState(EGameState::TakeTheField);
-    TNMain::Instance->SetCurGameState(TNMain::GameState::LocalGame);
+    if (UIGuideMgr::Instance().GetIsGuideMode(EGuideView::UIGame)) {
+        GameStateMgr::Instance().SetGameState(EGameState::Guide);
+    } else {
+        GameStateMgr::Instance().SetGameState(EGameState::TakeTheField);
+        TNMain::Instance->SetCurGameState(TNMain::GameState::LocalGame);
+    }
     GameInfo();
     Music::SwitchTrack(Music::HallMusic, Music::MatchMusic);
 }

@@ -24,6 +24,13 @@ void EX_UIAwardItem::SetDate(AwardItem item) {
     root->SetActive(true);
 }
 
+void UIAwardItem::MagnifyFew(Node& grid) {
+    constexpr float CellPitch = 136;
+    constexpr float MostScale = 1.7f;
+    const float needed = CellPitch * static_cast<float>(std::max(grid.ChildCount(), 1));
+    grid.SetLocalScale(Clamp(grid.Size().x / needed, 1, MostScale));
+}
+
 void UIAwardItem::PlayerEffect() {
     if (itemgrade < std::ssize(effectList)) effectList[itemgrade]->SetActive(true);
 }

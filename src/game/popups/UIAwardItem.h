@@ -44,6 +44,9 @@ public:
         field("effectList", effectList);
     }
 
+    /// Enlarges a grid of cells that has room to spare, so that a single reward does not look lost in it.
+    static void MagnifyFew(Node& grid);
+
     void PlayerEffect();
 
 private:

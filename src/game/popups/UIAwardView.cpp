@@ -49,6 +49,7 @@ void UIAwardView::SetData(std::vector<AwardItem> items, const std::string& title
         cell->GetNode().SetParent(awardItemRoot.at(isBig ? 1 : 0));
         cell->GetNode().SetLocalScale(0);
     }
+    UIAwardItem::MagnifyFew(*awardItemRoot.front());
     Run(PopIn(cells));
     PlayScaleAnim(root);
     PlayFadeAnim(CanvasGroup, FadeSeconds);

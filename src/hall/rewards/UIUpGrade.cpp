@@ -78,6 +78,7 @@ Routine UIUpGrade::PopInRewards() {
         cell->GetNode().SetParent(itemRoot);
         cell->GetNode().SetLocalScale(0);
     }
+    UIAwardItem::MagnifyFew(*itemRoot);
     for (const Ref<UIAwardItem>& cell : cells) {
         if (cell != cells.front()) co_await Seconds(CellTime);
         Tweens::Scale(cell->GetNode(), 1.0f, CellTime).OnComplete({cell.Get(), &UIAwardItem::PlayerEffect});

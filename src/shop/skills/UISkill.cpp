@@ -5,6 +5,7 @@
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "hall/UIHall.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/UIRoleItem.h"
 #include "shop/skills/SkillCells.h"
@@ -60,6 +61,8 @@ void UISkill::OnStart() {
 
 void UISkill::OnClose() {
     UIBase::OnClose();
+    GuideCloseListener();
+    UIGuideMgr::Instance().RemoveGuidListener(EGuideView::UISkill, {this, &UISkill::OnGuideStep});
     if (IsSweptAway()) return;
     UIHall::Reopen(*this);
     UIHall::RefreshRedPoints();
@@ -83,7 +86,20 @@ void UISkill::SlideIn() {
     Node& list = skillList->GetNode();
     const Vector2 home = list.AnchoredPosition();
     list.SetAnchoredPosition(home + Vector2(GetNode().Size().x, 0));
-    Tweens::MoveAnchored(list, home, SlideSeconds);
+    Tweens::MoveAnchored(list, home, SlideSeconds).OnComplete({this, &UISkill::JoinTutorial});
+}
+
+void UISkill::JoinTutorial() {
+    UIGuideMgr::Instance().AddGuidListener(EGuideView::UISkill, {this, &UISkill::OnGuideStep});
+}
+
+void UISkill::OnGuideStep(const XmlConfig::GuideDataItem& step) {
+    guideData = &step;
+    UIGuideMgr::Instance().HighlightIn(*this, *guideData);
+}
+
+void UISkill::GuideCloseListener() {
+    UIGuideMgr::Instance().ExitHightItem();
 }
 
 void UISkill::ToggleChange(View type) {

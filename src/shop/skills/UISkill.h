@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/PlayTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/windows/UIBase.h"
@@ -55,10 +56,14 @@ private:
 
     void ShowRoles();
     void SlideIn();
+    void JoinTutorial();
+    void OnGuideStep(const XmlConfig::GuideDataItem& step);
+    static void GuideCloseListener();
     void ToggleChange(View type);
     int CurRoleSlotsMax() const;
     void UpdateSkillSlots();
 
+    const XmlConfig::GuideDataItem* guideData = nullptr;
     Ref<RecyclingList> skillList;
     Ref<RecyclingList> roleList;
     Ref<RecyclingList> slotList;

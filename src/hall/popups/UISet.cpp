@@ -1,0 +1,73 @@
+#include "hall/popups/UISet.h"
+
+#include "data/profile/UserData.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SettingsStore.h"
+#include "frame/entry/GameMainKestova.h"
+
+namespace {
+
+using Kestova::UserData;
+using Tonnel::Core::GameMainKestova;
+using Tonnel::Main::TNMain;
+
+constexpr float DefaultMusicVolume = 0.25f;
+
+}  // namespace
+
+float UISet::GameMusicSet() {
+    return SettingsStore::Current().GetFloat(MUSICSetConst, DefaultMusicVolume);
+}
+
+float UISet::GameSoundSet() {
+    return SettingsStore::Current().GetFloat(SOUNDSetConst, 1);
+}
+
+bool UISet::GameShakeSet() {
+    return SettingsStore::Current().GetInt(SHAKESetConst, 1) == 1;
+}
+
+void UISet::Apply() {
+    using MKBasic::Common::AudioType;
+    GameMainKestova::Ins->AudioMgr->SetVoice(AudioType::back, GameMusicSet());
+    GameMainKestova::Ins->AudioMgr->SetVoice(AudioType::effect, GameSoundSet());
+    Device::AllowVibration(GameShakeSet());
+}
+
+void UISet::OnStart() {
+    HallPopup::OnStart();
+    volume->SetValue(GameMusicSet());
+    sound->SetValue(GameSoundSet());
+    (GameShakeSet() ? shakeOn : shakeOff)->SetOn(true);
+    (UserData::SpecialScreenState() == 1 ? SpecialScreenOn : SpecialScreenOff)->SetOn(true);
+    // Offline there is no login to go back to.
+    cutAccount->GetNode().SetActive(TNMain::Instance->canChangeAccount && TNMain::isOnlineGame);
+
+    for (const Ref<Slider>& slider : {volume, sound}) slider->onChange.Add(this, &UISet::ChangeValue);
+    for (const Ref<Toggle>& toggle : {shakeOn, shakeOff}) {
+        toggle->onChange.Add(this, [this, toggle] { OnShake(*toggle); });
+    }
+    for (const Ref<Toggle>& toggle : {SpecialScreenOn, SpecialScreenOff}) {
+        toggle->onChange.Add(this, [this, toggle] { OnSpecial(*toggle); });
+    }
+    cutAccount->onClick.Add(this, [] { TNMain::Instance->SetCurGameState(TNMain::GameState::Login); });
+}
+
+void UISet::ChangeValue() {
+    SettingsStore::Current().SetFloat(MUSICSetConst, volume->Value());
+    SettingsStore::Current().SetFloat(SOUNDSetConst, sound->Value());
+    Apply();
+}
+
+void UISet::OnShake(const Toggle& target) const {
+    if (!target.IsOn()) return;
+    GameMainKestova::Ins->PlayClickAudio();
+    SettingsStore::Current().SetInt(SHAKESetConst, shakeOn->IsOn() ? 1 : 0);
+    Apply();
+}
+
+void UISet::OnSpecial(const Toggle& target) const {
+    if (!target.IsOn()) return;
+    GameMainKestova::Ins->PlayClickAudio();
+    UserData::SetSpecialScreenState(SpecialScreenOn->IsOn() ? 1 : 0);
+}

@@ -1,0 +1,171 @@
+#include "data/UIPathDefine.h"
+#include "data/profile/UserData.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/Input.h"
+#include "hall/UIHall.h"
+#include "hall/popups/UICashRewards.h"
+#include "hall/popups/UISet.h"
+#include "services/web/HallConnect.h"
+#include "support/GameTest.h"
+
+using namespace Kestova;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+class HallTest : public GameTest {
+protected:
+    HallTest() { Open(UIPathDefine::UIHall); }
+
+    void Open(std::string_view window) {
+        Windows().CreateUIByPath(window);
+        StepSeconds(0.6);
+    }
+
+    static bool IsOpen(std::string_view window) { return static_cast<bool>(Windows().GetUIByPath(window)); }
+    static std::string TextAt(std::string_view path) {
+        return Scene::Find(path)->GetComponentInChildren<Text>()->GetText();
+    }
+    static PlayerData& Profile() { return *UserData::Instance().MyRoleData; }
+
+    /// The toast that the attempt raises.
+    std::string Rename(const std::string& name) {
+        Open(UIPathDefine::UINickName);
+        Scene::Find("UINickName/NewName")->GetComponent<InputField>()->SetValue(name);
+        Tap("UINickName/Confirm");
+        const std::string toast = TextAt("UISimpleMsg");
+        Windows().CloseAll();
+        return toast;
+    }
+};
+
+TEST_F(HallTest, PopUpsOpenOverItAndScreensReplaceIt) {
+    const std::tuple<const char*, std::string_view, bool> routes[]{
+        {"Head", UIPathDefine::UIUserPersonal, true},
+        {"OpenUISet", UIPathDefine::UISet, true},
+        {"GradingRewards", UIPathDefine::UIGradingView, true},
+        {"Shop", UIPathDefine::UIShop, false},
+        {"Coupon/OpenShopView", UIPathDefine::UIShop, false},
+        {"Role", UIPathDefine::UIRole, false},
+        {"Skill", UIPathDefine::UISkill, false},
+        {"Task", UIPathDefine::UITask, false},
+        {"SignIn", UIPathDefine::UISignView, false},
+        {"UISuperLeague", UIPathDefine::UISuperLeague, false},
+    };
+    for (const auto& [button, window, isOver] : routes) {
+        SCOPED_TRACE(button);
+        Tap(fmt::format("UIHall/{}", button));
+        StepSeconds(0.6);
+        ASSERT_TRUE(IsOpen(window));
+        ASSERT_EQ(IsOpen(UIPathDefine::UIHall), isOver);
+        EXPECT_EQ(static_cast<bool>(Scene::Find("SiteModel-Hall")), isOver);
+
+        Input::FeedKey("Escape", true);
+        Input::FeedKey("Escape", false);
+        StepSeconds(0.6);
+        ASSERT_FALSE(IsOpen(window));
+        EXPECT_FALSE(UIHall::Find()->isOpenWindow);
+    }
+    Tap("UIHall/Role");
+    Windows().CloseAll();
+    StepFrames(2);
+    EXPECT_FALSE(UIHall::Find());
+}
+
+TEST_F(HallTest, FollowsThePurseAndShowsOneRoleHoweverFastItChanges) {
+    UserData::Instance().UpdateGold(1234);
+    EXPECT_EQ(TextAt("UIHall/Gold"), "1234");
+    for (const int kind : {10000, 50000}) {
+        Profile().curRoleKind.SetValue(kind);
+        UIHall::RefreshRole();
+        StepFrames(2);
+    }
+    StepSeconds(0.5);
+    EXPECT_TRUE(Scene::Find("Player50000"));
+    EXPECT_FALSE(Scene::Find("Player10000") || Scene::Find("Player20000"));
+}
+
+TEST_F(HallTest, OffersTheSignInOnceARunAndNotInItsFirstMinute) {
+    for (const auto& [seconds, isOffered] : {std::pair(30, false), {31, true}, {0, false}}) {
+        StepSeconds(seconds);
+        Windows().CloseAll();
+        Open(UIPathDefine::UIHall);
+        EXPECT_EQ(IsOpen(UIPathDefine::UISignView), isOffered) << seconds;
+        EXPECT_NE(IsOpen(UIPathDefine::UIHall), isOffered);
+    }
+}
+
+TEST_F(HallTest, ThePersonalPageCountsWinsAndOwnedSkins) {
+    Profile().StandingsData.allGameCounts.SetValue(12);
+    Profile().StandingsData.winGameCounts.SetValue(5);
+    UserData::Instance().BuyProbationSkin(30000, {}, true);
+    UserData::Instance().BuyProbationSkin(40000, 1h, false);
+    UserData::Instance().BuyProbationSkin(1001, {}, true);
+    Open(UIPathDefine::UIUserPersonal);
+    EXPECT_EQ(TextAt("UIUserPersonal/Won/Number"), "41%");
+    EXPECT_EQ(TextAt("UIUserPersonal/Roles/Number"), "Owned: 2");
+    EXPECT_EQ(TextAt("UIUserPersonal/Balls/Number"), "Owned: 1");
+}
+
+TEST_F(HallTest, ARenameIsCheckedAndAllowedOnceADay) {
+    const std::pair<std::string, const char*> refusals[]{{"ME", "already"},
+                                                         {" ", "Enter a name"},
+                                                         {"Seven77", "at most 6"},
+                                                         {"😀😀😀a", "at most 6"},
+                                                         {"shit", "not allowed"}};
+    for (const auto& [name, toast] : refusals) EXPECT_THAT(Rename(name), HasSubstr(toast)) << name;
+    EXPECT_EQ(Profile().name.Value(), "ME");
+
+    EXPECT_THAT(Rename("六个字的名字"), HasSubstr("changed"));
+    EXPECT_THAT(Rename("Other"), HasSubstr("a day"));
+    EXPECT_EQ(Profile().name.Value(), "六个字的名字");
+    Calendar::Set(Calendar::Now() + 24h);
+    Rename("Other");
+    EXPECT_EQ(Profile().name.Value(), "Other");
+}
+
+TEST_F(HallTest, AnExchangeCodePaysOnceHoweverItsPopUpIsLeft) {
+    const auto answer = [this](std::optional<ExchangeCodeGood> good) {
+        Open(UIPathDefine::UICashRewards);
+        Scene::FindComponent<CashRewardsConnect>()->Action(good);
+        StepSeconds(0.6);
+    };
+    answer(std::nullopt);
+    answer(ExchangeCodeGood{});
+    EXPECT_TRUE(IsOpen(UIPathDefine::UICashRewards) && !IsOpen(UIPathDefine::UIAwardView));
+
+    // The second finds the first one's pop-up still open.
+    answer(ExchangeCodeGood{.GoodNum = 100});
+    answer(ExchangeCodeGood{.GoodNum = 20});
+    EXPECT_FALSE(IsOpen(UIPathDefine::UICashRewards));
+    Tap("UIAwardView/Confirm");
+    EXPECT_EQ(Profile().playerGold.Value(), 120);
+}
+
+TEST_F(HallTest, TheNoticeBreaksItsLines) {
+    HallConnect::Instance().Aannouncement = {"one\\ntwo"};
+    Open(UIPathDefine::UINewVersionsNotice);
+    EXPECT_EQ(TextAt("UINewVersionsNotice/Content"), "one\ntwo");
+}
+
+TEST_F(HallTest, SettingsAreStoredAndTakeEffectAtOnce) {
+    int buzzes = 0;
+    Device::HostRequests().onVibrate.Add([&] { ++buzzes; });
+    Open(UIPathDefine::UISet);
+    EXPECT_FALSE(SettingsStore::Current().Find(UISet::MUSICSetConst));
+
+    Tap("UISet/Music/Slider");
+    Tap("UISet/Vibration/Off");
+    Tap("UISet/Notch/On");
+    Device::Vibrate(Device::Haptic::Tick);
+    EXPECT_NEAR(UISet::GameMusicSet(), 0.5, 0.01);
+    EXPECT_EQ(Tonnel::Core::GameMainKestova::Ins->AudioMgr->GetVoice(MKBasic::Common::AudioType::back),
+              UISet::GameMusicSet());
+    EXPECT_EQ(UISet::GameSoundSet(), 1);
+    EXPECT_EQ(buzzes, 0);
+    EXPECT_EQ(UserData::SpecialScreenState(), 1);
+}
+
+}  // namespace
