@@ -1,6 +1,9 @@
 #include "rooms/table/GameBase.h"
 
-Ref<GameBase> GameBase::GetGameBase(uint16_t) {
+#include "lockstep/online/OnlineGameMgr.h"
+
+Ref<GameBase> GameBase::GetGameBase(uint16_t kind) {
+    if (kind == OnlineGame::Define::OnlineGameDefine::KIND_ID) return OnlineGame::OnlineGameMgr::Instance();
     return nullptr;
 }
 

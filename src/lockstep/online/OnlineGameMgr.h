@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+
+#include "lockstep/match/FrameSyncCenter.h"
+#include "lockstep/match/IMatchHost.h"
+#include "lockstep/online/OnlineGamePlayer.h"
+#include "lockstep/wire/OnlineRecords.h"
+#include "rooms/table/GameBase.h"
+
+namespace OnlineGame {
+
+/// Runs a match at a game server's table: it keeps the server's frames, plays them through the scheduler, asks for
+/// those that it lacks, and reports the own keys and verdicts. Nothing is played ahead of the server.
+class OnlineGameMgr final : public GameBase, public Kestova::IMatchHost, private MKFrameSync::Client::IFrameSync {
+public:
+    /// Made on first use. None while the run ends.
+    static Ref<OnlineGameMgr> Instance();
+
+    std::shared_ptr<PlayerBase> CreatPlayer() override { return std::make_shared<OnlineGamePlayer>(); }
+    void RegisterRequest() override;
+    void UnRegisterRequest() override;
+    void OnNoticeInfo(uint16_t type, const std::string& content) override;
+    void StartGame(Action startOver) override;
+    /// A match that loses its table while it runs is settled as abandoned.
+    void CloseGame() override;
+
+    void SendFrameUpdate(uint8_t KeyStatus, uint8_t SkillStatus) override;
+    void SendRoundGameEnd(Define::WinType verdict) override;
+    void ExitGame(bool isForce) override;
+    /// Notes keys without sending or playing them.
+    void ClientFrameUpdate(uint8_t KeyStatus, uint8_t SkillStatus) { ClientFrame = {KeyStatus, SkillStatus}; }
+
+    /// None outside a match.
+    const OnlineGamePlayer* GetPlayerByChairId(int chair) const;
+    int GetCurFrame() const { return FrameSyncCenter.CurFrame(); }
+
+    MKFrameSync::Network::UserFrameData ClientFrame;
+
+private:
+    void OnFrame() override;
+    bool IsFramePresent(int frame) override;
+    void DoLogicUpdate(int frame) override;
+
+    void OnGameConfigBack(const Define::CMD_S_GameConfig& config);
+    void OnGameStatus(const Define::CMD_S_GameStatus& status);
+    void OnGameReady();
+    void OnGameRoundStart(const Define::CMD_S_RoundStart& start);
+    void OnUpdateFrame(const MKFrameSync::Network::CMD_S_UpdateFrame& update);
+    void OnREFrameBegin();
+    void OnREUpdateFrame(const MKFrameSync::Network::CMD_S_ReUpdateFrame& resend);
+    void OnREFrameEnd();
+    void OnGameRoundEnd(const Define::CMD_S_RoundEnd& end);
+    void OnGameEnd();
+
+    /// False when the private room gives no match that could be played.
+    bool BuildMatch();
+    std::vector<Define::WinType> FinishedRounds(const Define::CMD_S_GameStatus& status) const;
+    void Resume(const Define::CMD_S_GameStatus& status);
+    void StartRound(size_t index, const Define::RoundConfigs& configs);
+    void StopFrames();
+    bool IsBehind() const { return FrameSyncCenter.CurFrame() < FrameSyncCenter.TargetFrame - 1; }
+    void SetFrameSpeedUp(bool isFast);
+    void SendRetransmit(int frame);
+    static void SendGameEnd();
+    bool IsInMatch() const { return Current() == this && !OnlinePlayerDic.empty(); }
+
+    MKFrameSync::Client::FrameSyncCenter FrameSyncCenter{*this};
+    /// The running round's.
+    std::map<int, MKFrameSync::Network::OneFrame> FrameDic;
+    /// A resend has been asked for or has begun, and has not ended.
+    bool IsREFrame = false;
+    bool FrameSpeedUp = false;
+    /// The keys that are held, whether or not the server has heard of them.
+    MKFrameSync::Network::UserFrameData SendFrame;
+
+    std::map<int, OnlineGamePlayer> OnlinePlayerDic;
+    int selfChair = -1;
+    bool isRegister = false;
+};
+
+}  // namespace OnlineGame
