@@ -51,7 +51,11 @@ void UIRank::OnStart() {
 }
 
 void UIRank::OnGetResult(RankType type) {
-    if (type == RankType::Grading) UpdateRank();
+    if (type != RankType::Grading) return;
+    UpdateRank();
+    // A grading and the question for the board travel apart, so the answer may be from before the grading arrived.
+    const GameRankListInfo* own = Boards().GetMyRankInfo(type);
+    if (own && StarsOf(*own) != Profile().gradingLevel.Value() && correctionsLeft-- > 0) UpdateData();
 }
 
 void UIRank::UpdateRank() {

@@ -56,4 +56,5 @@ private:
     Ref<Text> rank;
     Ref<Node> noData;
     Ref<RecyclingList> rankList;
+    int correctionsLeft = 2;
 };
