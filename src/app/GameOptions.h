@@ -11,6 +11,8 @@ public:
     void AddTo(CommandLine& line);
     /// "Field=Value", of the tuning asset.
     void Tune(const std::string& assignment);
+    /// "HOST" or "HOST:PORT".
+    void ChooseServer(const std::string& address);
 
     /// Once the runtime is there, and before the first scene.
     void Apply() const;
@@ -26,7 +28,6 @@ private:
         std::string value;
     };
 
-    void ChooseServer(const std::string& address);
     void ChooseLanguage(const std::string& language);
 
     std::vector<Override> overrides;
