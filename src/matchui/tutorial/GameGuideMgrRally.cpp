@@ -6,6 +6,7 @@
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "game/court/UIAreaDetectionTool.h"
+#include "game/view/PlayerEffects.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/UIGame.h"
@@ -103,7 +104,7 @@ void GameGuideMgr::PrepareRally() {
     Me().IsClampMove = true;
     Me().SmashAttackTool->SetRect(LessonReach);
     dragHint = Place("UI/UIGuideDrag", Screen().UIMoveDragControl.DragImage->GetNode());
-    arrow = Place("Effect/UI/Fx-JianTou", *PlayerBehaviour::HudLayer());
+    arrow = Place("Effect/UI/Fx-JianTou", *Kestova::PlayerEffects::HudLayer());
     dragHint->SetActive(false);
     arrow->SetActive(false);
 }
