@@ -186,8 +186,7 @@ TEST_F(MatchRulesTest, ADropToTheLoginLeavesNoFreezeBehind) {
 }
 
 TEST_F(MatchRulesTest, TheTutorialOpensWithTheOpponentsServeAndLastsOnePoint) {
-    UserData::Instance().isGuide = true;
-    Machine().SetGameState(EGameState::Guide);
+    StartWithTutorial();
     StepFrames(2);
     EXPECT_EQ(Machine().GameState(), EGameState::GameStart);
     EXPECT_EQ(Match().ServeBallPlayer, Match().enemy);

@@ -68,7 +68,8 @@ public:
     void MeasureWindows() {
         MKBasic::UI::UIMgr& windows = *Tonnel::Core::GameMainKestova::Ins->WinMgr;
         double slowest = 0;
-        for (const char* name : {"UIMessageBox", "UIAwardView", "UITaskDoneHint", "UIGameSettle"}) {
+        for (const char* name :
+             {"UIMessageBox", "UIAwardView", "UITaskDoneHint", "UIGameSettle", "UIUserPersonal", "UISet"}) {
             Ref<MKBasic::UI::UIBase> opened;
             slowest = std::max(slowest, Milliseconds([&] {
                                    opened = windows.CreateUIByPath<MKBasic::UI::UIBase>(
