@@ -5,6 +5,7 @@ source "$(dirname "$0")/../support/rooms.sh"
 start_server
 start_game ann --real-time
 start_game bo --real-time --lang zh --size 1024x768
+signed_in ann
 tell ann "until UIHall 60" "put PlayerData_playerGold 1200" "wait 1" "tap UIHall/Role" "wait 0.6" "tap UIRole/Role1" \
     "wait 0.2" "tap UIRole/Buy" "wait 1" "key Escape down" "key Escape up"
 open_rooms ann

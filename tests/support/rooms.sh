@@ -1,7 +1,13 @@
 # Takes two running games (see processes.sh) through the private rooms, by taps alone.
 
+# signed_in NAME: a hall that opens more than a minute into the run would otherwise give way to the daily gift.
+signed_in() {
+    tell "$1" "put SignData $(date '+%F %T')"
+}
+
 # open_rooms NAME: from the hall to the choice between creating a room and joining one.
 open_rooms() {
+    signed_in "$1"
     tell "$1" "until UIHall 60" "wait 1" "tap UIHall/Fight" "until UIRoom/Main/Create"
 }
 
