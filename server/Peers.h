@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "server/game/TableRules.h"
 #include "server/platform/PlatformServer.h"
 
 namespace Server {
@@ -17,6 +18,7 @@ struct Options {
     std::string address = "127.0.0.1";
     /// The platform server's. The game server takes the next, and the web side the one after.
     uint16_t port = 18001;
+    TableRules tableRules;
 };
 
 /// All of the game's peers, in one process and on one data folder.

@@ -129,19 +129,21 @@ TEST_F(NetworkedMatchTest, AReplayedRoundEndsAlikeAndEarnsNothing) {
 TEST_F(NetworkedMatchTest, ARoundWithoutAWinnerLeavesTheSameStateHoweverFarItWasPlayed) {
     std::vector<uint64_t> hashes;
     for (const int played : {0, 10, 1000}) {
+        std::vector<WinType> results;
         Begin();
-        for (int round = 0; round < 2; ++round) {
+        // One that plays nothing is a device that has been restarted, and so knows of no charge.
+        for (const WinType result : {WinType::NoWin, WinType::WinChair0, WinType::NoWin}) {
             if (played > 0) {
                 StepsUntil(IsRallyOn);
                 Strike(Chair::Left, {EBallSkill::RainBall});
                 Steps(played, {{Keys{1, 0}, Keys{2, 1}}});
             }
-            const std::vector results(round + 1, WinType::NoWin);
+            results.push_back(result);
             EXPECT_FALSE(Session().CatchUp(results));
             StartRound();
         }
         StepsUntil(IsRallyOn);
-        EXPECT_EQ(Match().GetCurMaxGameIndex(), 3);
+        EXPECT_EQ(Match().GetCurMaxGameIndex(), 4);
         hashes.push_back(Session().Hash());
     }
     EXPECT_THAT(hashes, testing::Each(hashes.front()));

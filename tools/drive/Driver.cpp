@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "frame/entry/GameMainKestova.h"
+#include "game/fixed/FSTime.h"
 #include "lockstep/match/Lockstep.h"
 #include "net/login/NetCenter.h"
 #include "net/profile/NetDataCache.h"
@@ -122,13 +123,19 @@ void Driver::Execute(std::string_view line) {
     (this->*Commands.at(name))({first, rest});
 }
 
+// A networked match is on, and its clock stood still in the last frame.
+bool Driver::WaitsForFrames() {
+    const FixedPoint now = MKFrameSync::Componet::FSTime::Current().fixTime;
+    return std::exchange(matchTime, now) == now && Kestova::Lockstep::Instance().IsRunning();
+}
+
 void Driver::Step() {
     std::chrono::duration<double> frame(1.0 / options.framesPerSecond);
     if (options.isRealTime) {
         std::this_thread::sleep_until(lastFrame + frame);
         const auto now = std::chrono::steady_clock::now();
         frame = now - std::exchange(lastFrame, now);
-    } else if (isLingering || WaitsForServer()) {
+    } else if (isLingering || WaitsForServer() || WaitsForFrames()) {
         // The game's time-outs must not run out before a server has had the time to answer.
         std::this_thread::sleep_for(frame);
     }

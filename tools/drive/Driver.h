@@ -42,6 +42,7 @@ private:
 
     void StartTrace();
     void Execute(std::string_view line);
+    bool WaitsForFrames();
     void Step();
     bool StepUntil(const std::function<bool()>& condition, double seconds);
     /// Online, what has not come in virtual time gets as long again by the clock, for it may be up to the server.
@@ -77,6 +78,7 @@ private:
     std::optional<Autoplayer> bot;
     /// By the path that each was pressed on.
     std::map<std::string, Finger> fingers;
+    FixedPoint matchTime;
     int nextFingerId = 0;
     bool isLingering = false;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();

@@ -13,6 +13,7 @@
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
 #include "matchui/networked/UIGame.h"
+#include "net/login/NetCenter.h"
 
 namespace Kestova {
 namespace {
@@ -31,11 +32,19 @@ MKBasic::UI::UIMgr& Windows() {
     return *GameMgr::Instance().GameMain->WinMgr;
 }
 
+bool IsAtLogin() {
+    return TNMain::Instance->curGameState() == TNMain::GameState::Login;
+}
+
 size_t IndexOf(EPlayerChair chair) {
     return static_cast<size_t>(chair);
 }
 
 }  // namespace
+
+void GameStateMgr::Init() {
+    NetCenter::OnBackLogine().Add(this, &GameStateMgr::OnBackLogine);
+}
 
 void GameStateMgr::SetGameState(EGameState nextState, const Action& OnAction) {
     if (nextState == gameState) return;
@@ -147,17 +156,17 @@ void GameStateMgr::ExitGame() {
     GameMgr::Instance().SoundEffectManger->ClearAllEffect();
     CameraControl::Instance().ResetTransform();
     const bool isGradingNew = MiniKestovaData::GetGradingLevel() != Match().enterGameGrading;
-    if (!isGradingNew || !Windows().CreateUIByPath(UIPathDefine::UIGameOverGrading)) GoHall();
+    if (!isGradingNew || IsAtLogin() || !Windows().CreateUIByPath(UIPathDefine::UIGameOverGrading)) GoHall();
     EventManager::PostEvent(EventKey::Game_State_Exit);
     GameMgr::ReportPlayTime();
 }
 
 void GameStateMgr::GoHall() {
-    TNMain::Instance->SetCurGameState(AppState::Hall);
+    if (!IsAtLogin()) TNMain::Instance->SetCurGameState(AppState::Hall);
     if (!Windows().GetUIByPath(UIPathDefine::UIGuideView)) Windows().CloseAll();
     Match().ExitGame();
     EventManager::PostEvent(EventKey::Game_State_GoHall);
-    GameMgr::Instance().OpenHall();
+    if (!IsAtLogin()) GameMgr::Instance().OpenHall();
     CameraControl::Instance().ResetTransform();
 }
 

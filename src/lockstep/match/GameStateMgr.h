@@ -59,6 +59,7 @@ private:
         }
     };
 
+    void Init() override;
     void Enter(EGameState previous);
     void TakeTheField();
     void GameStart();

@@ -37,6 +37,12 @@ void WalkState(StateWalk& walk) {
     Match().WalkState(walk);
 }
 
+StateWalk::Snapshot Save() {
+    StateWalk walk;
+    WalkState(walk);
+    return walk.Saved();
+}
+
 }  // namespace
 
 void Lockstep::Init() {
@@ -64,7 +70,7 @@ bool Lockstep::Begin(IMatchHost& host, const MatchSeats& seats, int ownChair) {
     Match().selfChair = static_cast<EPlayerChair>(ownChair);
     Match().InitGameConfig();
     Flow().SetGameState(EGameState::TakeTheField);
-    SaveRoundStart();
+    matchStart = roundStart = Save();
     return true;
 }
 
@@ -74,7 +80,7 @@ bool Lockstep::IsRunning() const {
 
 void Lockstep::StartRound(int32_t seed) {
     if (!IsRunning()) return;
-    if (step > 0) RestoreRoundStart();
+    if (step > 0) Restore(roundStart);
     FSTool::StopUse().emplace(seed);
     isInRound = true;
     // The match's first rally has no wait.
@@ -96,14 +102,14 @@ bool Lockstep::EndRound(WinType result) {
     if (!IsRunning()) return Match().IsSettled();
     const bool hasWinner = result == WinType::WinChair0 || result == WinType::WinChari1;
     Flow().SetGameState(EGameState::MinGameEnd);
-    if (!hasWinner) RestoreRoundStart();
+    if (!hasWinner) Restore(matchStart);
 
     const bool isGameOver = Match().UpdateUserScore(result);
     EventManager::PostEvent(EventKey::Game_State_ScoreUpdate);
     isInRound = false;
     step = stepsSeen = 0;
     ++round;
-    SaveRoundStart();
+    roundStart = Save();
     if (isGameOver) Settle(false);
     return isGameOver;
 }
@@ -122,17 +128,11 @@ void Lockstep::Leave() {
     if (Match().selfPlayer) Flow().SetGameState(EGameState::ExitGame);
 }
 
-void Lockstep::SaveRoundStart() {
-    StateWalk walk;
-    WalkState(walk);
-    roundStart = walk.Saved();
-}
-
 // The rally is ended first, as a replay, which takes its effects and its extra balls off the court.
-void Lockstep::RestoreRoundStart() {
+void Lockstep::Restore(const StateWalk::Snapshot& saved) {
     step = 0;
     Flow().SetGameState(EGameState::MinGameEnd);
-    StateWalk walk(roundStart);
+    StateWalk walk(saved);
     WalkState(walk);
     Match().OnStateRestored();
 }

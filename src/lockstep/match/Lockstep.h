@@ -31,7 +31,8 @@ public:
     /// Does nothing outside a round, and once the round's rally is decided.
     void PlayStep(const MKFrameSync::Network::OneFrame& frame);
     /// Books the result that both devices are given. True when that ends the match, which is then settled. A round
-    /// without a winner is undone, since the devices may have played it differently.
+    /// without a winner means that the devices may have parted, so players and ball go back to the one state that both
+    /// are sure to have, even after a restart: that of the match's start.
     bool EndRound(WinType result);
     /// After a reconnect: takes the results of all finished rounds, and books those that it has not seen. True as
     /// above.
@@ -42,6 +43,8 @@ public:
     /// To the grading window or the hall.
     void Leave();
 
+    /// It has begun, and is neither settled nor left.
+    bool IsRunning() const;
     /// The rounds booked so far, and so the index of the present one.
     int Round() const { return round; }
     /// What happens now has happened before on this device, so it earns nothing.
@@ -55,15 +58,14 @@ public:
 private:
     void Init() override;
     void Forget();
-    bool IsRunning() const;
-    void SaveRoundStart();
-    void RestoreRoundStart();
+    void Restore(const StateWalk::Snapshot& saved);
 
     int round = 0;
     bool isInRound = false;
     /// The index of the step that is being played or comes next, and the most steps that this round has had.
     int step = 0;
     int stepsSeen = 0;
+    StateWalk::Snapshot matchStart;
     StateWalk::Snapshot roundStart;
 };
 

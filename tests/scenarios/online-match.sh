@@ -1,0 +1,49 @@
+# Two players at different frame rates go from a room to the settlement, and play again over a bad network: late and
+# lost frames, and a connection that is cut in mid-rally and before a result. Both must take the very same steps.
+source "$(dirname "$0")/../support/processes.sh"
+source "$(dirname "$0")/../support/rooms.sh"
+
+# ask_relay LINE: sets $cuts and $resends.
+ask_relay() {
+    echo "$1" >&"${to[server]}"
+    read -r cuts resends <&"${from[server]}"
+}
+
+# play_out PICTURE
+play_out() {
+    local name
+    for name in ann bo; do
+        begin "$name" "autoplay on" "until UIGameSettle 3000" "autoplay off" "wait 3" "shot $1-$name.png" "tree"
+    done
+    await ann >"$work/ann.tree"
+    await bo >"$work/bo.tree"
+    cmp "$work/ann.trace" "$work/bo.trace" || fail "the two devices took different steps"
+    same "the winners" 1 "$(cat "$work"/{ann,bo}.tree | grep -cx ' *Win')"
+
+    for name in ann bo; do tell "$name" "tap UIGameSettle/Continue" "gone UIGame"; done
+}
+
+launch server "$bin/kestova-relay" "$work/server"
+read -r relay port <&"${from[server]}" || fail "the server did not start"
+start_game ann --trace "$work/ann.trace" --seed 1 --fps 144
+start_game bo --trace "$work/bo.trace" --seed 2 --fps 50 --server "$relay:$port"
+
+meet ann bo
+start_room ann bo
+play_out first
+
+# They change chairs.
+for name in bo ann; do
+    open_rooms "$name"
+    join_room "$name"
+done
+ask_relay spoil
+start_room bo ann
+play_out second
+ask_relay count
+same "the cuts" 3 "$cuts"
+((resends > cuts)) || fail "no lost frame was asked for"
+
+quit ann
+quit bo
+quit server
