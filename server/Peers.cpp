@@ -22,7 +22,8 @@ constexpr int MostTries = 20;
 struct Peers::Servers {
     Servers(Peers& peers, const Options& options)
         : platform(peers.loop, peers.users, options.address, peers.port),
-          game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform), options.tableRules),
+          game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform),
+               options.tableRules),
           rooms(peers.loop, platform, game),
           web(*peers.webService, options.address, peers.port + 2) {
         // The list first: a room that is told of at the logon already names the game server.

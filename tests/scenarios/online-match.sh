@@ -9,6 +9,18 @@ ask_relay() {
     read -r cuts resends <&"${from[server]}"
 }
 
+# leave_settlement NAME: what comes between it and the hall depends on the result.
+leave_settlement() {
+    local tree
+    tell "$1" "tap UIGameSettle/Continue" "gone UIGame"
+    for _ in {1..20}; do
+        tree=$(tell "$1" "wait 3" "tree")
+        grep -qE '^ *(UIGameOverGrading|UISignView|UIUpGrade|UIAwardView)\b' <<<"$tree" || return 0
+        tell "$1" "key Escape down" "key Escape up"
+    done
+    fail "$1 does not get back to the hall"
+}
+
 # play_out PICTURE
 play_out() {
     local name
@@ -20,7 +32,7 @@ play_out() {
     cmp "$work/ann.trace" "$work/bo.trace" || fail "the two devices took different steps"
     same "the winners" 1 "$(cat "$work"/{ann,bo}.tree | grep -cx ' *Win')"
 
-    for name in ann bo; do tell "$name" "tap UIGameSettle/Continue" "gone UIGame"; done
+    for name in ann bo; do leave_settlement "$name"; done
 }
 
 launch server "$bin/kestova-relay" "$work/server"
