@@ -129,6 +129,7 @@ void Window_Skill::FinishRoll() {
         ShowFace(roll->revalue);
         Talents().SetSkill(roll->role, roll->revalue, roll->poss);
         if (roll->price > 0) UserData::Instance().UpdateCoupon(-roll->price);
+        GameMgr::Report("rand_skill");
     }
     roll.reset();
     Draw();

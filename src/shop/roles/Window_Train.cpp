@@ -79,6 +79,7 @@ void Window_Train::DrawCost() {
 }
 
 void Window_Train::OnTrain() {
+    GameMgr::Report("button_xl");
     if (waitUpdate) return;
     Click();
     if (IsFull()) return;

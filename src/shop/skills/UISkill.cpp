@@ -45,6 +45,7 @@ void UISkill::OnCreate() {
     for (const std::string_view event : {EventKey::UISkil_OnUnlock, EventKey::UISkil_OnUpgrading}) {
         EventManager::RegisterEvent(event, {window.Get(), &Window::UpdateData});
     }
+    GameMgr::Instance().LoadAD(EADTypeKestova::SkillUnlock);
     SiteBG = backdrop->Instantiate();
 }
 
@@ -54,6 +55,7 @@ void UISkill::OnStart() {
     window->Init(*this);
     closeBtn->onClick.Add(this, &UIBase::Close);
     SlideIn();
+    GameMgr::Report("Skill");
     ToggleChange(ActiveSkills);
     ShowRoles();
     SelectRole(FirstRole);
