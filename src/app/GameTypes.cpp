@@ -16,6 +16,7 @@ void AddGameTypes() {
     AddRewardTypes();
     AddLeagueTypes();
     AddGrowthTypes();
+    AddDevToolTypes();
     AddMatchScreenTypes();
     AddShopTypes();
     AddPrivateRoomTypes();

@@ -18,6 +18,7 @@ void AddLoginTypes();
 void AddRewardTypes();
 void AddLeagueTypes();
 void AddGrowthTypes();
+void AddDevToolTypes();
 void AddMatchScreenTypes();
 void AddShopTypes();
 void AddPrivateRoomTypes();

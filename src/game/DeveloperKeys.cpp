@@ -2,6 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"
+#include "data/UIPathDefine.h"
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "localmatch/player/IPlayerBehaviour.h"
@@ -24,9 +25,16 @@ void SteerOpponent(EXName::IPlayerBehaviour& opponent) {
     if (WasKeyPressed("Keypad 1")) opponent.OnUseSpaceSkill();
 }
 
+void ToggleWindow(MKBasic::UI::UIMgr& windows, std::string_view path) {
+    if (const Ref<MKBasic::UI::UIBase> open = windows.GetUIByPath(path)) return open->Close();
+    windows.CreateUIByPath(path);
+}
+
 }  // namespace
 
 void FollowDeveloperKeys(GameMgr& root) {
+    if (WasKeyPressed("Tab")) ToggleWindow(*root.GameMain->WinMgr, UIPathDefine::UIWG);
+
     const Ref<EXName::IPlayerBehaviour> own = root.EXGameData->my;
     const Ref<EXName::IPlayerBehaviour> opponent = root.EXGameData->enemy;
     if (!own || GameStateMgr::Instance().GameState() == EGameState::MinGameEnd) return;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "drive/Monkey.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -104,6 +105,12 @@ void Driver::RunScript(std::istream& script, const std::string& name) {
             Fail("{}:{}: {}: {}", name, number, Trim(line), failure.what());
         }
     }
+}
+
+void Driver::RunMonkey(double seconds) {
+    Monkey monkey(options.seed, [this] { Step(); });
+    monkey.Play(seconds);
+    for (const auto& [window, count] : monkey.Visits()) fmt::print("{} {}\n", window, count);
 }
 
 void Driver::Execute(std::string_view line) {

@@ -31,6 +31,8 @@ public:
 
     /// A command that fails is a `Failure` that names its line.
     void RunScript(std::istream& script, const std::string& name);
+    /// Lets a `Monkey` play for that long, and prints which windows it has seen.
+    void RunMonkey(double seconds);
 
 private:
     /// What follows a command's name.

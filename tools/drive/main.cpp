@@ -5,6 +5,7 @@
 
 int main(int count, char** arguments) {
     DriverOptions options;
+    double monkeySeconds = 0;
     CommandLine line("kestova-drive [options] SCRIPT",
                      "Plays the game from a script, a file or -, without a display. One command a line:\n"
                      "  wait S | until PATH [S] | gone PATH [S] | tap PATH | press PATH | release PATH\n"
@@ -24,12 +25,16 @@ int main(int count, char** arguments) {
     line.Add("--trace FILE", "write round, step and hash of each step of a networked match",
              [&](auto& value) { options.trace = value; });
     line.Add("--scene PATH", "start this scene in place of the game", [&](auto& value) { options.scene = value; });
+    line.Add("--monkey S", "after the script, play at random for S seconds",
+             [&](auto& value) { monkeySeconds = Parse<double>(value); });
 
     return line.Run(count, arguments, [&](const std::vector<std::string>& scripts) {
         if (scripts.size() != 1) Fail("give one script, or - for standard input (try --help)");
         const std::string& name = scripts.front();
         std::ifstream file(name);
         if (name != "-" && (!file || std::filesystem::is_directory(name))) Fail("cannot read {}", name);
-        Driver(options).RunScript(name == "-" ? std::cin : file, name);
+        Driver driver(options);
+        driver.RunScript(name == "-" ? std::cin : file, name);
+        if (monkeySeconds > 0) driver.RunMonkey(monkeySeconds);
     });
 }

@@ -37,10 +37,14 @@ bool IsModem(std::string_view interface) {
 
 std::vector<Address> OwnAddresses() {
     char name[NI_MAXHOST]{};
+    return gethostname(name, sizeof name - 1) == 0 ? LookUp(name) : std::vector<Address>();
+}
+
+std::vector<Address> LookUp(const std::string& host) {
     // With a socket type each address is listed only once.
     const addrinfo wanted{.ai_socktype = SOCK_STREAM};
     addrinfo* first = nullptr;
-    if (gethostname(name, sizeof name - 1) != 0 || getaddrinfo(name, nullptr, &wanted, &first) != 0) return {};
+    if (getaddrinfo(host.c_str(), nullptr, &wanted, &first) != 0) return {};
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> list(first, freeaddrinfo);
 
     std::vector<Address> addresses;

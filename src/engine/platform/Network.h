@@ -15,7 +15,9 @@ struct Address {
     uint32_t firstBytes = 0;
 };
 
-/// What the machine's own name resolves to, which may be nothing. It waits for the resolver.
+/// What a name resolves to, which may be nothing. It waits for the resolver.
+std::vector<Address> LookUp(const std::string& host);
+/// The same for the machine's own name.
 std::vector<Address> OwnAddresses();
 
 enum class Link { None, Carrier, LocalArea };

@@ -30,6 +30,8 @@ public:
     void OnUpdate();
 
     bool IsDownloading() const { return webquest.has_value(); }
+    /// The one in force.
+    const std::optional<ADCenterConfig>& Config() const { return m_cfg; }
     Ref<ADRule> GetRule(int id) const;
     Ref<ADOuterwear> GetADOByADId(const std::string& unitId) const;
 
