@@ -35,6 +35,8 @@ int main(int count, char** arguments) {
     line.Add("--listen ADDRESS", "the address to listen on (127.0.0.1)", [&](auto& value) { options.address = value; });
     line.Add("--port N", "the first of three ports (18001); 0 finds free ones",
              [&](auto& value) { options.port = ParsePort(value); });
+    line.Add("--test-table", "seat developers who come without a room",
+             [&](auto&) { options.tableRules.hasTestTable = true; });
     return line.Run(count, arguments, [&](const std::vector<std::string>& others) {
         if (!others.empty()) Fail("unexpected argument {} (try --help)", others.front());
         if (options.dataFolder.empty()) options.dataFolder = CommandLine::DefaultDataFolder() + "/server";

@@ -90,8 +90,25 @@ private:
         const bool isOwn = place && request.wChairID == place->chair &&
                            (request.wTableID == OwnTable || request.wTableID == place->table->Number);
         if (isOwn) return place->table->SitDown(place->chair, *this);
+        if (!place && request.wTableID == OwnTable && WaitAtTestTable(request.wChairID)) return;
         Send(MDM_GR_USER, SUB_GR_REQUEST_FAILURE,
              CMD_GR_RequestFailure{.szDescribeString = "No seat is kept for you."});
+    }
+
+    /// False when there is no such chair, or somebody else waits on it.
+    bool WaitAtTestTable(size_t chair) {
+        auto& waiting = server.atTestTable;
+        for (Engine::Ref<Client>& client : waiting) {
+            if (client && (client == this || !client->userId)) client = nullptr;
+        }
+        if (!server.rules.hasTestTable || chair >= waiting.size() || waiting[chair]) return false;
+        waiting[chair] = this;
+        if (!waiting[1 - chair]) return true;
+
+        const auto pair = std::exchange(waiting, {});
+        const std::optional<uint16_t> table = server.ReserveTable({*pair[0]->userId, *pair[1]->userId}, [] {});
+        for (size_t seat = 0; table && seat < pair.size(); ++seat) server.tables.at(*table)->SitDown(seat, *pair[seat]);
+        return table.has_value();
     }
 
     GameServer& server;

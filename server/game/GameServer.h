@@ -53,6 +53,8 @@ private:
     /// By user.
     std::map<uint32_t, uint16_t> reservations;
     std::map<uint32_t, Engine::Ref<Client>> clients;
+    /// By chair.
+    std::array<Engine::Ref<Client>, 2> atTestTable;
     Listener listener;
 };
 

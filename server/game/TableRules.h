@@ -21,6 +21,8 @@ struct TableRules {
     Clock::duration verdict = Seconds(15);
     /// For both players to be ready for the match, or for the next round.
     Clock::duration readiness = Seconds(30);
+    /// For developers: two users without a table who ask for the two chairs of table 0 are given one together.
+    bool hasTestTable = false;
 };
 
 }  // namespace Server

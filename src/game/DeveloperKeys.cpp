@@ -34,6 +34,7 @@ void ToggleWindow(MKBasic::UI::UIMgr& windows, std::string_view path) {
 
 void FollowDeveloperKeys(GameMgr& root) {
     if (WasKeyPressed("Tab")) ToggleWindow(*root.GameMain->WinMgr, UIPathDefine::UIWG);
+    if (WasKeyPressed("P")) ToggleWindow(*root.GameMain->WinMgr, UIPathDefine::UIOnlineGame);
 
     const Ref<EXName::IPlayerBehaviour> own = root.EXGameData->my;
     const Ref<EXName::IPlayerBehaviour> opponent = root.EXGameData->enemy;

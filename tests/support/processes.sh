@@ -63,9 +63,10 @@ crash() {
     quit "$1" 137
 }
 
+# start_server [OPTION...]
 # The first start finds free ports and sets $port; a later one takes the same ports and data.
 start_server() {
-    launch server "$bin/kestova-server" --data-dir "$work/server" --port "$port"
+    launch server "$bin/kestova-server" --data-dir "$work/server" --port "$port" "$@"
     read -r _ _ _ _ port _ <&"${from[server]}" || fail "the server did not start"
 }
 

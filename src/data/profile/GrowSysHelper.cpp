@@ -27,11 +27,11 @@ Property Total(const RoleRows& rows) {
     return PropertyAdd(rows.rolep.Pro, rows.gradep.Pro);
 }
 
+}  // namespace
+
 PropertyThirdOrder PlayValues(const RoleRows& rows) {
     return ConvertThirdProperty(ConvertSecondProperty(Total(rows)));
 }
-
-}  // namespace
 
 RoleLevel GetRoleLvInfo(const GrowupData& data, int roleId) {
     const int value = data.GetValue(ROLELV_TYPE, roleId);

@@ -34,6 +34,7 @@ void AddRoleExp(GrowupData& data, int roleId, int exp);
 RoleRows GetRoleProperty(const GrowupData& data, int roleId, int nextlv = 0);
 RoleRows GetRoleProperty(int roleId, int rolelv, int gradelv);
 
+PropertyThirdOrder PlayValues(const RoleRows& rows);
 PropertyThirdOrder GetRoleThirdOrder(int roleId);
 /// An opponent's: its own role's tables, at the level and grade of the player's role.
 PropertyThirdOrder RandomPropertyThirdOrder(int kind);

@@ -1,5 +1,6 @@
 #include "lockstep/online/OnlineGameMgr.h"
 
+#include "devtools/GameRoomTest.h"
 #include "frame/entry/TNMain.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
@@ -105,7 +106,7 @@ void OnlineGameMgr::CloseGame() {
 
 void OnlineGameMgr::SendFrameUpdate(uint8_t KeyStatus, uint8_t SkillStatus) {
     SendFrame = {KeyStatus, SkillStatus};
-    if (GameRoom::Instance().IsGameLoginState) Send(SUB_C_UPDATE_FRAME, SendFrame);
+    if (GameRoom::Current().IsGameLoginState) Send(SUB_C_UPDATE_FRAME, SendFrame);
 }
 
 void OnlineGameMgr::SendRoundGameEnd(WinType verdict) {
@@ -117,7 +118,7 @@ void OnlineGameMgr::ExitGame(bool isForce) {
         Lockstep::Instance().Settle(true);
         SendGameEnd();
     }
-    GameRoom::Instance().ExitGame(true);
+    GameRoom::Current().ExitGame(true);
     Lockstep::Instance().Leave();
 }
 
@@ -148,11 +149,16 @@ void OnlineGameMgr::OnGameConfigBack(const CMD_S_GameConfig& config) {
         // The keys may have changed while the server could not hear of it.
         Send(SUB_C_UPDATE_FRAME, SendFrame);
     } else if (!BuildMatch()) {
-        GameRoom::Instance().GiveUp(Util::LoadLibrary(BrokenRoom));
+        GameRoom::Current().GiveUp(Util::LoadLibrary(BrokenRoom));
     }
 }
 
 bool OnlineGameMgr::BuildMatch() {
+    if (GameRoomTest::IsCurrent()) {
+        selfChair = GameRoomTest::Instance().OwnChair();
+        for (int chair = 0; chair < MaxUserCnt; ++chair) OnlinePlayerDic[chair].chairid = chair;
+        return Lockstep::Instance().Begin(*this, GameRoomTest::Seats(), selfChair);
+    }
     const RoomDetailInfo RoomInfo = GameRoomMgr::Ins().m_roominfo;
     selfChair = GameRoomMgr::Ins().Chair();
     if (selfChair < 0) XDebug::LogError("selfChair is null", LogChannel::Match);

@@ -1,5 +1,6 @@
 #include "lockstep/player/KestoPlayer.h"
 
+#include "devtools/demos/ReadText.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "game/fixed/FSBoxCollision.h"
@@ -39,6 +40,7 @@ FixedPoint HalfLength() {
 void KestoPlayer::OnCreate() {
     GameData = GameMgr::Instance().GameData;
     RoleConfig = &GameConfigMgr::GetRoleConfig(Kind());
+    GetNode().GetOrAddComponent<ReadText>();
     Figure = GetNode().AddComponent<PlayerFigure>();
     fS_Animator = GetNode().AddComponent<FS_Animator>();
 

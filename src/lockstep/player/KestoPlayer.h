@@ -130,6 +130,8 @@ public:
     void SetMovePos(Fix64Vector2 pos);
     /// One step to the right for 1, and to the left for -1.
     void OnMoveServerFrame(int horizontal);
+    /// Begins that stroke, unless the player is busy.
+    void OnAttackCallBack(EAttackBallType kind);
     bool IsMeetMove() const { return !logic.isStartSamshMove && !logic.isLimitMove; }
 
     // Strokes.
@@ -200,7 +202,6 @@ private:
     Fix64Vector2 MoveLimit(Fix64Vector2 pos) const;
     void OnAttackBall();
 
-    void OnAttackCallBack(EAttackBallType kind);
     void StartClip(std::string_view key);
     void AbandonClip();
     void ColliderDetectionUpdata();

@@ -19,6 +19,13 @@ MiniKestovaData& GameData() {
     return *GameMgr::Instance().GameData;
 }
 
+/// The other device learns nothing of it, so the two stay in step only while these keys are left alone.
+void SteerOnThisDevice(KestoPlayer& player) {
+    using Input::IsKeyHeld;
+    if (IsKeyHeld("Keypad 0")) player.OnAttackCallBack(EAttackBallType::FootAttack);
+    if (IsKeyHeld("Left") || IsKeyHeld("Right")) player.OnMoveServerFrame(IsKeyHeld("Left") ? -1 : 1);
+}
+
 EGameState State() {
     return GameStateMgr::Instance().GameState();
 }
@@ -82,7 +89,6 @@ void UIGame::AttackBTUp() {
     if (AttackBT->IsInteractable()) SetSkillKey(EAttackBallType::None);
 }
 
-// Only the own keys: steering the opponent on one device would part the two.
 void UIGame::TestInputUpdate() {
     using Input::WasKeyPressed, Input::WasKeyReleased;
     if (WasKeyPressed("A")) {
@@ -97,6 +103,7 @@ void UIGame::TestInputUpdate() {
     } else if (WasKeyReleased("Space")) {
         SetSkillKey(EAttackBallType::None);
     }
+    if (const Ref<KestoPlayer> right = GameData().PlayerAt(EPlayerChair::Right)) SteerOnThisDevice(*right);
 }
 
 const MatchData& UIGame::Match() const {

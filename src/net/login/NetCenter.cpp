@@ -133,7 +133,7 @@ bool NetCenter::CheckSendMessage(enSocketType type, int main, int sub) const {
     const bool isPlatformLogon =
         (main == MDM_MB_LOGON && sub == SUB_GP_LOGON_VISTOR) || (main == MDM_GP_Custom && sub == SUB_GP_C_LogonAccount);
     const bool isLogon = type == LoginSocket ? isPlatformLogon : main == MDM_GR_LOGON && sub == SUB_GR_LOGON_MOBILE;
-    const bool isLoggedOn = type == LoginSocket ? IsloginState : GameRoom::Instance().IsGameLoginState;
+    const bool isLoggedOn = type == LoginSocket ? IsloginState : GameRoom::Current().IsGameLoginState;
     if (isLogon && isLoggedOn) Say(Util::LoadLibrary(LoginText::LoggedInAlready));
     return isLogon != isLoggedOn;
 }

@@ -55,13 +55,14 @@ void GameRoom::Init() {
                               {this, &GameRoom::OnJoinGameResult});
     Sockets().AddSocketErrorCallBack({this, &GameRoom::OnSocketError});
     // Whoever logs in next must not find this player's table.
-    NetCenter::OnBackLogine().Add(this, [this] {
-        StandUp();
-        if (curGS) CloseRoom();
+    NetCenter::OnBackLogine().Add(this, [] {
+        Current().StandUp();
+        if (Current().curGS) Current().CloseRoom();
     });
 }
 
 void GameRoom::RegisterTableRequests() {
+    current = this;
     const auto listen = [](int mainId, int subId, MessageHandler handler) {
         Sockets().RegisterRequest(mainId, subId, enSocketType::Game, std::move(handler));
     };
@@ -84,7 +85,12 @@ void GameRoom::RegisterTableRequests() {
 void GameRoom::HandleJionGame(uint16_t serverId, uint16_t table, uint16_t chair) {
     Note("HandleJionGame");
     const tagGameServer* server = GameList::Instance().GetRoomByServerId(serverId);
-    if (server && SetGame(server->wKindID)) JoinInRoom(*server, table, chair);
+    if (!server) return;
+    if (&Current() != this) {
+        Current().CloseRoom();
+        RegisterTableRequests();
+    }
+    if (SetGame(server->wKindID)) JoinInRoom(*server, table, chair);
 }
 
 bool GameRoom::SetGame(uint16_t kind) {
@@ -126,6 +132,7 @@ void GameRoom::CloseRoom() {
         game->UnRegisterRequest();
         game->CloseGame();
     }
+    if (this != &Instance()) Instance().RegisterTableRequests();
 }
 
 void GameRoom::OnUpdate() {

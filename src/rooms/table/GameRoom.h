@@ -18,8 +18,11 @@ class GameRoom : public MKBasic::Common::Singletion<GameRoom> {
 public:
     enum class State { Reconnecting, Playing, Closed, Joining, Kicked, Starting };
 
+    /// The client that has the game server's messages: `Instance`, unless a developer's test client is at a table.
+    static GameRoom& Current() { return current ? *current : Instance(); }
+
     /// Table 0 is the one that the server keeps for this user. Does nothing for a server that is not in the list.
-    virtual void HandleJionGame(uint16_t serverId, uint16_t table, uint16_t chair);
+    void HandleJionGame(uint16_t serverId, uint16_t table, uint16_t chair);
     /// False for a kind that has no game.
     bool SetGame(uint16_t kind);
     void JoinInRoom(const tagGameServer& server, uint16_t table, uint16_t chair);
@@ -32,22 +35,24 @@ public:
     void OnUpdate();
 
     State CurState() const { return curState; }
+    int OwnChair() const { return curSelfChairID; }
 
     /// Until then the send gate lets only the logon through.
     bool IsGameLoginState = false;
 
 protected:
     void Init() override;
-    /// The game server's messages. Each has one handler, so this takes them from any other client.
-    void RegisterTableRequests();
-    virtual void SendLogin();
+    virtual void OnSystemMessage(const CMD_CM_SystemMessage& notice);
 
 private:
     using Position = std::pair<uint16_t, uint16_t>;
 
+    /// The game server's messages. Each has one handler, so this takes them from any other client.
+    void RegisterTableRequests();
     void GoState(State next);
     void InnerGoLogin();
     void OnConnected(int result);
+    void SendLogin();
     void OnSocketError(MKBasic::Net::enSocketType socket, int code);
     void AskToGoOn();
     void StandUp() const;
@@ -62,7 +67,6 @@ private:
     void OnUserEnter(const tagMobileUserInfoHead& user);
     void OnUserScore(const CMD_GR_UserScore& update);
     void OnUserStatus(const CMD_GR_UserStatus& update);
-    void OnSystemMessage(const CMD_CM_SystemMessage& notice);
 
     void OnStatusChange(std::shared_ptr<PlayerBase> player, Position old);
     void OnSeated(const std::shared_ptr<PlayerBase>& player);
@@ -70,6 +74,8 @@ private:
     void SelfChangeTable();
     void ResetGame();
     void OnGameStarted();
+
+    static inline Ref<GameRoom> current;
 
     State curState = State::Closed;
     std::optional<tagGameServer> curGS;
