@@ -90,10 +90,11 @@ TEST_P(NetworkedBallTest, DecoysNeedAnEarlierFlightAndFlyTowardsTheOpponent) {
     EXPECT_THAT(decoys(), IsEmpty());
 
     Strike(striker, {EBallSkill::ClonedBall});
-    Steps(4);
+    Steps(30);
     StepSeconds(0.2);
     ASSERT_THAT(decoys(), SizeIs(2));
-    for (const Ref<CloneShow>& decoy : decoys()) EXPECT_GT(decoy->GetNode().Position().x * forward.ToFloat(), -2);
+    for (const Ref<CloneShow>& decoy : decoys())
+        EXPECT_NEAR(decoy->GetNode().Position().x * forward.ToFloat(), Ahead().ToFloat(), 3);
     StepsToVerdict();
     StepFrames();
     EXPECT_THAT(decoys(), IsEmpty());

@@ -1,6 +1,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "lockstep/LockstepTest.h"
+#include "net/login/NetCenter.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ TEST_F(NetworkedScreenTest, LeavingShowsNoSettlement) {
     EXPECT_EQ(UserData::Instance().MyRoleData->StandingsData.allGameCounts.Value(), 1);
     EXPECT_FALSE(Scene::Find("UIGameSettle"));
     EXPECT_TRUE(Scene::Find("UIHall"));
+}
+
+TEST_F(NetworkedScreenTest, ALostLoginClearsTheCourtAndOpensNoHall) {
+    using State = GameStateMgr::AppState;
+    Tonnel::Main::TNMain::Instance->SetCurGameState(State::Login);
+    NetCenter::OnBackLogine()(State::NetGame, State::Login);
+    StepSeconds(1);
+    EXPECT_EQ(Tonnel::Main::TNMain::Instance->curGameState(), State::Login);
+    EXPECT_FALSE(Session().IsRunning());
+    for (const char* node : {"UIGame", "UIHall", "modelRoot"}) EXPECT_FALSE(Scene::Find(node)) << node;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ private:
     static constexpr int RoundWithoutEnd = 4;
     /// In the first, whose rally has no wait before it, and in a later one.
     static constexpr int RoundsToCut = 2;
-    static constexpr uint32_t FramesBeforeLaterRally = 41;
+    /// A later rally starts after 40 frames, and a stroke that begins a little earlier can serve.
+    static constexpr uint32_t FirstServeFrame = 34;
     /// No flight is as short.
     static constexpr uint32_t FramesFromServeToCut = 8;
     /// Of each run of frames one message is late, and more are lost in a row than the next one can make up for.
@@ -63,8 +64,8 @@ private:
 
     Fate CarryFrames(const CMD_S_UpdateFrame& update) {
         const uint32_t frame = update.CurIndex;
-        const bool isRallyOn = rounds == 1 || frame > FramesBeforeLaterRally;
-        if (rounds <= RoundsToCut && cuts < rounds && isRallyOn) {
+        const bool canServe = rounds == 1 || frame >= FirstServeFrame;
+        if (rounds <= RoundsToCut && cuts < rounds && canServe) {
             if (!servedAt && HasStroke(update)) servedAt = frame;
             if (servedAt && frame >= *servedAt + FramesFromServeToCut) return Cut();
         }

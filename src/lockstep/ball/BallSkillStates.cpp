@@ -73,17 +73,19 @@ void CloneShow::Launch(KestovaBehaviour& mainBall, FixedPoint height, FixedPoint
 
     const Fix64Vector2 start = FSTransform->FSPosition();
     pathFunc = PathCompute::CreatParabola(start, {FixedPoint(0), height}, {landing, FixedPoint(0)});
-    heading = landing < start.X ? -1 : 1;
-    end = landing;
+    way = landing - start.X;
     // No step is played after a rally's end, so it would hang in the air.
     EventManager::RegisterEvent(EventKey::Game_State_MinGameEnd, {this, &CloneShow::Vanish});
     EventManager::RegisterEvent(EventKey::Game_State_GameOver, {this, &CloneShow::Vanish});
 }
 
+// It keeps pace with the ball, or it would fool nobody.
 void CloneShow::OnUpdate() {
-    const FixedPoint x = FSTransform->FSPosition().X + heading * ball->ballspeed();
+    const FixedPoint share = ball->ballspeed() * FSTime::Current().fixedDeltaTime;
+    const FixedPoint x = FSTransform->FSPosition().X + way * share;
     FSTransform->SetFSPosition({x, pathFunc(x)});
-    if (pathFunc(x) < 0 || (x - end) * heading > 0) Vanish();
+    covered += share;
+    if (pathFunc(x) < 0 || covered > 1) Vanish();
 }
 
 void CloneBall::OnEnterState(KestoPlayer& striker) {

@@ -26,9 +26,9 @@ private:
     void Vanish() { GetNode().Destroy(); }
 
     PathCompute::Path<FixedPoint> pathFunc;
-    /// The sign of its way along x, and where that ends.
-    FixedPoint heading;
-    FixedPoint end;
+    /// Along x, and the share of it that lies behind.
+    FixedPoint way;
+    FixedPoint covered;
     Ref<MKFrameSync::Componet::FSTransform> FSTransform;
     Ref<Kestova::KestovaBehaviour> ball;
 };
