@@ -43,8 +43,9 @@ void RequireBoard(RankType board) {
     Require(board >= RankType::Score && board <= RankType::SuperLeague, "there is no such board");
 }
 
+/// The game joins two of these with a dash.
 std::string DayText(DateTime day) {
-    return fmt::format("{:04}-{:02}-{:02}", day.Year(), day.Month(), day.Day());
+    return fmt::format("{:04}/{:02}/{:02}", day.Year(), day.Month(), day.Day());
 }
 
 }  // namespace

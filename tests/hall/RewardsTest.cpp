@@ -12,6 +12,7 @@
 #include "hall/rewards/FlyGold.h"
 #include "hall/rewards/UIMysticalBox.h"
 #include "hall/rewards/UISignView.h"
+#include "lockstep/match/MiniKestovaData.h"
 #include "support/GameTest.h"
 
 using namespace Kestova;
@@ -260,6 +261,34 @@ TEST_F(RewardsTest, GradingRewardsArePaidOnceAndThePaidOnesListedLast) {
     EXPECT_EQ(TextAt("Reward1/Gold/Amount"), "400");
     EXPECT_EQ(TextAt("Reward2/State"), "Completed");
     EXPECT_EQ(TextAt("Reward3/Skill/Name"), "Quick Feet");
+}
+
+TEST_F(RewardsTest, ANetworkedMatchsStarIsShownOnTheWayToTheHall) {
+    struct Change {
+        int from, to;
+        const char* tier;
+        int stars;
+    };
+    for (const Change change : {Change{9, 10, "Silver  III", 1}, Change{12, 11, "Silver  III", 2}}) {
+        GameMgr::Instance().GameData->enterGameGrading = change.from;
+        User().SetGradingLevel(change.to);
+        Open(UIPathDefine::UIGameOverGrading);
+        StepSeconds(2);
+        EXPECT_EQ(TextAt("UIGameOverGrading/Explain"), change.tier);
+        EXPECT_TRUE(Scene::Find(fmt::format("UIGameOverGrading/Star{}/Lit", change.stars)));
+        EXPECT_FALSE(Scene::Find(fmt::format("UIGameOverGrading/Star{}/Lit", change.stars + 1)));
+        Tap("UIGameOverGrading/Continue");
+        EXPECT_TRUE(Scene::Find("UIHall"));
+    }
+
+    // Being swept away is no way to the hall; an unchanged grading is.
+    Open(UIPathDefine::UIGameOverGrading);
+    Windows().CloseAll();
+    StepFrames();
+    EXPECT_FALSE(Scene::Find("UIHall"));
+    GameMgr::Instance().GameData->enterGameGrading = 11;
+    Open(UIPathDefine::UIGameOverGrading);
+    EXPECT_TRUE(Scene::Find("UIHall"));
 }
 
 TEST_F(RewardsTest, TheGradingBoardTakesAnyPlaceAndValue) {

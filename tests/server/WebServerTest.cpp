@@ -124,7 +124,7 @@ TEST(LeagueTime, RunsFromTuesdayToSundayAndIsSettledOnMonday) {
     for (const auto& [day, week] : {std::pair{22, 2}, {27, 0}, {28, 1}}) {
         const NowTime time = Server::WebService::LeagueTime(DateTime::Of(2026, 12, day, 23, 59));
         EXPECT_EQ(time.week, week);
-        EXPECT_EQ(time.StartTime + " " + time.EndTime, "2026-12-22 2026-12-27");
+        EXPECT_EQ(time.StartTime + " " + time.EndTime, "2026/12/22 2026/12/27");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "hall/league/SuperLeagueSceneText.h"
+#include "hall/league/UIGameOverGrading.h"
 #include "hall/league/UIGradingItem.h"
 #include "hall/league/UIGradingView.h"
 #include "hall/league/UIRank.h"
@@ -10,6 +11,7 @@
 void AddLeagueTypes() {
     using ComponentTypes::Add;
     Add<Kestova::SuperLeagueSceneText>("SuperLeagueSceneText");
+    Add<Kestova::UIGameOverGrading>("UIGameOverGrading");
     Add<Kestova::UIGradingItem>("UIGradingItem");
     Add<Kestova::UIGradingView>("UIGradingView");
     Add<Kestova::UISuperLeague>("UISuperLeague");

@@ -10,6 +10,7 @@
 #include "hall/league/Boards.h"
 #include "hall/popups/UIExplain.h"
 #include "hall/rewards/RewardScreens.h"
+#include "lockstep/match/GameStateMgr.h"
 #include "services/web/HallConnect.h"
 
 namespace Kestova {
@@ -178,6 +179,7 @@ void UISuperLeague::OnBTClick(Node& button, const std::string& name) {
 }
 
 void UISuperLeague::Return() {
+    GameStateMgr::Instance().GameMode = EGameMode::None;
     Close();
     GameMgr::Instance().OpenHall();
 }
