@@ -290,6 +290,8 @@ TEST_F(ScriptedTable, APlayerWhoIsThrownOutDoesNotComeBack) {
 
     Tonnel::Main::TNMain::Instance->SetCurGameState(GameState::Login);
     EXPECT_EQ(Room().CurState(), RoomState::Closed);
+    EXPECT_FALSE(Kestova::IMatchHost::Current());
+    EXPECT_EQ(State(), GameState::Login);
 }
 
 TEST_F(AtTable, TheListKeepsTheLatestOfEachServerAndItsGateways) {
