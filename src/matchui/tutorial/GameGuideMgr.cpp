@@ -107,7 +107,9 @@ Routine GameGuideMgr::ShowSkill(int kind) {
     co_await Seconds(SkillShowSeconds);
     Time::SetScale(0);
     const auto* icon = Screen().UISkillStateView.LeftIconDic.Find(kind);
-    co_await Explain(icon ? icon->rectTransform : nullptr);
+    // Not inside the wait: GCC 12 destroys the temporary of a conditional there twice.
+    const Ref<Node> target = icon ? icon->rectTransform : nullptr;
+    co_await Explain(target);
     Time::SetScale(1);
 }
 
