@@ -21,6 +21,9 @@ constexpr double TapSeconds = 0.05;
 
 std::pair<std::string, std::string> SplitFirstWord(std::string_view text) {
     text = Trim(text);
+    if (const size_t quote = text.find('"', 1); text.starts_with('"') && quote != std::string_view::npos) {
+        return {std::string(text.substr(1, quote - 1)), std::string(Trim(text.substr(quote + 1)))};
+    }
     const size_t end = std::min(text.find_first_of(" \t"), text.size());
     return {std::string(text.substr(0, end)), std::string(Trim(text.substr(end)))};
 }

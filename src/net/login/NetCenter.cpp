@@ -319,7 +319,7 @@ void NetCenter::ThrowOut(const std::string& reason) {
 void NetCenter::DoReConnect() {
     if (!TNMain::isOnlineGame || isUpdateVer || isOnKick || IsBeforeGame(State()) || IsPromptShown()) return;
     if (State() == GameState::Hall) UINetLoading::StartLoading(OverlaySeconds);
-    if (std::exchange(isReConnect, true)) return;
+    isReConnect = true;
     reBigTimer = 0;
     reTimer = reCD - FirstTrySeconds;
 }
