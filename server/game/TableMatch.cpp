@@ -145,9 +145,7 @@ void TableMatch::TakeVerdict(Player& player, WinType verdict) {
     if (status != GameStatus::RoundPlaying || player.verdict) return;
     player.verdict = verdict;
     if (!players[0].verdict || !players[1].verdict) return Wait(rules.verdict);
-
-    const bool namesWinner = verdict == WinType::WinChair0 || verdict == WinType::WinChari1;
-    EndRound(namesWinner && players[0].verdict == players[1].verdict ? verdict : WinType::NoWin);
+    EndRound(RoundResult(*players[0].verdict, *players[1].verdict));
 }
 
 void TableMatch::EndRound(WinType result) {

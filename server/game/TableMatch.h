@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lockstep/wire/HeldInput.h"
 #include "lockstep/wire/OnlineRecords.h"
-#include "server/game/HeldInput.h"
 #include "server/game/TableRules.h"
 #include "server/net/Connection.h"
 
@@ -32,7 +32,7 @@ private:
         Engine::Ref<Connection> client;
         /// For the match or for the next round, whichever is awaited.
         bool isReady = false;
-        HeldInput input;
+        MKFrameSync::Network::HeldInput input;
         std::optional<WinType> verdict;
     };
 

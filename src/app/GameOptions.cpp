@@ -16,7 +16,13 @@ void GameOptions::AddTo(CommandLine& line) {
 void GameOptions::Tune(const std::string& assignment) {
     const size_t sign = assignment.find('=');
     if (sign == std::string::npos) Fail("\"{}\" has no \"=\"", assignment);
-    overrides.push_back({Kestova::GameMainConfig::Cfg.path, assignment.substr(0, sign), assignment.substr(sign + 1)});
+    const std::string field = assignment.substr(0, sign);
+    std::string_view asset = Kestova::GameMainConfig::Cfg.path;
+    auto look = [&](std::string_view name, const auto&) {
+        if (name == field) asset = AllPamConfig::Cfg.path;
+    };
+    AllPamConfig().Fields(look);
+    overrides.push_back({asset, field, assignment.substr(sign + 1)});
 }
 
 void GameOptions::ChooseServer(const std::string& address) {

@@ -9,7 +9,7 @@
 class GameOptions {
 public:
     void AddTo(CommandLine& line);
-    /// "Field=Value", of the tuning asset.
+    /// "Field=Value", of the tuning asset or the network settings.
     void Tune(const std::string& assignment);
     /// "HOST" or "HOST:PORT".
     void ChooseServer(const std::string& address);

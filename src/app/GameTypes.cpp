@@ -13,6 +13,7 @@ void AddGameTypes() {
     AddPhysicsTypes();
     AddPopupTypes();
     AddLoginTypes();
+    AddLanTypes();
     AddRewardTypes();
     AddLeagueTypes();
     AddGrowthTypes();

@@ -15,6 +15,7 @@ void AddNetMatchTypes();
 void AddPhysicsTypes();
 void AddPopupTypes();
 void AddLoginTypes();
+void AddLanTypes();
 void AddRewardTypes();
 void AddLeagueTypes();
 void AddGrowthTypes();

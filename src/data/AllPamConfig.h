@@ -23,6 +23,14 @@ struct AllPamConfig {
     /// Each byte `b` of a message travels as `factor * b + offset`. The server must use the same two.
     int ByteMapFactor = 167;
     int ByteMapOffset = 13;
+    /// Where the host of a match on the local network listens; port 0 takes a free one.
+    std::string LanListenAddress = "0.0.0.0";
+    int LanPort = 7777;
+    /// Where hosts announce themselves.
+    std::string LanBroadcastAddress = "255.255.255.255";
+    int LanDiscoveryPort = 47777;
+    /// Seconds of silence after which the other device counts as gone.
+    float LanTimeOut = 8;
     /// What the stored password reads as while there is none.
     std::string PlaceholderPassword = "1";
     bool autoLoginCancelBool = false;
@@ -43,6 +51,11 @@ struct AllPamConfig {
         field("MutliGatewayIPArray", MutliGatewayIPArray);
         field("ByteMapFactor", ByteMapFactor);
         field("ByteMapOffset", ByteMapOffset);
+        field("LanListenAddress", LanListenAddress);
+        field("LanPort", LanPort);
+        field("LanBroadcastAddress", LanBroadcastAddress);
+        field("LanDiscoveryPort", LanDiscoveryPort);
+        field("LanTimeOut", LanTimeOut);
         field("PlaceholderPassword", PlaceholderPassword);
         field("autoLoginCancelBool", autoLoginCancelBool);
         field("isAutoLoginTimeZero", isAutoLoginTimeZero);

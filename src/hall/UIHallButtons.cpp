@@ -4,6 +4,7 @@
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
 #include "hall/UIHall.h"
+#include "lockstep/lan/LanGameMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 
 namespace Kestova {
@@ -51,6 +52,8 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
         ReplaceWith(Screens.at(name));
     } else if (name == "Matching") {
         OpenOver(UIPathDefine::UIMatching);
+    } else if (name == "LanTest") {
+        LanGameMgr::Instance()->UILanCreate();
     } else if (name == "drillBtn") {
         HallTexts::Refuse(HallTexts::NotOpenYet);
     } else if (name == "OpenMenu" || name == "DownMenuMask") {

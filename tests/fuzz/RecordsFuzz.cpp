@@ -15,19 +15,6 @@ using namespace OnlineGame::Define;
 
 namespace {
 
-/// Whatever can be read can be written, and then reads back as the same.
-template <class T>
-void RoundTrip(ByteView body) {
-    const std::optional<T> record = Packet::Deserialize<T>(body);
-    if (!record) return;
-    Bytes first, second;
-    Require(Packet::ToData(*record, first, SIZE_MAX));
-    // A record may refuse its own values by writing nothing.
-    if (first.empty()) return;
-    Require(Packet::ToData(Packet::Deserialize<T>(first).value(), second, SIZE_MAX));
-    Require(first == second);
-}
-
 template <class... Records>
 void RoundTripOneOf(size_t choice, ByteView body) {
     constexpr std::array trips{&RoundTrip<Records>...};

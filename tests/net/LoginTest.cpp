@@ -2,6 +2,7 @@
 #include "engine/ui/InputField.h"
 #include "frame/helpers/GameUtils.h"
 #include "game/match/GameStateMgr.h"
+#include "matchui/tutorial/UIGuideMgr.h"
 #include "net/profile/NetDataCache.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
@@ -86,6 +87,8 @@ protected:
 
 TEST_F(LoginTest, EveryPartOfTheProfileComesBackAfterARestart) {
     EnterHall(device.Path());
+    // An open hall would draw today's tasks.
+    Windows().CloseAll();
     EXPECT_EQ(Profile().level.Value(), 1);
     EXPECT_EQ(Profile().curBallSkin.Value(), 2);
     EXPECT_TRUE(Profile().skillSlotsData.IsUseSkill(20000, Profile().curCommonSkill.Value()));
@@ -105,7 +108,7 @@ TEST_F(LoginTest, EveryPartOfTheProfileComesBackAfterARestart) {
     User().BuyProbationSkin(40000, -std::chrono::hours(1), false);
     User().UpdateProbationSkinData();
     User().RandomTask();
-    Profile().taskUpdateTime.SetValue(User().GetToDay().ToString());
+    Profile().taskUpdateTime.SetValue("2026-03-04 05:06:07");
     Profile().GrowupData.SetValue(1, 20000, 3);
     Profile().GrowupData.SetValue(1, 20000, 8);
     Profile().talentSkillData.SetSkill(20000, 11, 2);
@@ -133,7 +136,7 @@ TEST_F(LoginTest, EveryPartOfTheProfileComesBackAfterARestart) {
     EXPECT_FALSE(User().GetProbationSkin(40000));
     EXPECT_EQ(Profile().taskDatas.Count(), 5);
     EXPECT_TRUE(User().taskLocalData.GetDataByID(task));
-    EXPECT_EQ(DateTime::TryParse(Profile().taskUpdateTime.Value())->Date(), Calendar::Now().Date());
+    EXPECT_EQ(Profile().taskUpdateTime.Value(), "2026-03-04 05:06:07");
     EXPECT_EQ(Profile().GrowupData.GetValue(1, 20000), 8);
     EXPECT_EQ(Profile().talentSkillData.GetSkillByPos(20000, 2)->talentSkillID.Value(), 12);
     EXPECT_THAT(Profile().skillSlotsData.GetSkills(20000), testing::ElementsAre(1000, 700));
@@ -244,6 +247,25 @@ TEST_F(LoginTest, APlayerWhoIsThrownOutOfAMatchIsToldWhyAndCanLogInAgain) {
     FinishLogin();
     EXPECT_FALSE(Scene::Find("UILogin"));
     StartMatch();
+}
+
+TEST_F(LoginTest, ALessonThatIsCutShortBeginsAnewAfterTheNextLogin) {
+    StartOnline({}, server.Port());
+    SettingsStore::Current().Delete("GuideSaveKey");
+    Await([] { return Login().IsloginState; });
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGuideView"); }));
+    const auto* firstStep = UIGuideMgr::Instance().GetCurChildGuideDataItem();
+    UIGuideMgr::Instance().OnOverGroupGuide(*firstStep);
+
+    BackToLogin();
+    StepSeconds(5);
+    EXPECT_FALSE(Scene::Find("UIGame") || Scene::Find("UIGuideView"));
+    Tap("UILogin/Visitor");
+    FinishLogin();
+    StepSeconds(1);
+    Tap("UIHall/Matching");
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGame") && Scene::Find("UIGuideView"); }, 30));
+    EXPECT_EQ(UIGuideMgr::Instance().GetCurChildGuideDataItem(), firstStep);
 }
 
 TEST_F(LoginTest, AServerThatHasForgottenThePlayerGetsNoneOfTheOldChanges) {

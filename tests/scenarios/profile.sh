@@ -1,15 +1,16 @@
 # One profile through a purchase, restarts, a server that dies during a match, and a second device.
 source "$(dirname "$0")/../support/processes.sh"
+source "$(dirname "$0")/../support/rooms.sh"
 
 profile() {
     tell "$1" 'get PlayerData_'{name,level,exp,playerGold,playerCoupon,gradingLevel,curBallSkin,StandingsData_allGameCounts} |
         paste -s
 }
 
-# So that the daily gift does not open by itself.
 enter_hall() {
     start_game "$@"
-    tell "$1" 'until UIHall' 'open UISignView' 'wait 1' 'key Escape down' 'key Escape up' 'gone UISignView' 'wait 1'
+    signed_in "$1"
+    tell "$1" 'until UIHall' 'wait 1'
 }
 
 start_server

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "lockstep/wire/HeldInput.h"
 #include "lockstep/wire/OnlineRecords.h"
 #include "net/wire/LoginRecords.h"
 #include "server/game/GameServer.h"
-#include "server/game/HeldInput.h"
 #include "support/Eventually.h"
 #include "support/LoopThread.h"
 #include "support/ScriptedClient.h"
@@ -281,7 +281,7 @@ TEST_F(GameServerTest, TablesAndConnectionsThatNobodyUsesAreGivenUp) {
 }
 
 TEST(HeldInput, ATapBetweenTwoFramesStillGetsAFrame) {
-    Server::HeldInput input;
+    MKFrameSync::Network::HeldInput input;
     input.Set({1, 1});
     input.Set({2, 1});
     input.Set({2, 0});

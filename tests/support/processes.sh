@@ -3,6 +3,8 @@
 set -euo pipefail
 bin=$(readlink -f "$1")
 work=$(mktemp -d)
+# The script may end in the middle of a command whose output is redirected.
+exec {report}>&2
 port=0
 # By name: the process of each game and of the server, and the pipes to and from it.
 declare -A process to from
@@ -14,7 +16,7 @@ finish() {
     for log in "$work"/*.log; do
         [[ -f $log ]] || continue
         if ((status != 0)); then tail -v -n 25 "$log"; else grep -h 'failure:' "$log" || true; fi
-    done
+    done >&"$report"
     rm -rf "$work"
 }
 trap finish EXIT

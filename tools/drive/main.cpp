@@ -6,6 +6,9 @@
 int main(int count, char** arguments) {
     DriverOptions options;
     double monkeySeconds = 0;
+    // A script must not reach the real network by a stray tap.
+    options.game.Tune("LanListenAddress=127.0.0.1");
+    options.game.Tune("LanBroadcastAddress=127.255.255.255");
     CommandLine line("kestova-drive [options] SCRIPT",
                      "Plays the game from a script, a file or -, without a display. One command a line:\n"
                      "  wait S | until PATH [S] | gone PATH [S] | tap PATH | press PATH | release PATH\n"
@@ -21,7 +24,8 @@ int main(int count, char** arguments) {
     });
     line.Add("--real-time", "keep to the clock; otherwise time is virtual", [&](auto&) { options.isRealTime = true; });
     line.Add("--skip-tutorial", "start with every lesson done", [&](auto&) { options.game.skipsTutorial = true; });
-    line.Add("--set Field=Value", "change a field of the tuning asset", [&](auto& value) { options.game.Tune(value); });
+    line.Add("--set Field=Value", "change a field of the tuning asset or the network settings",
+             [&](auto& value) { options.game.Tune(value); });
     line.Add("--trace FILE", "write round, step and hash of each step of a networked match",
              [&](auto& value) { options.trace = value; });
     line.Add("--scene PATH", "start this scene in place of the game", [&](auto& value) { options.scene = value; });

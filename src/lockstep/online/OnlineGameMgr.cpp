@@ -21,14 +21,11 @@ using namespace MKFrameSync::Network;
 using namespace NetMessages;
 using Kestova::GameMgr;
 using Kestova::Lockstep;
+using MKFrameSync::Client::FramePlayer;
 using Tonnel::Main::TNMain;
 
 namespace {
 
-constexpr float UsualSpeed = 2;
-constexpr float CatchUpSpeed = 1000;
-/// No round gets this far at any frame rate.
-constexpr uint32_t FrameLimit = MaxSecond * UINT8_MAX;
 constexpr int MostNotices = 5;
 /// The row of the language table for a room whose seats give no match.
 constexpr int BrokenRoom = 5672;
@@ -67,17 +64,19 @@ void OnlineGameMgr::RegisterRequest() {
                               {this, &OnlineGameMgr::OnGameStatus});
     listen(SUB_S_GAME_CONFIG, {this, &OnlineGameMgr::OnGameConfigBack});
     listen(SUB_S_GAME_READY, {this, &OnlineGameMgr::OnGameReady});
-    listen(SUB_S_UPDATE_FRAME, {this, &OnlineGameMgr::OnUpdateFrame});
-    listen(SUB_S_REUPDATE_FRMAE_BEGIN, {this, &OnlineGameMgr::OnREFrameBegin});
-    listen(SUB_S_REUPDATE_FRMAE, {this, &OnlineGameMgr::OnREUpdateFrame});
-    listen(SUB_S_REUPDATE_FRMAE_END, {this, &OnlineGameMgr::OnREFrameEnd});
+    listen(SUB_S_UPDATE_FRAME, {&frames, &FramePlayer::OnUpdateFrame});
+    listen(SUB_S_REUPDATE_FRMAE_BEGIN, {&frames, &FramePlayer::OnREFrameBegin});
+    listen(SUB_S_REUPDATE_FRMAE, {&frames, &FramePlayer::OnREUpdateFrame});
+    listen(SUB_S_REUPDATE_FRMAE_END, {&frames, &FramePlayer::OnREFrameEnd});
     listen(SUB_S_GAME_END, {this, &OnlineGameMgr::OnGameEnd});
     listen(SUB_S_ROUND_START, {this, &OnlineGameMgr::OnGameRoundStart});
     listen(SUB_S_ROUND_END, {this, &OnlineGameMgr::OnGameRoundEnd});
 }
 
 void OnlineGameMgr::UnRegisterRequest() {
-    if (std::exchange(isRegister, false)) Sockets().UnRegisterAllOf(this);
+    if (!std::exchange(isRegister, false)) return;
+    Sockets().UnRegisterAllOf(this);
+    Sockets().UnRegisterAllOf(&frames);
 }
 
 void OnlineGameMgr::OnNoticeInfo(uint16_t type, const std::string& content) {
@@ -88,16 +87,14 @@ void OnlineGameMgr::OnNoticeInfo(uint16_t type, const std::string& content) {
 void OnlineGameMgr::StartGame(Action startOver) {
     GameBase::StartGame(std::move(startOver));
     Note("断线：{}", isResetGame ? "True" : "False");
-    StopFrames();
-    IsREFrame = false;
+    frames.Reset();
     Sockets().SendPacket(CMD_GF_GameOption{}, MDM_GF_FRAME, SUB_GF_GAME_OPTION, enSocketType::Game);
 }
 
 void OnlineGameMgr::CloseGame() {
     GameBase::CloseGame();
     UnRegisterRequest();
-    StopFrames();
-    IsREFrame = false;
+    frames.Reset();
     if (IsInMatch() && TNMain::Instance->curGameState() == TNMain::GameState::NetGame)
         Lockstep::Instance().Settle(true);
     OnlinePlayerDic.clear();
@@ -126,25 +123,8 @@ const OnlineGamePlayer* OnlineGameMgr::GetPlayerByChairId(int chair) const {
     return OnlinePlayerDic.contains(chair) ? &OnlinePlayerDic.at(chair) : nullptr;
 }
 
-void OnlineGameMgr::OnFrame() {
-    FrameSyncCenter.OnUpdate(false);
-    if (!IsBehind()) SetFrameSpeedUp(false);
-}
-
-bool OnlineGameMgr::IsFramePresent(int frame) {
-    if (FrameDic.contains(frame)) return true;
-    FrameSyncCenter.TargetFrame = frame - 1;
-    SendRetransmit(frame);
-    Note("丢帧：{}", frame);
-    return false;
-}
-
-void OnlineGameMgr::DoLogicUpdate(int frame) {
-    Lockstep::Instance().PlayStep(FrameDic.at(frame));
-}
-
 void OnlineGameMgr::OnGameConfigBack(const CMD_S_GameConfig& config) {
-    FrameSyncCenter.Init(1.0f / static_cast<float>(config.FramePerSecond ? config.FramePerSecond : MaxFramePerSecond));
+    frames.Init(config.FramePerSecond ? config.FramePerSecond : MaxFramePerSecond);
     if (IsInMatch()) {
         // The keys may have changed while the server could not hear of it.
         Send(SUB_C_UPDATE_FRAME, SendFrame);
@@ -225,66 +205,19 @@ void OnlineGameMgr::OnGameRoundStart(const CMD_S_RoundStart& start) {
 void OnlineGameMgr::StartRound(size_t index, const RoundConfigs& configs) {
     if (index >= configs.size()) return XDebug::LogErrorFormat(LogChannel::Match, "there is no round {}", index);
     Note("随机种子{}", configs[index].RndSeed);
-    StopFrames();
-    Lockstep::Instance().StartRound(configs[index].RndSeed);
-    FrameSyncCenter.IsPlay = true;
-}
-
-void OnlineGameMgr::OnUpdateFrame(const CMD_S_UpdateFrame& update) {
-    if (update.CurIndex >= FrameLimit) return;
-    const int newest = static_cast<int>(update.CurIndex);
-    for (int age = 0; age < MaxCurFrameCache && age <= newest; ++age) FrameDic[newest - age] = update.Frames[age];
-    if (IsREFrame) return;
-    FrameSyncCenter.TargetFrame = newest;
-    FrameSyncCenter.OnUpdate(false);
-}
-
-void OnlineGameMgr::OnREFrameBegin() {
-    Note("OnREFrameBegin");
-    IsREFrame = true;
-}
-
-void OnlineGameMgr::OnREUpdateFrame(const CMD_S_ReUpdateFrame& resend) {
-    // An empty one answers a request from a round that has ended since, and says nothing about the next.
-    if (resend.Frames.empty() || resend.CurIndex >= FrameLimit) return;
-    int frame = static_cast<int>(resend.CurIndex);
-    for (const OneFrame& inputs : resend.Frames) FrameDic[frame++] = inputs;
-    FrameSyncCenter.TargetFrame = frame;
-    FrameSyncCenter.OnUpdate(false);
-}
-
-void OnlineGameMgr::OnREFrameEnd() {
-    IsREFrame = false;
-    if (IsBehind()) SetFrameSpeedUp(true);
+    frames.StartRound(configs[index].RndSeed);
 }
 
 void OnlineGameMgr::OnGameRoundEnd(const CMD_S_RoundEnd& end) {
     if (!IsInMatch()) return;
-    StopFrames();
+    frames.Stop();
     Lockstep::Instance().EndRound(end.result[selfChair].winType) ? SendGameEnd() : Send(SUB_C_ROUND_START, NoRecord);
 }
 
 void OnlineGameMgr::OnGameEnd() {
     Note("游戏结束");
-    StopFrames();
+    frames.Stop();
     if (IsInMatch()) Lockstep::Instance().Settle(false);
-}
-
-void OnlineGameMgr::StopFrames() {
-    FrameDic.clear();
-    FrameSyncCenter.ResetData();
-}
-
-void OnlineGameMgr::SetFrameSpeedUp(bool isFast) {
-    if (std::exchange(FrameSpeedUp, isFast) == isFast) return;
-    FrameSyncCenter.SetPlaySpeed(isFast ? CatchUpSpeed : UsualSpeed);
-    Note("FrameState :{}", isFast ? "True" : "False");
-}
-
-void OnlineGameMgr::SendRetransmit(int frame) {
-    Note("SendRetransmit");
-    if (std::exchange(IsREFrame, true)) return;
-    Send(SUB_C_REQUEST_RETRANSMIT, CMD_C_ReqRetransmit{static_cast<uint32_t>(frame)});
 }
 
 void OnlineGameMgr::SendGameEnd() {

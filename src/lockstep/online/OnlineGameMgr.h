@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "lockstep/match/FrameSyncCenter.h"
+#include "lockstep/match/FramePlayer.h"
 #include "lockstep/match/IMatchHost.h"
 #include "lockstep/online/OnlineGamePlayer.h"
 #include "lockstep/wire/OnlineRecords.h"
@@ -10,9 +10,9 @@
 
 namespace OnlineGame {
 
-/// Runs a match at a game server's table: it keeps the server's frames, plays them through the scheduler, asks for
-/// those that it lacks, and reports the own keys and verdicts. Nothing is played ahead of the server.
-class OnlineGameMgr final : public GameBase, public Kestova::IMatchHost, private MKFrameSync::Client::IFrameSync {
+/// Runs a match at a game server's table: it follows the server from round to round, has its frames played, and reports
+/// the own keys and verdicts.
+class OnlineGameMgr final : public GameBase, public Kestova::IMatchHost {
 public:
     /// Made on first use. None while the run ends.
     static Ref<OnlineGameMgr> Instance();
@@ -33,23 +33,17 @@ public:
 
     /// None outside a match.
     const OnlineGamePlayer* GetPlayerByChairId(int chair) const;
-    int GetCurFrame() const { return FrameSyncCenter.CurFrame(); }
+    int GetCurFrame() const { return frames.CurFrame(); }
 
     MKFrameSync::Network::UserFrameData ClientFrame;
 
 private:
-    void OnFrame() override;
-    bool IsFramePresent(int frame) override;
-    void DoLogicUpdate(int frame) override;
+    void OnFrame() override { frames.OnFrame(); }
 
     void OnGameConfigBack(const Define::CMD_S_GameConfig& config);
     void OnGameStatus(const Define::CMD_S_GameStatus& status);
     void OnGameReady();
     void OnGameRoundStart(const Define::CMD_S_RoundStart& start);
-    void OnUpdateFrame(const MKFrameSync::Network::CMD_S_UpdateFrame& update);
-    void OnREFrameBegin();
-    void OnREUpdateFrame(const MKFrameSync::Network::CMD_S_ReUpdateFrame& resend);
-    void OnREFrameEnd();
     void OnGameRoundEnd(const Define::CMD_S_RoundEnd& end);
     void OnGameEnd();
 
@@ -58,19 +52,10 @@ private:
     std::vector<Define::WinType> FinishedRounds(const Define::CMD_S_GameStatus& status) const;
     void Resume(const Define::CMD_S_GameStatus& status);
     void StartRound(size_t index, const Define::RoundConfigs& configs);
-    void StopFrames();
-    bool IsBehind() const { return FrameSyncCenter.CurFrame() < FrameSyncCenter.TargetFrame - 1; }
-    void SetFrameSpeedUp(bool isFast);
-    void SendRetransmit(int frame);
     static void SendGameEnd();
     bool IsInMatch() const { return Current() == this && !OnlinePlayerDic.empty(); }
 
-    MKFrameSync::Client::FrameSyncCenter FrameSyncCenter{*this};
-    /// The running round's.
-    std::map<int, MKFrameSync::Network::OneFrame> FrameDic;
-    /// A resend has been asked for or has begun, and has not ended.
-    bool IsREFrame = false;
-    bool FrameSpeedUp = false;
+    MKFrameSync::Client::FramePlayer frames;
     /// The keys that are held, whether or not the server has heard of them.
     MKFrameSync::Network::UserFrameData SendFrame;
 

@@ -12,6 +12,11 @@ enum class EKeyStatus : uint8_t { MoveUp, LeftDown, RightDown };
 /// The result of a round. It is `NoWin` when the two devices did not report the same winner.
 enum class WinType : uint8_t { NoStart, WinChair0, WinChari1, NoWin };
 
+constexpr WinType RoundResult(WinType verdict, WinType other) {
+    const bool namesWinner = verdict == WinType::WinChair0 || verdict == WinType::WinChari1;
+    return namesWinner && verdict == other ? verdict : WinType::NoWin;
+}
+
 }  // namespace OnlineGame::Define
 
 namespace MKFrameSync::Network {

@@ -50,7 +50,8 @@ MKBasic::UI::UIMgr& Windows() {
     return *GameMainKestova::Ins->WinMgr;
 }
 
-void Say(const std::string& message, Action confirm = {}) {
+void Say(
+    const std::string& message, Action confirm = [] {}) {
     GameMainKestova::Ins->MessageBox(message, Util::LoadLibrary(LoginText::Notice), std::move(confirm));
 }
 

@@ -1,5 +1,6 @@
 #include "net/transport/NetMgr.h"
 
+#include "lockstep/lan/LanNetMgr.h"
 #include "net/transport/Contained.h"
 #include "net/transport/OneThreadSynchronizationContext.h"
 #include "net/transport/channel/TService.h"
@@ -16,7 +17,9 @@ constexpr auto DrainPatience = 1000ms;
 
 }  // namespace
 
-NetMgr::NetMgr(const ByteMaps& byteMaps) : m_service(std::make_unique<TService>(byteMaps)) {
+NetMgr::NetMgr(const ByteMaps& byteMaps)
+    : m_service(std::make_unique<TService>(byteMaps)),
+      m_lanmgr(std::make_unique<MKFrameSync::Network::LanNetMgr>(m_messageDispatch)) {
     NetThread = std::thread(&NetMgr::RunNetThread, this);
 }
 
@@ -49,15 +52,23 @@ void NetMgr::GoConnect(enSocketType socket, Engine::Callback<int> onResult) {
 }
 
 bool NetMgr::IsSocketConnect(enSocketType socket) const {
+    if (IsOnLan(socket)) return m_lanmgr->IsConnect();
     const std::shared_ptr<Session> session = GetSession(socket);
     return session && session->IsConnect();
 }
 
+void NetMgr::CloseLan() {
+    m_lanmgr->Close();
+    m_NetType = NetType::Network;
+}
+
 void NetMgr::CloseSocket(enSocketType socket) {
+    if (IsOnLan(socket)) return CloseLan();
     if (const std::shared_ptr<Session> session = GetSession(socket)) session->Close();
 }
 
 bool NetMgr::SendPacket(Bytes payload, int mainId, int subId, enSocketType socket) {
+    if (IsOnLan(socket)) return m_lanmgr->SendData({.mainId = mainId, .subId = subId, .data = std::move(payload)});
     if (CheckSendMessage && !CheckSendMessage(socket, mainId, subId)) return false;
     const std::shared_ptr<Session> session = GetSession(socket);
     if (!session) {
@@ -71,6 +82,7 @@ bool NetMgr::SendPacket(Bytes payload, int mainId, int subId, enSocketType socke
 
 void NetMgr::OnUpdate() {
     OneThreadSynchronizationContext::Instance().Update();
+    m_lanmgr->OnUpdate();
 }
 
 void NetMgr::ClearAll() {

@@ -8,6 +8,10 @@
 #include "net/transport/NetworkHelper.h"
 #include "net/wire/ByteMaps.h"
 
+namespace MKFrameSync::Network {
+class LanNetMgr;
+}
+
 namespace MKBasic::Net {
 
 class AService;
@@ -63,6 +67,11 @@ public:
     /// At the end of the run: gives what was sent a moment to leave, and stops the network thread.
     void OnCLose();
 
+    /// It serves the `Game` socket while the net type is `Localnet`. It has no thread, and is worked by `OnUpdate`.
+    MKFrameSync::Network::LanNetMgr& Lan() const { return *m_lanmgr; }
+    /// Also gives the `Game` socket back to its session.
+    void CloseLan();
+
     AService& Service() const;
     IMessageDispatch& MessageDispatch() { return m_messageDispatch; }
 
@@ -71,6 +80,7 @@ public:
     NetType m_NetType = NetType::Network;
 
 private:
+    bool IsOnLan(enSocketType socket) const { return socket == enSocketType::Game && m_NetType == NetType::Localnet; }
     static void LogRecord(int mainId, int subId);
     std::vector<std::shared_ptr<Session>> Sessions() const;
     void RunNetThread();
@@ -79,6 +89,7 @@ private:
 
     std::unique_ptr<TService> m_service;
     MessageDispatchCenter m_messageDispatch;
+    std::unique_ptr<MKFrameSync::Network::LanNetMgr> m_lanmgr;
     Engine::Event<enSocketType, int> m_socketErrorCall;
 
     /// Guards the sessions' table and `isStopping`. No other lock is taken under it.

@@ -1,9 +1,11 @@
 #include "rooms/table/GameBase.h"
 
+#include "lockstep/lan/LanGameMgr.h"
 #include "lockstep/online/OnlineGameMgr.h"
 
 Ref<GameBase> GameBase::GetGameBase(uint16_t kind) {
     if (kind == OnlineGame::Define::OnlineGameDefine::KIND_ID) return OnlineGame::OnlineGameMgr::Instance();
+    if (kind == LanKind) return LanGameMgr::Instance();
     return nullptr;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
 #include "lockstep/wire/FrameRecords.h"
 
-namespace Server {
+namespace MKFrameSync::Network {
 
 /// The keys that one chair holds, for as long as it does not say otherwise. A player acts when he lets go of the attack
 /// key, so each change of that key gets a frame of its own: a tap that begins and ends between two frames still counts.
 class HeldInput {
 public:
-    using Keys = MKFrameSync::Network::UserFrameData;
+    using Keys = UserFrameData;
 
     void Set(Keys keys) {
         held.KeyStatus = keys.KeyStatus;
@@ -42,4 +43,4 @@ private:
     std::deque<uint8_t> changes;
 };
 
-}  // namespace Server
+}  // namespace MKFrameSync::Network

@@ -1,0 +1,8 @@
+#include "app/GameTypes.h"
+#include "engine/scene/ComponentTypes.h"
+#include "rooms/lan/UILan.h"
+
+void AddLanTypes() {
+    ComponentTypes::Add<UILan>("UILan");
+    ComponentTypes::Add<UILanPlayerData>("UILanPlayerData");
+}
