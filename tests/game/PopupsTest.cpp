@@ -1,4 +1,5 @@
 #include "data/profile/UserData.h"
+#include "engine/ui/Input.h"
 #include "game/popups/UIAwardView.h"
 #include "game/popups/UIGrading.h"
 #include "game/popups/UITaskDoneHint.h"
@@ -11,6 +12,11 @@ namespace {
 class PopupsTest : public GameTest {
 protected:
     static std::string TextAt(std::string_view path) { return Scene::Find(path)->GetComponent<Text>()->GetText(); }
+
+    void Press(const char* key) {
+        for (const bool down : {true, false}) Input::FeedKey(key, down);
+        StepFrames(2);
+    }
 };
 
 TEST_F(PopupsTest, AMessageRaisedByAnAnswerIsSeenAndAChoiceCannotBeDodged) {
@@ -32,6 +38,22 @@ TEST_F(PopupsTest, AllRewardsAreGrantedOnceThoughTenAreShown) {
     Tap("UIAwardView/BigConfirm");
     EXPECT_EQ(UserData::Instance().MyRoleData->playerGold.Value(), 60);
     EXPECT_FALSE(Scene::Find("GoodsItem"));
+}
+
+TEST_F(PopupsTest, TheKeysCollectARewardAndConfirmAMessage) {
+    const AwardItem coin{.type = EAwardType::Gold, .num = 1};
+    for (const auto& [key, count] : {std::pair("Escape", 1), {"Return", 9}}) {
+        UIAwardView::ShowAwardViewData(std::vector(count, coin), "", {}, false, true);
+        StepSeconds(0.5);
+        Press(key);
+    }
+    EXPECT_EQ(UserData::Instance().MyRoleData->playerGold.Value(), 10);
+
+    bool isConfirmed = false;
+    Tonnel::Core::GameMainKestova::Ins->MessageBox("Reconnect?", "", [&] { isConfirmed = true; });
+    StepSeconds(0.5);
+    Press("Return");
+    EXPECT_TRUE(isConfirmed);
 }
 
 TEST_F(PopupsTest, ATaskDoneDuringAToastLosesNone) {
@@ -58,6 +80,25 @@ TEST_F(PopupsTest, APromotionChangesTheTierAndThenLightsItsStar) {
     EXPECT_FALSE(node->Require("Five/Star1/Lit")->IsActive());
     StepSeconds(1.5);
     EXPECT_TRUE(node->Require("Five/Star1/Lit")->IsActive());
+}
+
+TEST_F(PopupsTest, ALossEndsOnTheStarsThatAreLeft) {
+    const struct {
+        int from;
+        const char* name;
+        int litStars;
+    } cases[] = {{12, "Silver  III", 2}, {10, "Bronze  I", 3}};
+    const UserData& user = UserData::Instance();
+    for (const auto& loss : cases) {
+        const Ref<Node> node = Build(R"(<Node><Include template="Widgets/GradingBadge"/></Node>)");
+        UIGrading& badge = *node->GetComponent<UIGrading>();
+        badge.UpdataGradingData(user.GetLocalGameData(loss.from));
+        badge.PlayChangeAnim(user.GetLocalGameData(loss.from - 1), user.GetLocalGameData(loss.from));
+        StepSeconds(3);
+        const auto isLit = [](const Ref<Node>& star) { return star->Require("Lit")->IsActive(); };
+        EXPECT_EQ(node->Require<Text>("Explain")->GetText(), loss.name);
+        EXPECT_EQ(std::ranges::count_if(node->Require("Three")->Children(), isLit), loss.litStars) << loss.name;
+    }
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ void UIGrading::PlayChangeAnim(const GradingData& cur, const GradingData& old, i
 void UIGrading::FinishTierChange(const GradingData& cur, bool isWin, bool wasTop) {
     UpdataGradingData(cur, false);
     if (isWin && !IsTop(cur)) Run(AddGradingAnim());
-    if (!isWin && !wasTop) Run(MinGradingAnim());
+    // The star that was lost went with the old tier, so none of these goes dark.
+    if (!isWin && !wasTop) Music::PlayEffect(Music::StarLost);
 }
 
 Routine UIGrading::AddGradingAnim() {
