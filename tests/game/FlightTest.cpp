@@ -1,4 +1,5 @@
 #include "data/GameConfigMgr.h"
+#include "game/GameMgr.h"
 #include "game/ball/RigidbodyExtension.h"
 #include "game/court/AreaDetectionTool.h"
 #include "game/view/CameraControl.h"
@@ -45,6 +46,25 @@ TEST_F(FlightTest, ASmashIsSampledEvenlyAndWithinBounds) {
     EXPECT_THAT(SmashAttack({1, 4, 0}, {1, 0, 0}), testing::ElementsAre(Vector3(1, 0, 0)));
 }
 
+TEST_F(FlightTest, TheTimedAndTheSteppedFlightAgreeWithTheParabola) {
+    const Ref<Node> ball = Node::Create("Ball");
+    const Vector3 from{-5, 2, 0}, target{5, 0, 0};
+    ball->SetPosition(from);
+    const Vector3 launch{CalculateAddedSpeed(from, target, 6), 0};
+    const float seconds = (target.x - from.x) / launch.x;
+
+    EXPECT_NEAR(GetPathUpTime(from, launch, 1) + GetPathDownTime(from, launch, 1), seconds, 1e-4);
+    EXPECT_NEAR(CalculateTime(*ball, 1, target, launch, {})[1].y, seconds, 1e-4);
+    const std::vector<Vector3> free = CalculateMovement(*ball, 1, 0, 0, 0, launch, {});
+    EXPECT_EQ(std::ssize(free), GetFallPlaneFrame(from, launch, 1) + 1);
+    EXPECT_NEAR(free.back().x, target.x, 0.25);
+    EXPECT_LT(CalculateMovement(*ball, 1, 0.5f, 0, 0, launch, {}).back().x, free.back().x - 1);
+    EXPECT_NEAR(CalculateVDrag(launch, 0, 50).y, launch.y + Gravity.y, 1e-3);
+
+    EXPECT_EQ(SmashAttackLerp({0, 3, 0}, {4.05f, 0, 0}).size(), 25u);
+    EXPECT_NEAR(SmashAttackPoint({0, 4, 0}, {-1, 3, 0}).back().x, -4, 0.21);
+}
+
 TEST_F(FlightTest, AMirroredHitZoneIsTheReflectionOfThePlainOne) {
     const struct {
         float minAngle, maxAngle, angle;
@@ -89,6 +109,19 @@ TEST_F(FlightTest, TheCameraComesBackFromAShakeAndFromAnUnfinishedCloseUp) {
     control.ResetTransform();
     StepSeconds(0.6);
     EXPECT_EQ(camera.GetNode().Position(), position);
+    EXPECT_EQ(camera.halfHeight, size);
+}
+
+TEST_F(FlightTest, AStretchHoldsItsZoomUntilTheNextShake) {
+    const Kestova::GameMainConfig& tuning = Kestova::GameConfigMgr::GameMainConfig();
+    const Camera& camera = *Kestova::CameraControl::Instance().ModelCamera;
+    const float size = camera.halfHeight;
+
+    Kestova::GameMgr::Instance().StartStretchAnim(0);
+    StepSeconds(tuning.CameraShakeStretchTime + 1);
+    EXPECT_NEAR(camera.halfHeight, tuning.CameraShakeMaxSize, std::abs(tuning.CameraShakeMaxSize - size) / 10);
+    Kestova::GameMgr::Instance().ShakeCameraSize(0.1f, 0.25f);
+    StepSeconds(0.1);
     EXPECT_EQ(camera.halfHeight, size);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "game/view/FPS.h"
 #include "game/view/GameShadows.h"
 #include "game/view/ImageMaterial.h"
 #include "game/view/SiteUltimateBG.h"
@@ -95,6 +96,22 @@ TEST_F(GameRootTest, ANodeHasOneShadowForAsLongAsItLives) {
     ball->Destroy();
     StepFrames(2);
     EXPECT_EQ(court->ChildCount(), 0);
+}
+
+TEST_F(GameRootTest, TheFrameCounterShowsFramesPerSecond) {
+    Root().GetNode().AddComponent<Kestova::FPS>();
+    frameSeconds = 1.0 / 64;
+    StepSeconds(1.2);
+    EXPECT_EQ(Scene::Find("TopUI/FPS")->GetComponent<Text>()->GetText(), "64");
+}
+
+TEST_F(GameRootTest, ALabelTakesItsRowAndAFlatBallKeepsFacingTheCamera) {
+    const Ref<Node> label = Build(R"(<Node><Text/><GameLanguageLibrary kind="40300"/></Node>)");
+    const Ref<Node> ball = Build("<Node><U2DBallRotation/></Node>");
+    ball->SetRotation({30, 10, 20});
+    StepFrames();
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Bronze");
+    EXPECT_EQ(ball->Rotation(), Vector3(30, 90, 0));
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST_F(MatchRulesTest, MatchAfterMatchIsPaidByItsOwnScore) {
                 testing::ElementsAre(4, 4, 4, 1, 1, 1));
 }
 
+TEST_F(MatchRulesTest, AReviveTakesBackTheLastPointAndGivesTheServe) {
+    TakeTheField();
+    Play("LRRRRR");
+    ASSERT_TRUE(Reach(EGameState::GameOver));
+    GameMgr::Instance().OnRevive();
+    Machine().SetGameState(EGameState::MinGameEnd);
+    ASSERT_TRUE(Reach(EGameState::GameStart));
+    EXPECT_EQ(Match().gameSocre, (Kestova::GameSocre{1, 4, 1, 4, 0, 0}));
+    EXPECT_EQ(Match().ServeBallPlayer, Match().my);
+}
+
 TEST_F(MatchRulesTest, ALeagueGameCountsOnceWhenItIsLeft) {
     Kestova::SuperLeagueData& league = Kestova::SuperLeagueData::Instance();
     league.DetectionDataUpdate();

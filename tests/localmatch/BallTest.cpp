@@ -70,6 +70,24 @@ TEST_F(BallTest, ARallyEndsTheSameAtAnyFrameRate) {
     }
 }
 
+TEST_F(BallTest, ReturningARunOfSmashesPushesBackAndThenKnocksDown) {
+    StartRally();
+    for (const int series : {1, 2, 3}) {
+        Strike({-2, 5}, Smash(Me(), 5));
+        Me().curAttackState = EAttackBallType::SmashAttack;
+        Me().GameRecord().curSeriesSmashAttackCount = series;
+        Strike({5, 1}, Lob(Rival(), -5, 6));
+        const auto isIn = [](EPlayerState state) {
+            const auto* entered = Rival().PlayerStateBase->GetCurState(state);
+            return entered && entered->isStateIng;
+        };
+        EXPECT_EQ(isIn(EPlayerState::StateHit), series == 3) << series;
+        if (series < 3) {
+            EXPECT_EQ(isIn(EPlayerState::StateRepel), series == 2) << series;
+        }
+    }
+}
+
 TEST_F(BallTest, ASmashPauseHoldsTheBallForTwoSeconds) {
     StartRally();
     Strike({-5, 1}, Lob(Me(), 5, 6));

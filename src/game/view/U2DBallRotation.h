@@ -7,6 +7,6 @@
 class U2DBallRotation final : public Component {
 private:
     void OnFrame() override {
-        if (Kestova::CameraControl::Existing()) GetNode().SetRotation({GetNode().Rotation().x, 90, 0});
+        if (Scene::FindComponent<Kestova::CameraControl>()) GetNode().SetRotation({GetNode().Rotation().x, 90, 0});
     }
 };
