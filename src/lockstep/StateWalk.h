@@ -73,7 +73,8 @@ private:
     template <class T>
     void Visit(std::optional<T>& value) {
         if (Exchange(value.has_value()) == 0) return value.reset();
-        Visit(value ? *value : value.emplace());
+        if (!value) value = T{};
+        Visit(*value);
     }
 
     void VisitList(auto& list) {

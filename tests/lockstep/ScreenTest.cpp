@@ -55,6 +55,7 @@ TEST_F(NetworkedScreenTest, AWinFromTheRightChairLeadsThroughTheSettlementAndThe
     StepSeconds(3);
     Tap("UIGameSettle/Continue");
     EXPECT_FALSE(Scene::Find("UIGame"));
+    ASSERT_TRUE(Scene::Find("UIGameOverGrading"));
 
     StepSeconds(6);
     Press("escape");
