@@ -21,7 +21,7 @@ void GameMgr::LoadAD(EADTypeKestova type) {
 bool GameMgr::PlayAD(EADTypeKestova type, std::any args) {
     if (!ADCenter) return false;
     if (type != curADType || !isADLoaded) {
-        GameMain->WinMgr->ShowSimpleMsg("广告还没有准备好 ~~~");
+        GameMain->WinMgr->ShowSimpleMsg(Util::Translate("广告还没有准备好 ~~~"));
         LoadAD(type);
         return false;
     }

@@ -264,6 +264,23 @@ TEST_F(HouseAdvert, PaysTheAskerOnceAndOnlyWhenWatchedToTheEnd) {
     EXPECT_THAT(paid, ElementsAre(3));
 }
 
+TEST_F(HouseAdvert, InterstitialsAndBannersShowAndCanBeClosedAtOnce) {
+    ADCenter centre({}, nullptr);
+    centre.LoadCfg({{Interstitial, Banner}, {{0, {3}, 0}, {1, {4}, 0}}});
+    std::vector<int> succeeded;
+    centre.OnResult.Add([&](int rule, const std::string& error) { succeeded.push_back(error.empty() ? rule : -1); });
+    for (const auto& [rule, close] : {std::pair{0, "UIHouseAdvert/Close"}, {1, "UIHouseBanner/Close"}}) {
+        centre.Load(rule);
+        centre.OnUpdate();
+        centre.Play(rule);
+        StepFrames(2);
+        Tap(close);
+        centre.OnUpdate();
+    }
+    // A banner succeeds as it shows, and again as it closes.
+    EXPECT_THAT(succeeded, ElementsAre(0, 1, 1));
+}
+
 using Analytics = GameTest;
 
 TEST_F(Analytics, EventsGoByTheirMaskAndTheOnlineTimeByGameTime) {
