@@ -3,6 +3,7 @@
 #include "engine/core/Digest.h"
 #include "net/wire/NetMessages.h"
 #include "support/ScriptedClient.h"
+#include "support/EngineTest.h"
 #include "support/TestServer.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "server/web/WebService.h"
 #include "services/wire/WebScramble.h"
+#include "support/EngineTest.h"
 #include "support/TestServer.h"
 
 using namespace MKBasic::Common;

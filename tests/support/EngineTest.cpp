@@ -1,21 +1,8 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-
 #include "app/GameTypes.h"
 #include "engine/core/DateTime.h"
 #include "frame/entry/TNMain.h"
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "kestova-XXXXXX";
-    if (!mkdtemp(pattern.data())) Fail("cannot make a folder like {}", pattern);
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 EngineTest::EngineTest() {
     Log::SetSink([this](Log::Level level, std::string_view text) {

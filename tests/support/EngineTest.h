@@ -8,19 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Runtime.h"
-
-/// A folder that is removed with all that is in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+#include "support/TemporaryFolder.h"
 
 /// A fresh, seeded runtime on virtual time. A failure or content error that the test did not take fails it.
 class EngineTest : public testing::Test {

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "server/Peers.h"
-#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 /// The real peers on a thread of their own, on free loopback ports and a data folder that goes with them.
 class TestServer {
