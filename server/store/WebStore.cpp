@@ -23,6 +23,7 @@ WebStore::WebStore(const std::filesystem::path& file) : database(file) {
         "CREATE TABLE IF NOT EXISTS ranks (since INTEGER PRIMARY KEY AUTOINCREMENT, board INTEGER, device BLOB, "
         "user INTEGER, name TEXT, value REAL, UNIQUE (device, user, board))");
     database.Run("CREATE INDEX IF NOT EXISTS places ON ranks (board, value DESC, since)");
+    database.Run("CREATE TABLE IF NOT EXISTS league_weeks (first_day TEXT PRIMARY KEY)");
     database.Run("CREATE TABLE IF NOT EXISTS spent_codes (code TEXT PRIMARY KEY, user INTEGER)");
     database.Run(
         "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, time TEXT DEFAULT CURRENT_TIMESTAMP, device BLOB, "
@@ -75,6 +76,14 @@ GameRankList WebStore::Board(const PlayerRankDataQuest& quest) {
     answer.UserCountryID = static_cast<int>(own->Int(2));
     answer.UserRank = static_cast<int>(own->Int(3));
     return answer;
+}
+
+void WebStore::BeginLeagueWeek(const std::string& firstDay) {
+    database.Transact([&] {
+        database.Run("INSERT OR IGNORE INTO league_weeks VALUES (?)", firstDay);
+        if (database.ChangedRows() == 0) return;
+        database.Run("DELETE FROM ranks WHERE board = ?", static_cast<int>(RankType::SuperLeague));
+    });
 }
 
 void WebStore::Rename(const std::string& machine, const std::string& nickName) {

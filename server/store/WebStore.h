@@ -16,6 +16,8 @@ public:
     void Submit(const GameRank& entry);
     /// The best rows, and the asker's own place. Of two equal values the older is ahead.
     GameRankList Board(const PlayerRankDataQuest& quest);
+    /// Empties the league's board if it is that of another week.
+    void BeginLeagueWeek(const std::string& firstDay);
     /// Renames the user who was last heard from on the device.
     void Rename(const std::string& machine, const std::string& nickName);
     void SetCountry(const std::string& machine, int countryId);

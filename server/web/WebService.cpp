@@ -84,12 +84,18 @@ void WebService::Submit(const GameRank& entry) {
     // Whole numbers are exact in a float up to here, and the game turns them back into ints.
     constexpr float HighestValue = 1 << 24;
     Require(entry.Num >= 0 && entry.Num <= HighestValue, "the value is out of range");
+    RollLeagueBoard();
     store.Submit(entry);
 }
 
 GameRankList WebService::Board(const PlayerRankDataQuest& quest) {
     RequireBoard(quest.rankType);
+    RollLeagueBoard();
     return store.Board(quest);
+}
+
+void WebService::RollLeagueBoard() {
+    store.BeginLeagueWeek(LeagueTime(Calendar::SystemNow()).StartTime);
 }
 
 CountryBack WebService::SetCountry(const GameRankCountry& quest) {

@@ -29,6 +29,7 @@ private:
     std::string PayloadFor(uint32_t id, const std::string& request);
     void Submit(const GameRank& entry);
     GameRankList Board(const PlayerRankDataQuest& quest);
+    void RollLeagueBoard();
     CountryBack SetCountry(const GameRankCountry& quest);
     ChangeNameBack Rename(const ChangeNameQuest& quest);
     ExchangeCodeGood Redeem(const ExchangeCode& quest);

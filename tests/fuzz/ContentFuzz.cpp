@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 #include "data/GameConfigMgr.h"
+#include "data/tables/TableLists.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/platform/Runtime.h"
 #include "frame/config/ConfigMgr.h"
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         using namespace XmlConfig;
         const XmlElement root = XmlElement::Parse(text, file);
         if (root.name == "Node") return static_cast<void>(Template::Parse(text, file));
-        ReadAs<AIConfig, AareToolXmls, ActiveConfig, AnimationClipDatas, AnimationEventDatas, AttackGrades, ExpressionConfig, FSAnimationEventDatas, GameConfigData, GameSettleAward, GoodCfg, GradeProperty, GuideConfig, LanguageLibrary, LevelRewardXML, MysticalBox, PropertyMap, RandomName, RoleProperty, RoleXmls, ShoppingBox, SkillConfigs, SkillsUpgrading, SuperLeague, TalentCfg, TaskConfig>(root);
+        ReadAs<AIConfig, AareToolXmls, ActiveConfig, AnimationClipDatas, AnimationEventDatas, AttackGrades,
+               ExpressionConfig, FSAnimationEventDatas, GameConfigData, GameSettleAward, GoodCfg, GradeProperty,
+               GuideConfig, LanguageLibrary, LevelRewardXML, MysticalBox, PropertyMap, RandomName, RoleProperty,
+               RoleXmls, ShoppingBox, SkillConfigs, SkillsUpgrading, SuperLeague, TalentCfg, TaskConfig>(root);
     });
     return 0;
 }

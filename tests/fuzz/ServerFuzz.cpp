@@ -24,7 +24,8 @@ constexpr uint16_t GameKind = 3500;
 constexpr std::array MainIds{1, 3, 5, 100, 200, 10001};
 
 struct Player {
-    Player(uint16_t port, int device) : platform(port), game(port + 1), machine(Engine::Md5Hex(std::to_string(device))) {}
+    Player(uint16_t port, int device)
+        : platform(port), game(port + 1), machine(Engine::Md5Hex(std::to_string(device))) {}
 
     void LogOn() {
         CMD_MB_LogonVistor logon;
@@ -66,7 +67,8 @@ uint32_t Reach(Stage stage, Players& players) {
     host.platform.Send(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select,
                        CMD_GP_C_RequestCreateGame_Select{GameKind, 1, 0, "Room", "", {1}});
     const uint32_t room =
-        host.platform.Await<CMD_GP_S_RequestJoinGame_Select>(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select).nIDTable;
+        host.platform.Await<CMD_GP_S_RequestJoinGame_Select>(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select)
+            .nIDTable;
     guest.Ask(SUB_GP_C_RequestJoinGame_Select, CMD_GP_C_RequestJoinGame_Select{room, "", {1}});
     if (stage < AtTable) return room;
     guest.Ask(SUB_GP_C_PlazaRoomUserReady, CMD_GP_C_PlazaRoomUserReady{room, 1});

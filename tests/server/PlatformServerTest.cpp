@@ -2,8 +2,8 @@
 
 #include "engine/core/Digest.h"
 #include "net/wire/NetMessages.h"
-#include "support/ScriptedClient.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedClient.h"
 #include "support/TestServer.h"
 
 namespace {

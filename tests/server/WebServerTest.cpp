@@ -121,6 +121,20 @@ TEST_F(WebSide, ARegistrationIsAcceptedOnlyWithTheDigestOfItsLowerCaseValues) {
     EXPECT_EQ(resultFor(std::string(32, '0')), "1");
 }
 
+TEST(LeagueTime, ANewWeekEmptiesOnlyTheLeaguesBoard) {
+    Server::WebStore store({});
+    const auto rowsOf = [&](RankType board) { return store.Board({.Machine = Ann, .rankType = board}).list.size(); };
+    store.BeginLeagueWeek("first");
+    for (const RankType board : {RankType::Grading, RankType::SuperLeague}) {
+        store.Submit({.Machine = Ann, .RankType = board});
+    }
+    store.BeginLeagueWeek("first");
+    EXPECT_EQ(rowsOf(RankType::SuperLeague), 1u);
+    store.BeginLeagueWeek("second");
+    EXPECT_EQ(rowsOf(RankType::SuperLeague), 0u);
+    EXPECT_EQ(rowsOf(RankType::Grading), 1u);
+}
+
 TEST(LeagueTime, RunsFromTuesdayToSundayAndIsSettledOnMonday) {
     for (const auto& [day, week] : {std::pair{22, 2}, {27, 0}, {28, 1}}) {
         const NowTime time = Server::WebService::LeagueTime(DateTime::Of(2026, 12, day, 23, 59));
