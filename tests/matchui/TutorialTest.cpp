@@ -3,6 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Input.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
@@ -181,6 +182,26 @@ TEST_F(TutorialTest, BothStarterSkillsFireInTheirLessonsWhileTimeStandsStill) {
         FollowTheScreen();
     }
     EXPECT_THAT(fired, testing::ElementsAre(300, 1000));
+}
+
+TEST_F(TutorialTest, TapsThatComeJustAheadOfAStepDoNotSpoilIt) {
+    StartWithTutorial();
+    const auto followUntil = [this](const auto& condition) {
+        for (; !condition() && Time::RealNow() < 900; StepFrames()) {
+            if (Time::FrameCount() % 17 == 0) FollowTheScreen();
+        }
+        return condition();
+    };
+    ASSERT_TRUE(followUntil([] { return Scene::Find("UISkill/PassiveTab") != nullptr; }));
+    Tap("UISkill/PassiveTab");
+
+    const auto canFire = [] {
+        const Ref<Node> ultimate = Scene::Find("UIGame/UltimateButton");
+        return Guide().GetCurGroupGuideKind() == 14 && ultimate && ultimate->GetComponent<Button>()->IsInteractable();
+    };
+    ASSERT_TRUE(followUntil(canFire));
+    Tap("UIGame/UltimateButton");
+    EXPECT_TRUE(UserData::GetGuideIsComplete(14));
 }
 
 TEST_F(TutorialTest, TheCurtainStaysShutUntilItsCaptionAndTestersMaySkipEverything) {

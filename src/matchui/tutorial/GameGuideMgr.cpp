@@ -116,7 +116,8 @@ Routine GameGuideMgr::ShowSkill(int kind) {
 Routine GameGuideMgr::WaitUseSpaceSkill() {
     Me().dougCount = HeadStartPips;
     Me().UpdateMinDougCount();
-    while (!waitSelfMeetSpaceSkill) co_await NextFixedStep();
+    // Within the frame in which the button lights up, or a quick tap would spend the ultimate before its lesson.
+    while (!waitSelfMeetSpaceSkill) co_await EndOfFrame();
     Time::SetScale(0);
     const Ref<Button> ultimate = Screen().PlayerSkill.space;
     ultimate->onClick.Add(this, &GameGuideMgr::SpaceSkillBT);

@@ -2,6 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
+#include "engine/ui/Canvas.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "hall/UIHall.h"
@@ -85,6 +86,8 @@ void UISkill::ShowRoles() {
 }
 
 void UISkill::SlideIn() {
+    // Until the tutorial's mask is up, a tap could hide what it is about to point at.
+    GetNode().AddComponent<CanvasGroup>()->interactable = !UIGuideMgr::Instance().GetIsGuideMode(EGuideView::UISkill);
     Node& list = skillList->GetNode();
     const Vector2 home = list.AnchoredPosition();
     list.SetAnchoredPosition(home + Vector2(GetNode().Size().x, 0));
@@ -92,6 +95,7 @@ void UISkill::SlideIn() {
 }
 
 void UISkill::JoinTutorial() {
+    GetNode().GetComponent<CanvasGroup>()->interactable = true;
     UIGuideMgr::Instance().AddGuidListener(EGuideView::UISkill, {this, &UISkill::OnGuideStep});
 }
 
