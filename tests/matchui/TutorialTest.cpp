@@ -90,6 +90,19 @@ TEST_F(GuideStepsTest, EachTypeOfStepEndsInItsOwnWaysOnlyAndOnce) {
     EXPECT_EQ(Lesson(), 5);
 }
 
+TEST_F(GuideStepsTest, AStepWhoseButtonHasGoneCanStillBeLeft) {
+    GuideDataItem forced = Row(1);
+    forced.handAndText = {{1, 0}};
+    Begin({forced, Row(2)});
+    ShowSteps();
+    StepSeconds(3);
+    ASSERT_FALSE(Scene::Find("UIGuideView/Next"));
+    Scene::Find("Target")->SetActive(false);
+    StepSeconds(3);
+    Tap("UIGuideView/Next");
+    EXPECT_EQ(Lesson(), 2);
+}
+
 class TutorialTest : public GameTest {
 protected:
     ~TutorialTest() override { Restart(); }

@@ -58,6 +58,7 @@ void UIGuideView::HightShowUI(const Ref<Node>& target, const GuideDataItem& row)
     if (row.isShowText()) Run(ShowText());
     if (isHint) Run(EndByItself());
     if (type == EGuideType::nextStep) Run(ShowNextStep());
+    if (type == EGuideType::constraint && row.mask != 0 && row.isAddClick == 1) Run(OfferWayOut());
 }
 
 void UIGuideView::ExitCurGudie() {
@@ -172,6 +173,14 @@ Routine UIGuideView::ShowNextStep() {
     co_await RealSeconds(NextStepDelay);
     Tweens::Fade(nextStep, 1, NextStepFadeSeconds).SetUnscaled();
     nextStepButton->SetInteractable(true);
+}
+
+// Behind the mask only the step's own button can be reached. Without it the player would be shut in.
+Routine UIGuideView::OfferWayOut() {
+    do {
+        co_await RealSeconds(NextStepDelay);
+    } while (button && button->IsActiveAndEnabled() && button->IsInteractable());
+    co_await ShowNextStep();
 }
 
 Routine UIGuideView::EndByItself() {

@@ -44,6 +44,7 @@ private:
     Routine ShowHand();
     Routine ShowText();
     Routine ShowNextStep();
+    Routine OfferWayOut();
     Routine EndByItself();
 
     void OnMaskButton();
