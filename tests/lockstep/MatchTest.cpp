@@ -126,6 +126,23 @@ TEST_F(NetworkedMatchTest, AReplayedRoundEndsAlikeAndEarnsNothing) {
     }
 }
 
+TEST_F(NetworkedMatchTest, AResultThatCutsAReplayShortLeavesTheStateOfTheRallysEnd) {
+    Begin();
+    const std::vector<OneFrame> steps = PlayOut();
+    const WinType result = verdicts.front();
+    NextRally(result);
+    const uint64_t undisturbed = Session().Hash();
+
+    for (const size_t replayed : {size_t{0}, steps.size() / 2}) {
+        Begin();
+        for (const OneFrame& keys : steps) Steps(1, keys);
+        StartRound();
+        for (size_t step = 0; step < replayed; ++step) Steps(1, steps[step]);
+        NextRally(result);
+        EXPECT_EQ(Session().Hash(), undisturbed) << replayed;
+    }
+}
+
 TEST_F(NetworkedMatchTest, ARoundWithoutAWinnerLeavesTheSameStateHoweverFarItWasPlayed) {
     std::vector<uint64_t> hashes;
     for (const int played : {0, 10, 1000}) {

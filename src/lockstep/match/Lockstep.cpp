@@ -53,6 +53,7 @@ void Lockstep::Forget() {
     IMatchHost::current = nullptr;
     isInRound = false;
     round = step = stepsSeen = 0;
+    roundEnd.reset();
 }
 
 bool Lockstep::Begin(IMatchHost& host, const MatchSeats& seats, int ownChair) {
@@ -93,6 +94,7 @@ void Lockstep::PlayStep(const MKFrameSync::Network::OneFrame& frame) {
     Match().PlayerAt(EPlayerChair::Right)->DoServerFrame(frame.UserFrames[1]);
     Match().OnFrameLogicUpdate();
     Flow().OnFrameLogicUpdate();
+    if (Flow().IsRallyDecided()) roundEnd = Save();
 
     if (!IsReplaying() && !OnStep.IsEmpty()) OnStep(round, step, Hash());
     stepsSeen = std::max(stepsSeen, ++step);
@@ -103,6 +105,8 @@ bool Lockstep::EndRound(WinType result) {
     const bool hasWinner = result == WinType::WinChair0 || result == WinType::WinChari1;
     Flow().SetGameState(EGameState::MinGameEnd);
     if (!hasWinner) Restore(matchStart);
+    // The verdict outlasts a reconnect, so the result may come before the replay has got there again.
+    if (hasWinner && roundEnd && IsReplaying()) Restore(*roundEnd);
 
     const bool isGameOver = Match().UpdateUserScore(result);
     EventManager::PostEvent(EventKey::Game_State_ScoreUpdate);
@@ -110,6 +114,7 @@ bool Lockstep::EndRound(WinType result) {
     step = stepsSeen = 0;
     ++round;
     roundStart = Save();
+    roundEnd.reset();
     if (isGameOver) Settle(false);
     return isGameOver;
 }

@@ -67,6 +67,8 @@ private:
     int stepsSeen = 0;
     StateWalk::Snapshot matchStart;
     StateWalk::Snapshot roundStart;
+    /// After the step that decided this round's rally.
+    std::optional<StateWalk::Snapshot> roundEnd;
 };
 
 }  // namespace Kestova
