@@ -47,6 +47,15 @@ TEST_F(NetworkedScreenTest, SendsTheKeysAndMovesNobody) {
     EXPECT_EQ(Scene::Find("UIGame/RightScore")->GetComponent<Text>()->GetText(), "1");
 }
 
+TEST_F(NetworkedScreenTest, AChargeKeptFromTheLastRallyCanBeFiredAtTheServe) {
+    while (!Player(Chair::Right).IsMeetUtimateSkill()) Strike(Chair::Right);
+    NextRally(WinType::WinChari1);
+    Strike(Chair::Left);
+    TakeSent();
+    Press("q");
+    EXPECT_THAT(TakeSent(), ElementsAre(Keys{0, 4}, Keys{0, 0}));
+}
+
 TEST_F(NetworkedScreenTest, AWinFromTheRightChairLeadsThroughTheSettlementAndTheGradingToTheHall) {
     while (!Match().IsSettled()) NextRally(WinType::WinChari1);
     StepSeconds(1);

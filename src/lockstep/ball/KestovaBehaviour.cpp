@@ -4,6 +4,7 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
+#include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "game/fixed/FSBoxCollision.h"
 #include "game/fixed/FSTime.h"
@@ -121,7 +122,8 @@ void KestovaBehaviour::DoFrameAttackBall(const AttackBallData& data) {
     if (GameStateMgr::Instance().GameState() != EGameState::GameStart) return;
 
     KestoPlayer& striker = *data.player;
-    Match().IsServeBall = true;
+    // The rally's end has put out the ultimate button, though the charge lasts.
+    if (!std::exchange(Match().IsServeBall, true)) EventManager::PostEvent(EventKey::Game_Ball_Serve);
     Match().SiteUltimateBGCode->ExitAnim(EPlayerChair::Left);
     Match().SiteUltimateBGCode->ExitAnim(EPlayerChair::Right);
     state.pull.reset();
