@@ -221,6 +221,8 @@ TEST_F(LanGameTest, AJoinerAsksForMissingFramesAndThenPlaysOn) {
         Say(SUB_S_REUPDATE_FRMAE_BEGIN);
         Say(SUB_S_REUPDATE_FRMAE, CMD_S_ReUpdateFrame{first + 19, std::vector<OneFrame>(20)});
         Say(SUB_S_REUPDATE_FRMAE_END);
+        // Having run dry it must not ask for the next frame: a host would never answer.
+        StepSeconds(1);
         Say(SUB_S_UPDATE_FRAME, CMD_S_UpdateFrame{first + 20, {}});
         Until([&] { return steps == 3 * static_cast<int>(first + 21); });
     }

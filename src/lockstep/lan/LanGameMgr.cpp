@@ -98,7 +98,7 @@ void LanGameMgr::RegisterRequest() {
     listen(SUB_S_GAME_READY, {this, &LanGameMgr::OnPlayerReady});
     listen(SUB_S_UPDATE_FRAME, {&frames, &FramePlayer::OnUpdateFrame});
     listen(SUB_S_REUPDATE_FRMAE_BEGIN, {&frames, &FramePlayer::OnREFrameBegin});
-    listen(SUB_S_REUPDATE_FRMAE, {this, &LanGameMgr::OnREUpdateFrame});
+    listen(SUB_S_REUPDATE_FRMAE, {&frames, &FramePlayer::OnHostsResend});
     listen(SUB_S_REUPDATE_FRMAE_END, {&frames, &FramePlayer::OnREFrameEnd});
     listen(SUB_S_PLAYERDATA, {this, &LanGameMgr::OnPlayerData});
     listen(SUB_S_PLAYERCHAIR, {this, &LanGameMgr::OnSelfChairID});
@@ -224,11 +224,6 @@ void LanGameMgr::OnGameStatus(const CMD_S_GameStatus&) {
 
 void LanGameMgr::StartRound() {
     frames.StartRound(static_cast<int32_t>(int64_t{m_cfg.RndSeed} + Lockstep::Instance().Round()));
-}
-
-// The host numbers a resend by its last frame.
-void LanGameMgr::OnREUpdateFrame(const CMD_S_ReUpdateFrame& resend) {
-    frames.OnREUpdateFrame({resend.CurIndex + 1 - static_cast<uint32_t>(resend.Frames.size()), resend.Frames});
 }
 
 void LanGameMgr::SendFrameUpdate(uint8_t KeyStatus, uint8_t SkillStatus) {

@@ -56,7 +56,6 @@ private:
     void OnPlayerReady(const LanGame::LanDefing::CMD_S_ReadyState& ready);
     void OnGameConfigBack(const LanGame::LanDefing::CMD_S_GameConfig& config) { m_cfg = config; }
     void OnGameStatus(const LanGame::LanDefing::CMD_S_GameStatus& status);
-    void OnREUpdateFrame(const MKFrameSync::Network::CMD_S_ReUpdateFrame& resend);
     void OnRoundEnd(const LanGame::LanDefing::CMD_RoundEnd& end);
     void OnGameEnd();
 

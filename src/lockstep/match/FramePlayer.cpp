@@ -69,11 +69,20 @@ void FramePlayer::OnREFrameBegin() {
 }
 
 void FramePlayer::OnREUpdateFrame(const CMD_S_ReUpdateFrame& resend) {
+    PlayResend(resend.CurIndex, resend.Frames, resend.CurIndex + static_cast<uint32_t>(resend.Frames.size()));
+}
+
+// A host does not answer a request for a frame that it has yet to make, so the target stays within what it has sent.
+void FramePlayer::OnHostsResend(const CMD_S_ReUpdateFrame& resend) {
+    PlayResend(resend.CurIndex + 1 - static_cast<uint32_t>(resend.Frames.size()), resend.Frames, resend.CurIndex);
+}
+
+void FramePlayer::PlayResend(uint32_t first, const std::vector<OneFrame>& frames, uint32_t target) {
     // An empty one answers a request from a round that has ended since, and says nothing about the next.
-    if (resend.Frames.empty() || resend.CurIndex >= FrameLimit) return;
-    int frame = static_cast<int>(resend.CurIndex);
-    for (const OneFrame& inputs : resend.Frames) FrameDic[frame++] = inputs;
-    FrameSyncCenter.TargetFrame = frame;
+    if (frames.empty() || first >= FrameLimit) return;
+    int frame = static_cast<int>(first);
+    for (const OneFrame& inputs : frames) FrameDic[frame++] = inputs;
+    FrameSyncCenter.TargetFrame = static_cast<int>(target);
     FrameSyncCenter.OnUpdate(false);
 }
 

@@ -24,7 +24,9 @@ public:
 
     void OnUpdateFrame(const Network::CMD_S_UpdateFrame& update);
     void OnREFrameBegin();
+    /// A game server numbers a resend by its first frame, and the host of a local network by its last.
     void OnREUpdateFrame(const Network::CMD_S_ReUpdateFrame& resend);
+    void OnHostsResend(const Network::CMD_S_ReUpdateFrame& resend);
     void OnREFrameEnd();
 
     int CurFrame() const { return FrameSyncCenter.CurFrame(); }
@@ -33,6 +35,7 @@ private:
     bool IsFramePresent(int frame) override;
     void DoLogicUpdate(int frame) override;
 
+    void PlayResend(uint32_t first, const std::vector<Network::OneFrame>& frames, uint32_t target);
     bool IsBehind() const { return FrameSyncCenter.CurFrame() < FrameSyncCenter.TargetFrame - 1; }
     void SetFrameSpeedUp(bool isFast);
     void SendRetransmit(int frame);
