@@ -166,6 +166,22 @@ TEST_F(LoginTest, WhatChangesWhileTheServerIsAwayReachesItAfterwards) {
     EXPECT_EQ(kept.skillData.skillList.at(0).curCount, 3001);
 }
 
+TEST_F(LoginTest, AChoiceThatWasLostOnTheWayDoesNotSpoilTheNext) {
+    EnterHall();
+    LoseServer();
+    Profile().curBallSkin.SetValue(5);
+    Profile().curSceneSkin.SetValue(1001);
+    // As if a connection that was already dead had taken them.
+    Store().needSend = {};
+    Profile().curBallSkin.SetValue(1);
+
+    AwaitReconnect();
+    AwaitSync();
+    const KestovaTCP::PlayerData kept = server.ProfileOf(Login().UserID()).playerData;
+    EXPECT_EQ(kept.curBallSkin, 1);
+    EXPECT_EQ(kept.curSceneSkin, 1001);
+}
+
 TEST_F(LoginTest, ChangesStayWithTheirUserThroughReconnectsSwitchesAndRestarts) {
     EnterHall();
     Profile().level.SetValue(9);

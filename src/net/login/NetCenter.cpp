@@ -199,9 +199,11 @@ void NetCenter::OnLoginSuccess(const CMD_MB_LogonSuccess& success) {
     IsloginState = true;
     if (IsPromptShown()) std::exchange(reConMesBox, nullptr)->Close();
 
+    const bool isOwnProfile = static_cast<uint32_t>(receive.accountData.userid) == userID;
     if (!IsBeforeGame(State())) {
+        if (isOwnProfile) Store().RestateChoices(receive.playerData);
         Store().DoSend();
-    } else if (static_cast<uint32_t>(receive.accountData.userid) == userID) {
+    } else if (isOwnProfile) {
         OpenProfile();
     } else {
         Store().ReceiveOtherPlayerData(receive);

@@ -273,6 +273,13 @@ void NetDataCache::ReceiveData(UserData record) {
     ForEachList([this]<class Item>(const Item&) { ToDic_List(ListOf<Item>(self)); });
 }
 
+void NetDataCache::RestateChoices(const PlayerData& onServer) {
+    for (const auto choice : {&PlayerData::curRoleKind, &PlayerData::curBallSkin, &PlayerData::curSceneSkin}) {
+        needSend.playerData.*choice = Minus(self.playerData.*choice, onServer.*choice);
+        if (needSend.playerData.*choice != 0) needSend.MakeMask(UserDataType_Base);
+    }
+}
+
 void NetDataCache::ToDic_PlayerData() {
     const int64_t lastTick = DateTime::Of(9999, 12, 31, 23, 59, 59).ticks;
     stringDic[NameKey] = self.playerData.name;

@@ -39,6 +39,9 @@ public:
     void SetPendingAside();
 
     void ReceiveData(KestovaTCP::UserData record);
+    /// After a reconnect, with the server's copy as it is now. A change that was lost with the connection, or made on
+    /// another device, would otherwise make the next difference add up to a role, ball or court that does not exist.
+    void RestateChoices(const KestovaTCP::PlayerData& onServer);
     void ReceiveOtherPlayerData(KestovaTCP::UserData record) { other = std::move(record); }
     void ReceiveOtherPlayerDataChange(KestovaTCP::UserDataChange delta);
     /// Gives a profile that has never been played its first values.
