@@ -9,6 +9,7 @@
 #include "rooms/private/GameRoomMgr.h"
 #include "rooms/table/GameList.h"
 #include "rooms/table/GameRoom.h"
+#include "rooms/wire/JoinGameRecords.h"
 #include "server/game/GameServer.h"
 #include "support/OnlineTest.h"
 
@@ -41,6 +42,10 @@ struct AtTable : OnlineTest {
 
     static GameRoom& Room() { return GameRoom::Instance(); }
     static void Join() { Room().HandleJionGame(Server::GameServer::ServerId, 0, 1); }
+    static void HearPlatform(int mainId, int subId, const auto& record) {
+        Sockets().MessageDispatch().MessageDispatch({mainId, subId, 0, 0, *Packet::ByteArray(record)},
+                                                    enSocketType::Login);
+    }
 
     void ExpectBackInTheHall() {
         StepSeconds(1);
@@ -259,6 +264,41 @@ TEST_F(ScriptedTable, SixTriesLeadToAQuestionAndGivingUpToTheSettlement) {
     EXPECT_FALSE(Kestova::IMatchHost::Current());
 }
 
+TEST_F(ScriptedTable, ARunningMatchIsRejoinedUnlessThePlayerHasGivenItUp) {
+    const auto hearOfMatch = [](uint32_t room) {
+        using namespace GRMessage;
+        const Bytes player = *Packet::ByteArray(C_PlayerData{.roleid = 20000});
+        HearPlatform(5, 507, CMD_GP_S_PlazaRoomUserInfo_Reconnect{0, Opponent, {}, player});
+        HearPlatform(5, 507, CMD_GP_S_PlazaRoomUserInfo_Reconnect{1, Login().UserID(), {}, player});
+        HearPlatform(5, 506, CMD_GP_S_PlazaRoomInfo_Reconnect{room, Server::GameServer::ServerId, "Den", 2, Opponent});
+    };
+    GameRoomMgr::Ins().m_roominfo.id = 111;
+    StartMatch();
+    Room().GiveUp();
+    Tonnel::Main::TNMain::Instance->SetCurGameState(GameState::Hall);
+
+    hearOfMatch(111);
+    EXPECT_EQ(Room().CurState(), RoomState::Closed);
+    hearOfMatch(222);
+    EXPECT_EQ(Room().CurState(), RoomState::Joining);
+}
+
+TEST_F(ScriptedTable, MatchmakingLeadsToItsTableOrUncoversTheScreen) {
+    using enum ResultType_Private;
+    // The game root's first frame makes the client that listens.
+    StepFrames();
+    UINetLoading::StartLoading(5);
+    HearPlatform(5, 110, CMD_GP_S_RequestJoinGame{ResultType_Private_NoFreeTable, Server::GameServer::ServerId});
+    EXPECT_FALSE(UINetLoading::IsShown());
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    HearPlatform(5, 110, CMD_GP_S_RequestJoinGame{ResultType_Private_Playing, Server::GameServer::ServerId, 9, 1});
+    Hear(3, 100, tagMobileUserInfoHead::Of(Login().UserID(), {.cbUserStatus = US_FREE}));
+    Hear(1, 102);
+    ASSERT_THAT(Sent(), ElementsAre("1/2", "3/3"));
+    EXPECT_THAT(std::span(payloads["3/3"]).first(4), ElementsAre(9, 0, 1, 0));
+}
+
 TEST_F(ScriptedTable, TheResultIsReportedOnceAndLeavingStandsUp) {
     StartMatch();
     EndRound(WinType::WinChair0);
@@ -295,15 +335,13 @@ TEST_F(ScriptedTable, APlayerWhoIsThrownOutDoesNotComeBack) {
 }
 
 TEST_F(AtTable, TheListKeepsTheLatestOfEachServerAndItsGateways) {
-    const auto hear = [](int subId, const auto& record) {
-        Sockets().MessageDispatch().MessageDispatch({101, subId, 0, 0, *Packet::ByteArray(record)},
-                                                    enSocketType::Login);
-    };
-    hear(102,
-         GameServerList{
-             {{.wServerID = 49999, .wServerPort = 1}, {.wServerID = 49999, .wServerPort = 2}, {.wServerID = 50000}}});
-    hear(110, CMD_GP_GatewayServer2{.nIDServer = 49999,
-                                    .vGatewayServer = {.nCountMax = 2, .gateways = {{1, 0x281E140A, 9}}}});
+    HearPlatform(
+        101, 102,
+        GameServerList{
+            {{.wServerID = 49999, .wServerPort = 1}, {.wServerID = 49999, .wServerPort = 2}, {.wServerID = 50000}}});
+    HearPlatform(101, 110,
+                 CMD_GP_GatewayServer2{.nIDServer = 49999,
+                                       .vGatewayServer = {.nCountMax = 2, .gateways = {{1, 0x281E140A, 9}}}});
     GameList& list = GameList::Instance();
     EXPECT_EQ(list.GetRoomByServerId(49999)->wServerPort, 2);
     EXPECT_FALSE(list.GetRoomByServerId(50000));

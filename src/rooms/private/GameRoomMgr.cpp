@@ -81,6 +81,7 @@ void GameRoomMgr::ClearRoomInfo() {
     m_roominfo = {};
     m_playerinfocache.clear();
     hostidcache.reset();
+    hasPlayed = false;
 }
 
 void GameRoomMgr::RequestCreateGame_Select(const std::string& name, const std::string& password, bool isPublic) const {
@@ -135,6 +136,11 @@ void GameRoomMgr::PlazaRoomHostDismiss() {
 
 void GameRoomMgr::PlazaRoomUserLeave() {
     Send(SUB_GP_C_PlazaRoomUserLeave, CMD_GP_C_PlazaRoomUserLeave{RoomId()});
+}
+
+void GameRoomMgr::EnterGame() {
+    hasPlayed = true;
+    CloseRoomUI();
 }
 
 void GameRoomMgr::CloseRoomUI() {

@@ -48,7 +48,7 @@ public:
     void LeaveRoom() { m_roomstate = RoomState::None; }
 
     /// The match has started. It may go on reading the room.
-    void EnterGame() { CloseRoomUI(); }
+    void EnterGame();
     void CloseRoomUI();
     /// Takes the player back to the running match that the server reported when he logged on.
     void RejoinMatch() const;
@@ -131,6 +131,8 @@ private:
     std::vector<GRMessage::CMD_GP_S_PlazaRoomInfo> m_roomlistcache;
     std::vector<GRMessage::CMD_GP_S_PlazaRoomUserEnter> m_playerinfocache;
     std::optional<uint32_t> hostidcache;
+    /// The room's match has begun on this device.
+    bool hasPlayed = false;
     Place m_state = Place::None;
     ListState m_roomliststate = ListState::None;
     RoomState m_roomstate = RoomState::None;

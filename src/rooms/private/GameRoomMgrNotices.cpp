@@ -246,6 +246,9 @@ void GameRoomMgr::OnSeatReconnect(const CMD_GP_S_PlazaRoomUserInfo_Reconnect& se
 
 void GameRoomMgr::OnRoomReconnect(const CMD_GP_S_PlazaRoomInfo_Reconnect& room) {
     if (IsInOnlineMatch()) return;
+    // The server still keeps the seat of one who gave up while cut off. Going back would settle his match twice.
+    if (hasPlayed && room.nIDTable == RoomId()) return;
+    hasPlayed = false;
     RoomDetailInfo& info = m_roominfo;
     info.id = static_cast<int>(room.nIDTable);
     info.serverid = room.nIDGameServer;
