@@ -16,6 +16,18 @@ constexpr uint16_t LowestFreePort = 20000;
 constexpr uint16_t HighestFreePort = 32000;
 constexpr int MostTries = 20;
 
+/// The web side has no logon of its own, so the platform server tells it who plays on which device.
+class LogonReporter final : public PlatformService {
+public:
+    explicit LogonReporter(WebService& webService) : web(webService) {}
+
+    void OnLogon(PlatformClient& client) override { web.NoteLogon(client.UserId(), client.MachineId()); }
+    bool OnMessage(PlatformClient&, const MPInfo&) override { return false; }
+
+private:
+    WebService& web;
+};
+
 }  // namespace
 
 /// Whatever listens. Each constructor fails when its port is taken, and all are then made anew on other ports.
@@ -25,7 +37,9 @@ struct Peers::Servers {
           game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform),
                options.tableRules),
           rooms(peers.loop, platform, game),
+          logons(*peers.webService),
           web(*peers.webService, options.address, peers.port + 2) {
+        platform.AddService(logons);
         // The list first: a room that is told of at the logon already names the game server.
         platform.AddService(list);
         platform.AddService(rooms);
@@ -35,6 +49,7 @@ struct Peers::Servers {
     GameServer game;
     ServerList list{game};
     PrivateRooms rooms;
+    LogonReporter logons;
     WebServer web;
 };
 

@@ -71,11 +71,13 @@ void PlatformClient::OnLogonMessage(const MPInfo& message) {
 
 void PlatformClient::LogOnVisitor(const CMD_MB_LogonVistor& logon) {
     if (!IsDigest(logon.MachineID)) return Refuse(UnknownDevice);
+    machineId = logon.MachineID;
     Accept(server.Users().Visitor(logon.MachineID), {}, Engine::Md5Hex(logon.MachineID));
 }
 
 // An account that does not exist takes as long, and gets the same answer.
 void PlatformClient::LogOnAccount(const CMD_GP_C_LogonAccount& logon) {
+    machineId = logon.szMachineID;
     const UserStore::Account account = server.Users().FindAccount(logon.szAccounts);
     Hash([=] { return PasswordHash::Matches(account.password, logon.szPassword); },
          [=, this](bool matches) {

@@ -16,6 +16,8 @@ public:
 
     /// 0 until it has logged on.
     uint32_t UserId() const { return userId; }
+    /// Of the device, as its logon names it. For a visitor it is the password.
+    const std::string& MachineId() const { return machineId; }
 
     // The game shows these texts in a message box, translated if its language table has them.
     void SendSuccess(const std::string& text);
@@ -42,6 +44,7 @@ private:
 
     PlatformServer& server;
     uint32_t userId = 0;
+    std::string machineId;
     /// A client has one password hashed at a time.
     bool isHashing = false;
 };

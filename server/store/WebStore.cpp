@@ -50,6 +50,11 @@ void WebStore::Submit(const GameRank& entry) {
     });
 }
 
+void WebStore::DropOtherDevices(const GameRank& entry) {
+    database.Run("DELETE FROM ranks WHERE board = ? AND user = ? AND device != ?", static_cast<int>(entry.RankType),
+                 entry.Userid, Fingerprint(entry.Machine));
+}
+
 GameRankList WebStore::Board(const PlayerRankDataQuest& quest) {
     const Database::Blob device = Fingerprint(quest.Machine);
     const int board = static_cast<int>(quest.rankType);

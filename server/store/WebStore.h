@@ -14,6 +14,8 @@ public:
     explicit WebStore(const std::filesystem::path& file);
 
     void Submit(const GameRank& entry);
+    /// Removes the rows that other devices have put on the entry's board for its user.
+    void DropOtherDevices(const GameRank& entry);
     /// The best rows, and the asker's own place. Of two equal values the older is ahead.
     GameRankList Board(const PlayerRankDataQuest& quest);
     /// Empties the league's board if it is that of another week.

@@ -86,6 +86,18 @@ void WebService::Submit(const GameRank& entry) {
     Require(entry.Num >= 0 && entry.Num <= HighestValue, "the value is out of range");
     RollLeagueBoard();
     store.Submit(entry);
+    if (IsFromLastLogon(entry)) store.DropOtherDevices(entry);
+}
+
+void WebService::NoteLogon(uint32_t userId, std::string_view machineId) {
+    const std::scoped_lock lock(logonsMutex);
+    lastDevices[userId] = PasswordHash::Fingerprint(machineId.substr(0, MachineIdLength));
+}
+
+bool WebService::IsFromLastLogon(const GameRank& entry) {
+    const std::scoped_lock lock(logonsMutex);
+    const auto last = lastDevices.find(static_cast<uint32_t>(entry.Userid));
+    return last != lastDevices.end() && last->second == PasswordHash::Fingerprint(entry.Machine);
 }
 
 GameRankList WebService::Board(const PlayerRankDataQuest& quest) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <mutex>
+
 #include "engine/core/DateTime.h"
+#include "server/store/PasswordHash.h"
 #include "server/store/WebStore.h"
 #include "server/web/WebSettings.h"
 
@@ -22,12 +26,16 @@ public:
     std::string OnRegistration(const PXSDK::Registration& registration, std::string_view keycode);
     std::string AdvertRules();
 
+    /// The user has proved himself on this device, whose values then replace those of his others. From any thread.
+    void NoteLogon(uint32_t userId, std::string_view machineId);
+
     /// A league week runs from Tuesday to Sunday. Monday settles it.
     static NowTime LeagueTime(Engine::DateTime now);
 
 private:
     std::string PayloadFor(uint32_t id, const std::string& request);
     void Submit(const GameRank& entry);
+    bool IsFromLastLogon(const GameRank& entry);
     GameRankList Board(const PlayerRankDataQuest& quest);
     void RollLeagueBoard();
     CountryBack SetCountry(const GameRankCountry& quest);
@@ -41,6 +49,10 @@ private:
     WebStore store;
     WebSettings settings;
     bool areSettingsBroken = false;
+
+    std::mutex logonsMutex;
+    /// By user: the fingerprint of the device of his last logon.
+    std::map<uint32_t, PasswordHash::Hash> lastDevices;
 };
 
 }  // namespace Server

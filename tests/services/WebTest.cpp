@@ -113,6 +113,31 @@ TEST_F(Web, TheGameAndOurServerUnderstandEachOther) {
     }
 }
 
+TEST_F(Web, APlayerHasOneRowWhicheverDevicesHeHasPlayedOn) {
+    const auto awaitRows = [&](const std::vector<float>& wanted) {
+        RankConnect& ranks = *GameMgr::Instance().RankConnect;
+        Await([&] {
+            if (!GameMgr::Instance().RankNetMgr->IsWaiting())
+                ranks.SendQuest(true, RankType::Grading, RankConnect::OwnUser);
+            const RankConnect::Rows* rows = ranks.GetListInfo(RankType::Grading);
+            return rows && std::ranges::equal(*rows, wanted, {}, &GameRankListInfo::Num);
+        });
+    };
+    GameRank elsewhere{.Machine = std::string(31, 'e'),
+                       .NickName = "Ann",
+                       .RankType = RankType::Grading,
+                       .Num = 20,
+                       .Userid = UserData::Instance().UserId()};
+    GameMgr::Instance().RankNetMgr->Send(elsewhere);
+    awaitRows({20});
+    UserData::Instance().SetGradingLevel(12);
+    awaitRows({12});
+
+    // A device that merely names him removes nothing.
+    GameMgr::Instance().RankNetMgr->Send(elsewhere);
+    awaitRows({20, 12});
+}
+
 TEST_F(Web, RepliesGoToTheFirstListenerOfTheirOwnIdAndFailuresToNone) {
     std::vector<std::string> heard;
     channel.RegisterListener({2, 17}, [&](const std::string& payload) { heard.push_back("first " + payload); });
