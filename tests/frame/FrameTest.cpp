@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "data/UIPathDefine.h"
+#include "engine/render/Camera.h"
 #include "frame/config/XmlTool.h"
 #include "frame/entry/TNMain.h"
 #include "frame/events/EventManager.h"
@@ -110,6 +111,26 @@ TEST_F(FrameTest, OnlyAWaitForNoFramesActsAtOnce) {
     WaitForTheDelay::WaitRealTime(*TNMain::Instance, 0, [&] { order += "stopped "; }).Stop();
     StepFrames();
     EXPECT_EQ(order, "frames time ");
+}
+
+TEST_F(FrameTest, ADelayedChangeOfANodeThatHasGoneIsDropped) {
+    const Ref<Node> kept = Node::Create("Kept");
+    const Ref<Node> doomed = Node::Create("Doomed");
+    Util::WaitDestory(doomed, 0.5f);
+    for (const Ref<Node>& node : {kept, doomed}) Util::WaitSetActive(node, false, 1);
+    StepSeconds(0.6);
+    EXPECT_FALSE(doomed);
+    EXPECT_TRUE(kept->IsActive());
+    StepSeconds(0.6);
+    EXPECT_FALSE(kept->IsActive());
+}
+
+TEST_F(FrameTest, AReferenceLayoutIsStretchedOverTheRealCanvas) {
+    Screen::SetSize({1024, 768});
+    StepFrames();
+    const Ref<Node> layout = Build(R"(<Node size="1366 768" scale="0.5"><ScalerAdaptive/></Node>)");
+    const Vector2 covered = layout->Size() * Vector2(layout->LocalScale());
+    EXPECT_LT(glm::distance(covered, Vector2(1366, 1024.5f) / 2.0f), 1);
 }
 
 TEST_F(FrameTest, AnyThreadMayLogOnAnActiveChannel) {

@@ -1,5 +1,7 @@
+#include "engine/anim/Particles.h"
 #include "frame/motion/GameTweenBase.h"
 #include "frame/motion/HUDMgr.h"
+#include "frame/motion/PlayerSpectator2D.h"
 #include "frame/motion/TransformGroup.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +79,36 @@ TEST_F(MotionTest, FollowerStaysOverItsTargetAndOutlivesIt) {
     ball->DestroyNow();
     StepFrames();
     EXPECT_LT(glm::distance(marker->Position(), Vector3(100, 200, 3)), 0.01);
+}
+
+TEST_F(MotionTest, OnlyThePerFrameRotatorAndRealTimeParticlesGoOnThroughAFreeze) {
+    const Ref<Node> node = Build(R"(
+        <Node>
+          <Node name="Spinner"><Rotate/></Node>
+          <Node name="Wheel"><Rotation roatePos="0 0 0.1"/><Node name="Hub"/></Node>
+          <Node name="Moon" at="10 20"><RoundAction _radius_length="2" _angle_speed="1.5708" _round_its_center="true"/></Node>
+          <Node><ParticleRealtime/><Node name="Sparks" active="false"><Particles/></Node></Node>
+        </Node>)");
+    StepSeconds(1);
+    Time::SetScale(0);
+    StepSeconds(1);
+    EXPECT_NEAR(node->Find("Spinner")->Rotation().y, 100, 1.1);
+    EXPECT_NEAR(node->Find("Wheel/Hub")->LocalRotation().z, 200, 1.1);
+    EXPECT_LT(glm::distance(node->Find("Moon")->LocalPosition(), Vector3(10, 22, 0)), 0.05);
+    EXPECT_TRUE(node->GetComponentInChildren<Particles>(Inactive::Include)->realTime);
+}
+
+TEST_F(MotionTest, SpectatorKeepsBobbingJustAboveTheSeatHoweverOftenItStartsAfresh) {
+    const Ref<Node> node = Build(R"(<Node at="3 1"><PlayerSpectator2D/></Node>)");
+    StepFrames();
+    for (int start = 0; start < 5; ++start) {
+        node->GetComponent<PlayerSpectator2D>()->WinShow();
+        StepSeconds(2);
+        std::set<float> heights;
+        for (int frame = 0; frame < 140; ++frame, StepFrames()) heights.insert(node->Position().y);
+        EXPECT_NEAR(*heights.begin(), 1, 0.005);
+        EXPECT_NEAR(*heights.rbegin(), 1.03, 0.021);
+    }
 }
 
 }  // namespace

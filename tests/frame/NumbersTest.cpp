@@ -1,3 +1,4 @@
+#include "frame/numbers/ProgressBar.h"
 #include "frame/numbers/UINumGun.h"
 #include "frame/numbers/UINumber.h"
 #include "frame/numbers/UINumberX.h"
@@ -59,6 +60,16 @@ TEST_F(NumbersTest, CountGrowsTheRowAndEndsOnTheExactValue) {
     counter->GunDong();
     StepFrames();
     EXPECT_EQ(Shown(*node), "9________");
+}
+
+TEST_F(NumbersTest, ProgressBarTakesEvenAFirstValueOfZeroAndNeedsNoCaption) {
+    const Ref<Node> node = Build(R"(<Node><Image/><ProgressBar _value="."/></Node>)");
+    const Ref<ProgressBar> bar = node->GetComponent<ProgressBar>();
+    bar->SetProgress(0);
+    EXPECT_EQ(node->GetComponent<Image>()->fill, 0);
+    bar->Receive("Progress", "0.25");
+    bar->Receive("SetText", "1/4");
+    EXPECT_EQ(node->GetComponent<Image>()->fill, 0.25f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/platform/Network.h"
 #include "frame/helpers/CDMgr.h"
 #include "frame/helpers/CommonTool.h"
 #include "frame/helpers/GameUtils.h"
@@ -102,6 +103,35 @@ TEST_F(ToolsTest, NumbersAreTakenApartAndChecked) {
     for (const char* id : {"110105194912310021", "990105491231002", "110105490230002", ""}) {
         EXPECT_FALSE(CheckIDCard(id)) << id;
     }
+}
+
+TEST_F(ToolsTest, RandomNicksKeepToTheirLengthAndAlphabet) {
+    for (int nick = 0; nick < 200; ++nick) {
+        EXPECT_THAT(RangeNick::RangeANick(3, 6), testing::MatchesRegex("[*.?@A-Za-y]{3,5}"));
+    }
+}
+
+TEST_F(ToolsTest, AnAddressIsTheSameAsTextAndAsNumberOnAnyHost) {
+    const std::vector<Network::Address> literal = Network::LookUp("127.0.0.2");
+    ASSERT_EQ(literal.size(), 1u);
+    EXPECT_EQ(literal[0].text, "127.0.0.2");
+    EXPECT_EQ(literal[0].firstBytes, 0x0200007Fu);
+
+    EXPECT_EQ(CommonTool::LocalIPUInt(), IPToUInt32(CommonTool::LocalIPStr()));
+    EXPECT_THAT(GetNetType(), testing::AnyOf("WIFI", "4G", "UnKnow"));
+}
+
+TEST_F(ToolsTest, DownloadedContentIsFoundOnlyOnceItIsThere) {
+    const TemporaryFolder data;
+    Restart(data.Path());
+    SetHotSeverURL("http://example.test/content");
+    SetHotSeverURL("elsewhere");
+    EXPECT_EQ(GetHotSeverURL(), "http://example.test/content/Linux/");
+
+    EXPECT_EQ(XAssetGetBundlePath("dot.png"), "");
+    SaveImage({1, 1, {0, 0, 0, 255}}, GetHotLocalPath() + "dot.png");
+    EXPECT_EQ(XAssetGetBundlePath("dot.png"), GetHotLocalPath());
+    Restart();
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using Kestova::AILevelStr;
 class AITest : public CourtTest {
 protected:
     /// Gives the rival an AI that goes by `row`.
-    void StartRallyAgainstAI() {
-        StartRally();
+    void StartRallyAgainstAI(int kind = 10000) {
+        StartRally(kind);
         Rival().GetNode().AddComponent<PlayerAIControl>()->SetAIConfig(&row);
     }
 
@@ -83,6 +83,20 @@ TEST_F(AITest, ItMisjudgesOnlyOnceItsSureStrokesAreUsedUp) {
     row.NoErrors = {Vector2(0)};
     StartNextRally();
     EXPECT_FALSE(IsServeReturned());
+}
+
+TEST_F(AITest, ItChasesARainAndCanReturnTheRealBall) {
+    StartRallyAgainstAI(40000);
+    int returned = 0;
+    for (int rain = 0; rain < 10; ++rain) {
+        HangBall();
+        Ball().lastAttackPlayer = nullptr;
+        Me().OnUseSpaceSkill();
+        StepUntil([] { return Ball().lastAttackPlayer == &Rival() || Machine().GameState() != EGameState::GameStart; });
+        returned += Ball().lastAttackPlayer == &Rival();
+        StartNextRally();
+    }
+    EXPECT_GE(returned, 8);
 }
 
 TEST_F(AITest, TheInterceptTableFollowsTheFlightAndTheSecondControllerWalksToIt) {

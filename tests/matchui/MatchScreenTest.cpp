@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "frame/events/EventKey.h"
+#include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
@@ -88,6 +89,36 @@ TEST_F(MatchScreenTest, UltimateButtonIsReadyFromChargeToUseAndKeepsItsSize) {
     EXPECT_FALSE(button.IsInteractable());
 }
 
+TEST_F(MatchScreenTest, ALongPressOpensTheAimingTrayWhichReportsWhereItIsTouched) {
+    UltimateButton& button = Screen().PlayerSkill;
+    float aim = 0;
+    button.OnSpaceDragUpdate.Add([&](float angle) { aim = angle; });
+    UIEventListener::Get(button.space->GetNode()).onPress = {&button, &UltimateButton::OnSpacePressClick};
+
+    Input::FeedPointerDown(0, PointOf("UltimateButton"));
+    StepSeconds(1.9);
+    EXPECT_FALSE(Scene::Find("AimTray"));
+    StepSeconds(0.2);
+    ASSERT_TRUE(Scene::Find("AimTray"));
+
+    const Vector2 left = PointOf("AimTray") - Vector2(60, 0);
+    Input::FeedPointerDown(1, left);
+    Input::FeedPointerUp(1, left);
+    Input::FeedPointerUp(0, PointOf("UltimateButton"));
+    StepFrames();
+    EXPECT_NEAR(aim, 270, 0.1);
+    EXPECT_FALSE(Scene::Find("AimTray"));
+}
+
+TEST_F(MatchScreenTest, ActionButtonsMakeRoomForANotchAndComeBack) {
+    const float usual = PointOf("AttackButton").x;
+    for (const int hasNotch : {1, 0}) {
+        UserData::SetSpecialScreenState(hasNotch);
+        StepSeconds(0.4);
+        EXPECT_NEAR(PointOf("AttackButton").x, usual - 80 * hasNotch, 0.1);
+    }
+}
+
 TEST_F(MatchScreenTest, SkillThatIsNotEquippedShowsOnlyWhileInUseAndExplainsItself) {
     SkillProperty state;
     state.TimePer = 0.25f;
@@ -113,8 +144,9 @@ TEST_F(MatchScreenTest, CaptionsPartOnlyForTheOtherSide) {
         caption->GetComponent<EffectUltimateText>()->SetData(chair);
         return caption;
     };
+    EventManager::RegisterEvent(EventKey::Game_Guide_OverEventCallBack, [] { FAIL() << "no tutorial has ended"; });
     const Ref<Node> right = announce(EPlayerChair::Right);
-    EventManager::PostEvent(EventKey::Game_Guide_OverEventCallBack);
+    EventManager::PostEvent(EventKey::Game_Effect_EffectUltimateText);
     StepSeconds(1);
     EXPECT_EQ(right->AnchoredPosition().x, 0);
 

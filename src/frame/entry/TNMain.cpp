@@ -21,8 +21,8 @@ void TNMain::OnCreate() {
         std::make_shared<MKBasic::Net::NetMgr>(MKBasic::Net::ByteMaps(settings.ByteMapFactor, settings.ByteMapOffset));
     NetCenter = std::make_shared<::NetCenter>(*NetMgr);
     if (isOnlineGame) IPConfig::InitIPConfig();
-    LogHelper::Init();
     HallNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::GameDataUrl());
+    LogHelper::Init();
     GameRoomMgr::Ins().Init();
     HallConnect::Instance().RequestData();
     GameCenter->SwitchGame("Kestova");

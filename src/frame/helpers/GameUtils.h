@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/Engine.h"
+#include "frame/entry/Application.h"
 
 /// What the network side needs to fill and read its records. The rest of this namespace, by topic, is in "gameutils/".
 namespace GameUtils {
@@ -51,7 +52,7 @@ constexpr uint32_t GetFrameVersion() { return MakeVersion(6, 6, 0, 3); }
 constexpr uint32_t GetProcessVersion() { return 0; }
 constexpr uint8_t GetDeviceType() { return 16; }
 constexpr int GetLogonType() { return 2; }
-constexpr std::string_view GetAppVersion() { return "1.0.0"; }
+constexpr std::string_view GetAppVersion() { return Application::Version; }
 // clang-format on
 
 // Addresses. As a number an address has its first byte lowest.

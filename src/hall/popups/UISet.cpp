@@ -11,8 +11,6 @@ using Kestova::UserData;
 using Tonnel::Core::GameMainKestova;
 using Tonnel::Main::TNMain;
 
-constexpr float DefaultMusicVolume = 0.25f;
-
 }  // namespace
 
 float UISet::GameMusicSet() {
@@ -20,7 +18,7 @@ float UISet::GameMusicSet() {
 }
 
 float UISet::GameSoundSet() {
-    return SettingsStore::Current().GetFloat(SOUNDSetConst, 1);
+    return SettingsStore::Current().GetFloat(SOUNDSetConst, DefaultSoundVolume);
 }
 
 bool UISet::GameShakeSet() {

@@ -11,6 +11,8 @@ public:
     static constexpr const char* MUSICSetConst = "KESTO_SET_MUSIC";
     static constexpr const char* SOUNDSetConst = "KESTO_SOUND";
     static constexpr const char* SHAKESetConst = "KESTO_SHAKE";
+    static constexpr float DefaultMusicVolume = 0.25f;
+    static constexpr float DefaultSoundVolume = 1;
 
     void Fields(auto& field) {
         HallPopup::Fields(field);

@@ -1,5 +1,6 @@
 #include "localmatch/player/PlayerBehaviour.h"
 
+#include "data/GameDefine.h"
 #include "data/Music.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
@@ -16,8 +17,8 @@ namespace {
 using namespace Kestova;
 
 // The ways in which a skill is released.
-constexpr std::string_view ByChance = "3";
-constexpr std::string_view ByCondition = "7";
+constexpr std::string_view ByChance = XMLTypeDefine::PassivitySkill;
+constexpr std::string_view ByCondition = XMLTypeDefine::TriggerSkill;
 constexpr std::string_view Passive = "被动";
 
 /// Less stamina than this counts as none for the skills' conditions.

@@ -1,6 +1,7 @@
 #include "matchui/controls/UIViewLocalData.h"
 
 #include "engine/platform/SettingsStore.h"
+#include "hall/popups/UISet.h"
 
 namespace Kestova::UIViewLocalData {
 namespace {
@@ -27,9 +28,8 @@ const Position Attack{"KESTO_ATTACKBT", {-74, -75}};
 const Position AggravateAttack{"KESTO_ADDATTACKBT", {74, -75}};
 const Position Skill{"KESTO_SKILLBT", {74, 75}};
 const Position Move{"KESTO_MOVEBT", {-385, -188}};
-constexpr Volume MusicVolume{"KESTO_SET_MUSIC", 0.25f};
-constexpr Volume SoundVolume{"KESTO_SOUND", 1};
-constexpr const char* ShakeKey = "KESTO_SHAKE";
+constexpr Volume MusicVolume{UISet::MUSICSetConst, UISet::DefaultMusicVolume};
+constexpr Volume SoundVolume{UISet::SOUNDSetConst, UISet::DefaultSoundVolume};
 
 }  // namespace
 
@@ -82,11 +82,11 @@ void SetSetSound(bool on) {
 }
 
 bool GetSetShake() {
-    return SettingsStore::Current().GetInt(ShakeKey, 1) == 1;
+    return UISet::GameShakeSet();
 }
 
 void SetSetShake(bool on) {
-    SettingsStore::Current().SetInt(ShakeKey, on ? 1 : 0);
+    SettingsStore::Current().SetInt(UISet::SHAKESetConst, on ? 1 : 0);
 }
 
 std::optional<Vector2> StrToV2(std::string_view text) {

@@ -13,7 +13,7 @@ constexpr float MoveSeconds = 0.75f;
 
 void EffectUltimateText::OnCreate() {
     if (!RectTransform) RectTransform = GetNode();
-    EventManager::RegisterEvent(EventKey::Game_Guide_OverEventCallBack,
+    EventManager::RegisterEvent(EventKey::Game_Effect_EffectUltimateText,
                                 {this, &EffectUltimateText::OnEffectUltimateText});
 }
 
@@ -29,7 +29,7 @@ void EffectUltimateText::SetData(Chair chair) {
         (chair == Chair::Left ? left : right) = this;
         if (left && right) MoveAside();
     }
-    EventManager::PostEvent(EventKey::Game_Guide_OverEventCallBack, {"chair", chair}, false);
+    EventManager::PostEvent(EventKey::Game_Effect_EffectUltimateText, {"chair", chair});
 }
 
 // A quarter of the screen's width, in the canvas's units so that it holds at any resolution.
@@ -40,7 +40,6 @@ float EffectUltimateText::GetMovePos(Chair chair) const {
 }
 
 void EffectUltimateText::OnEffectUltimateText(const EventMessageArgs& args) {
-    // The tutorial posts the same event without a chair.
     if (!GetNode().IsActiveSelf() || !args.CheckMessage("chair")) return;
     if (args.GetMessage<Chair>("chair") != EPlayerChair) MoveAside();
 }

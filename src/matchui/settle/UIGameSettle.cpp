@@ -84,6 +84,7 @@ void UIGameSettle::Concede() {
 
 void UIGameSettle::Revive() {
     isLookReviveAD = true;
+    GameMgr::Report("ad_revive");
     anim.Kill();
     ColseSettleView();
     GameMgr::Instance().OnRevive();
@@ -101,7 +102,6 @@ void UIGameSettle::OnAdvertising(Offer offer) {
         return;
     }
     user.UpdateGold(-RevivalPrice);
-    GameMgr::Report("ad_revive");
     Revive();
 }
 
@@ -130,11 +130,12 @@ void UIGameSettle::ShowResult(Node& banner, bool isWin) {
     banner.SetActive(true);
     gold->SetText(fmt::format("{:+}", Match().curAddGold));
     UIGame::GameOverAudio(isWin);
+    // An advert plays only when it was the last one to be loaded.
     GameMgr::Instance().LoadAD(EADTypeKestova::SettleReward);
 }
 
 void UIGameSettle::ShowWinEffect() {
-    UIGame::ShowVictoryEffect(Kestova::GameMgr::Instance().EXGameData->CurVictoryType);
+    UIGame::ShowVictoryEffect(Match().CurVictoryType);
 }
 
 void UIGameSettle::OnTryAgain() {
