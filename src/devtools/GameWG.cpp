@@ -9,6 +9,7 @@
 #include "frame/helpers/Util.h"
 #include "game/MatchEnums.h"
 #include "game/popups/UIBaseBTList.h"
+#include "hall/Menus.h"
 #include "shop/store/UIShop.h"
 
 namespace Kestova {
@@ -19,10 +20,6 @@ constexpr int FirstCaption = 6210;
 
 UserData& User() {
     return UserData::Instance();
-}
-
-PlayerData& Profile() {
-    return *User().MyRoleData;
 }
 
 void AddRow(const Node& model, const std::string& name, std::string text) {

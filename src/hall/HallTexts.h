@@ -1,8 +1,5 @@
 #pragma once
 
-#include "frame/entry/GameMainKestova.h"
-#include "frame/helpers/Util.h"
-
 /// The rows of the language table that the hall and its pop-ups show from code.
 namespace Kestova::HallTexts {
 
@@ -24,11 +21,7 @@ enum : int {
     NoNotice = 4109,
     AccountMissing = 4110,
     NeedsServer = 4111,
+    NotConnected = 5613,
 };
-
-inline void Refuse(int row) {
-    constexpr int MostAtOnce = 5;
-    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(row), MostAtOnce);
-}
 
 }  // namespace Kestova::HallTexts

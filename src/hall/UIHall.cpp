@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
+#include "hall/Menus.h"
 #include "hall/league/UIRank.h"
 #include "hall/rewards/UISignView.h"
 #include "lockstep/match/GameStateMgr.h"
@@ -64,7 +65,7 @@ Ref<CanvasGroup> WholeOf(Node& button) {
 }  // namespace
 
 Ref<UIHall> UIHall::Find() {
-    return GameMainKestova::Ins->WinMgr->GetUIByPath(UIPathDefine::UIHall).As<UIHall>();
+    return Windows().GetUIByPath(UIPathDefine::UIHall).As<UIHall>();
 }
 
 void UIHall::Reopen(const UIBase& leaving) {
@@ -281,10 +282,6 @@ void UIHall::OnDestroy() {
 
 Node& UIHall::ButtonNode(const std::string& name) const {
     return (*uIBassBTList)[name]->GetNode();
-}
-
-MKBasic::UI::UIMgr& UIHall::Windows() const {
-    return *GameMgr->GameMain->WinMgr;
 }
 
 }  // namespace Kestova

@@ -92,7 +92,6 @@ private:
     void ShowDownMenu(bool isShown) const;
     void ToggleMore() const;
     Node& ButtonNode(const std::string& name) const;
-    MKBasic::UI::UIMgr& Windows() const;
 
     Ref<PlayerHallAnim> curRoleCode;
     int curRoleKind = 0;

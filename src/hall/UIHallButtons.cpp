@@ -3,6 +3,7 @@
 #include "data/UIPathDefine.h"
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 #include "lockstep/lan/LanGameMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
@@ -43,7 +44,7 @@ constexpr float MoreSeconds = 0.2f;
 }  // namespace
 
 void UIHall::OnBTClick(Node&, const std::string& name) {
-    if (!Contains(name, "Mask")) GameMgr->PlayClickAudio();
+    if (!Contains(name, "Mask")) PlayClickAudio();
     if (Reports.contains(name)) GameMgr::Report(std::string(Reports.at(name)));
 
     if (PopUps.contains(name)) {
@@ -55,7 +56,7 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
     } else if (name == "LanTest") {
         LanGameMgr::Instance()->UILanCreate();
     } else if (name == "drillBtn") {
-        HallTexts::Refuse(HallTexts::NotOpenYet);
+        Toast(HallTexts::NotOpenYet);
     } else if (name == "OpenMenu" || name == "DownMenuMask") {
         ShowDownMenu(name == "OpenMenu");
     } else if (name == "more") {

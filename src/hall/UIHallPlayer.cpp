@@ -1,13 +1,13 @@
 // What the hall shows of the player: name and purse, badge, skills and role.
 
-#include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "engine/scene/Collider.h"
-#include "game/GameMgr.h"
 #include "game/popups/RoleGrade.h"
 #include "game/view/CameraControl.h"
 #include "game/view/PlayerHallAnim.h"
 #include "game/view/RoleShadow.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 #include "hall/league/UIGradingView.h"
 #include "matchui/widgets/SkillSprites.h"
@@ -16,12 +16,6 @@ namespace Kestova {
 namespace {
 
 constexpr int FramesToRole = 5;
-constexpr float RoleScale = 2.23f;
-constexpr float RoleGrowSeconds = 0.25f;
-
-const PlayerData& Profile() {
-    return *UserData::Instance().MyRoleData;
-}
 
 /// False for an empty place.
 bool ShowEquipped(Node& frame, Image& icon, int kind) {
@@ -73,11 +67,10 @@ void UIHall::ShowRole() {
 
 Routine UIHall::BringOnRole() {
     co_await Frames(FramesToRole);
-    curRole = GameMgr->Assets->Load<Template>(fmt::format(UIPathDefine::HallRolePath, curRoleKind))->Instantiate();
-    curRoleCode = curRole->AddComponent<PlayerHallAnim>();
+    curRole = MakeRoleFigure(curRoleKind);
+    curRoleCode = curRole->GetComponent<PlayerHallAnim>();
     curRole->AddComponent<RoleShadow>()->SetData(curRole, curRole->Child(1), SiteBG->Child(2));
-    curRole->SetLocalScale(1);
-    Tweens::Scale(curRole, RoleScale, RoleGrowSeconds);
+    GrowRoleFigure(*curRole);
 }
 
 void UIHall::TapRole(Node&, const PointerEvent& pointer) const {

@@ -1,8 +1,8 @@
 #include "hall/UIHallRoleTips.h"
 
 #include "data/GameConfigMgr.h"
-#include "data/profile/UserData.h"
 #include "frame/helpers/Util.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 
 namespace Kestova {
@@ -21,7 +21,7 @@ constexpr float FadeSeconds = 0.5f, TextFadeSeconds = 0.25f, ReadingSeconds = 3;
 void UIHallRoleTips::OnStart() {
     CollectTips();
     uihall = UIHall::Find();
-    const int kind = UserData::Instance().MyRoleData->curRoleKind.Value();
+    const int kind = Profile().curRoleKind.Value();
     const bool hasSpeaker = uihall && uihall->curRole;
     if (!hasSpeaker || !Util::RandomBool(GameConfigMgr::GameMainConfig().tipsPro) || !tipsDic.contains(kind)) {
         return Close();

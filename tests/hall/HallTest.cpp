@@ -3,9 +3,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Input.h"
+#include "hall/CanvasScalerAdaptive.h"
 #include "hall/UIHall.h"
 #include "hall/popups/UICashRewards.h"
 #include "hall/popups/UISet.h"
+#include "rooms/login/UINetLoading.h"
 #include "services/web/HallConnect.h"
 #include "support/GameTest.h"
 
@@ -142,6 +144,28 @@ TEST_F(HallTest, AnExchangeCodePaysOnceHoweverItsPopUpIsLeft) {
     EXPECT_FALSE(IsOpen(UIPathDefine::UICashRewards));
     Tap("UIAwardView/Confirm");
     EXPECT_EQ(Profile().playerGold.Value(), 120);
+}
+
+TEST_F(HallTest, ASentCodeHoldsItsWindowOpenUntilTheRequestEnds) {
+    Open(UIPathDefine::UICashRewards);
+    Scene::Find("UICashRewards/Code")->GetComponent<InputField>()->SetValue("GOAL");
+    Scene::Find("UICashRewards/Redeem")->GetComponent<Button>()->onClick();
+    EXPECT_TRUE(UINetLoading::IsShown());
+
+    // Offline the request fails at once.
+    StepFrames(2);
+    EXPECT_FALSE(UINetLoading::IsShown());
+    EXPECT_THAT(TextAt("UISimpleMsg"), HasSubstr("not connected"));
+}
+
+TEST_F(HallTest, AnAdaptiveCanvasFollowsTheHeightOfAWideScreen) {
+    ASSERT_GT(Screen::Aspect(), 16.0f / 9);
+    const Ref<Node> node = UIHall::Find()->GetNode().Require("LeftUp");
+    const Ref<Canvas> canvas = node->AddComponent<Canvas>();
+    canvas->reference = {2000, 600};
+    node->AddComponent<CanvasScalerAdaptive>();
+    EXPECT_LT(canvas->reference.x / canvas->reference.y, Screen::Aspect());
+    EXPECT_EQ(canvas->reference.y, 600);
 }
 
 TEST_F(HallTest, TheNoticeBreaksItsLines) {

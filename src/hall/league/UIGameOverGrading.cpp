@@ -2,6 +2,7 @@
 
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "lockstep/match/MiniKestovaData.h"
 
@@ -23,7 +24,7 @@ void UIGameOverGrading::OnCreate() {
     winShow->SetActive(IsWin);
     loseShow->SetActive(!IsWin);
     close->onClick.Add(this, [this] {
-        GameMgr::Instance().PlayClickAudio();
+        PlayClickAudio();
         Close();
     });
 }

@@ -2,8 +2,9 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
+#include "frame/helpers/Util.h"
+#include "hall/MenuMotion.h"
 #include "hall/league/UIGradingView.h"
-#include "hall/rewards/RewardScreens.h"
 #include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
@@ -47,8 +48,8 @@ void UIGradingItem::ShowSkill(int kind) const {
 
 void UIGradingItem::PlayEntry(int index) const {
     const float wait = delay * static_cast<float>(index);
-    RewardScreens::SlideIn(animRect, initAnimRect, animRect->Size().x).SetDelay(wait);
-    RewardScreens::TypeOut(centerText, centerText->GetText(), WordSeconds).SetDelay(wait + WordDelay);
+    SlideIn(animRect, initAnimRect, animRect->Size().x).SetDelay(wait);
+    TypeOut(centerText, centerText->GetText(), WordSeconds).SetDelay(wait + WordDelay);
 }
 
 }  // namespace Kestova

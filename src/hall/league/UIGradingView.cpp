@@ -3,14 +3,13 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "hall/league/Boards.h"
 #include "hall/league/UIGradingItem.h"
 #include "hall/rewards/FlyGold.h"
-#include "hall/rewards/RewardScreens.h"
 
 namespace Kestova {
-
-using namespace RewardScreens;
 
 namespace {
 
@@ -26,10 +25,6 @@ constexpr float TitleTime = 0.35f;
 
 std::vector<GradingAward>& GradingAwards() {
     return GameConfigMgr::GameData->GradingAwards;
-}
-
-PlayerData& Profile() {
-    return *UserData::Instance().MyRoleData;
 }
 
 bool IsRecorded(const GradingAward& reward) {
@@ -101,7 +96,7 @@ void UIGradingView::PlayEntry() {
 
 void UIGradingView::OnClose() {
     UIBase::OnClose();
-    if (!IsSweptAway()) GameMgr::Instance().PlayClickAudio();
+    if (!IsSweptAway()) PlayClickAudio();
 }
 
 }  // namespace Kestova

@@ -2,8 +2,8 @@
 
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "hall/league/Boards.h"
-#include "hall/rewards/RewardScreens.h"
 
 using namespace Kestova;
 
@@ -11,10 +11,6 @@ namespace {
 
 constexpr int PlaceText = 4571;
 constexpr int UnplacedText = 4572;
-
-const PlayerData& Profile() {
-    return *UserData::Instance().MyRoleData;
-}
 
 /// A board's value is any number that a player cared to send.
 int StarsOf(const GameRankListInfo& row) {
@@ -77,5 +73,5 @@ void UIRank::InitView(bool hasRows) const {
     noData->SetActive(!hasRows);
     curGrading->UpdataGradingData(UserData::Instance().GetLocalGameData(stars));
     myRank->SetData(Profile().name.Value(), place, stars);
-    rank->SetText(RewardScreens::Phrase(place >= 1 ? PlaceText : UnplacedText, place));
+    rank->SetText(Phrase(place >= 1 ? PlaceText : UnplacedText, place));
 }

@@ -7,15 +7,13 @@
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
+#include "hall/Menus.h"
 #include "hall/league/Boards.h"
 #include "hall/popups/UIExplain.h"
-#include "hall/rewards/RewardScreens.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "services/web/HallConnect.h"
 
 namespace Kestova {
-
-using namespace RewardScreens;
 
 namespace {
 
@@ -36,7 +34,6 @@ enum LeagueText {
     NoTierText = 4514,
 };
 
-constexpr int MostToasts = 5;
 /// The ids of the first tiers with the second and with the third name plate.
 constexpr int FirstMiddleTier = 1002;
 constexpr int FirstTopTier = 10004;
@@ -166,7 +163,7 @@ void UISuperLeague::ShowBonusBoxes() const {
 }
 
 void UISuperLeague::OnBTClick(Node& button, const std::string& name) {
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     if (name == "Return") return Return();
     if (name == "Start") return Start();
     if (name == "leagueExplain") UIExplain::Show(RulesText);
@@ -174,7 +171,7 @@ void UISuperLeague::OnBTClick(Node& button, const std::string& name) {
     if (name != "GetDayReward" && name != "GetWeekReward") return;
 
     Rattle(button);
-    if (!HasTier()) return Toast(ClosedText, MostToasts);
+    if (!HasTier()) return Toast(ClosedText);
     name == "GetDayReward" ? League().GetDayReward() : League().GetWeekReward();
 }
 
@@ -186,9 +183,9 @@ void UISuperLeague::Return() {
 
 void UISuperLeague::Start() {
     GameMgr::Report("button_ls_match");
-    if (SuperLeagueData::CurDayIsSettle()) return Toast(SettlementDayText, MostToasts);
-    if (HasTier() && League().CurDayCountFill()) return Toast(TomorrowText, MostToasts);
-    if (!HasTier() || !League().CurDayDispark(UserData::GetDayOfWeek())) return Toast(ClosedText, MostToasts);
+    if (SuperLeagueData::CurDayIsSettle()) return Toast(SettlementDayText);
+    if (HasTier() && League().CurDayCountFill()) return Toast(TomorrowText);
+    if (!HasTier() || !League().CurDayDispark(UserData::GetDayOfWeek())) return Toast(ClosedText);
     Windows().CreateUIByPath(UIPathDefine::UIMatching);
 }
 

@@ -1,6 +1,5 @@
 #include "hall/league/UISuperLeagueRank.h"
 
-#include "game/GameMgr.h"
 #include "hall/league/Boards.h"
 
 namespace Kestova {

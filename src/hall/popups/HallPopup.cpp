@@ -1,10 +1,8 @@
 #include "hall/popups/HallPopup.h"
 
-#include "frame/entry/GameMainKestova.h"
+#include "hall/Menus.h"
 
 namespace Kestova {
-
-using Tonnel::Core::GameMainKestova;
 
 void HallPopup::OnCreate() {
     CanvasGroup->alpha = 0;
@@ -19,13 +17,13 @@ void HallPopup::OnStart() {
 
 void HallPopup::OnBTClick(Node&, const std::string& name) {
     if (name == "Mask" || name == "Close") return Close();
-    GameMainKestova::Ins->PlayClickAudio();
+    PlayClickAudio();
     OnButton(name);
 }
 
 void HallPopup::OnClose() {
     UIBase::OnClose();
-    if (!IsSweptAway()) GameMainKestova::Ins->PlayClickAudio();
+    if (!IsSweptAway()) PlayClickAudio();
 }
 
 }  // namespace Kestova

@@ -18,11 +18,15 @@ public:
 private:
     void OnCreate() override;
     void SendCode();
+    /// False when no answer was awaited.
+    bool StopWaiting();
+    void GiveUp();
     void OnAnswer(const std::optional<ExchangeCodeGood>& good);
 
     Ref<::CashRewardsConnect> CashRewardsConnect;
     Ref<InputField> input;
     Ref<Button> button;
+    bool isWaiting = false;
 };
 
 }  // namespace Kestova

@@ -2,11 +2,12 @@
 
 #include "data/UIPathDefine.h"
 #include "hall/HallTexts.h"
+#include "hall/Menus.h"
 
 namespace Kestova {
 
 Ref<UIExplain> UIExplain::Show(int row) {
-    const auto window = Tonnel::Core::GameMainKestova::Ins->WinMgr->CreateUIByPath<UIExplain>(UIPathDefine::UIExplain);
+    const auto window = Windows().CreateUIByPath<UIExplain>(UIPathDefine::UIExplain);
     window->SetDate(Util::ConfigToColorStr(Util::LoadLibrary(row)), Util::LoadLibrary(HallTexts::Explanation));
     return window;
 }

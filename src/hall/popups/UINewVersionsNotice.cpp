@@ -1,5 +1,6 @@
 #include "hall/popups/UINewVersionsNotice.h"
 
+#include "frame/helpers/Util.h"
 #include "hall/HallTexts.h"
 #include "services/web/HallConnect.h"
 

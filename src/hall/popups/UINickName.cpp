@@ -6,6 +6,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
+#include "hall/Menus.h"
 #include "services/web/RankConnect.h"
 
 namespace Kestova {
@@ -50,7 +51,7 @@ std::optional<int> UINickName::FaultOf(const std::string& name) {
 // The new name holds at once, whatever the web side answers.
 void UINickName::Rename() {
     const std::string name = inputField->Value();
-    if (const std::optional<int> fault = FaultOf(name)) return HallTexts::Refuse(*fault);
+    if (const std::optional<int> fault = FaultOf(name)) return Toast(*fault);
     RankConnect& ranks = *GameMgr::Instance().RankConnect;
     ranks.ChangeName(name);
     ranks.changeName(name);
@@ -58,7 +59,7 @@ void UINickName::Rename() {
 
 void UINickName::OnRenamed(const std::string& name) {
     RankConnect::SetNickName(name);
-    GameMgr::Instance().GameMain->WinMgr->ShowSimpleMsg(Util::LoadLibrary(HallTexts::Renamed), 1);
+    Toast(HallTexts::Renamed, 1);
     SettingsStore::Current().SetString(UINickNameLastTime, UserData::GetToDay().ToString());
     Close();
 }

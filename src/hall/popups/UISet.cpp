@@ -4,9 +4,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "frame/entry/GameMainKestova.h"
+#include "hall/Menus.h"
 
 namespace {
 
+using Kestova::PlayClickAudio;
 using Kestova::UserData;
 using Tonnel::Core::GameMainKestova;
 using Tonnel::Main::TNMain;
@@ -59,13 +61,13 @@ void UISet::ChangeValue() {
 
 void UISet::OnShake(const Toggle& target) const {
     if (!target.IsOn()) return;
-    GameMainKestova::Ins->PlayClickAudio();
+    PlayClickAudio();
     SettingsStore::Current().SetInt(SHAKESetConst, shakeOn->IsOn() ? 1 : 0);
     Apply();
 }
 
 void UISet::OnSpecial(const Toggle& target) const {
     if (!target.IsOn()) return;
-    GameMainKestova::Ins->PlayClickAudio();
+    PlayClickAudio();
     UserData::SetSpecialScreenState(SpecialScreenOn->IsOn() ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
 #include "hall/HallTexts.h"
+#include "hall/Menus.h"
 #include "hall/popups/UIExplain.h"
 #include "matchui/widgets/SkillSprites.h"
 
@@ -23,7 +24,7 @@ void UIUserPersonal::OnStart() {
     HallPopup::OnStart();
     EventManager::RegisterEvent(EventKey::USER_DATA_Update, {this, &UIUserPersonal::ShowName});
 
-    const PlayerData& profile = *UserData::Instance().MyRoleData;
+    const PlayerData& profile = Profile();
     head->sprite = SkillSprites::RoleHead(profile.curRoleKind.Value());
     userLevel->SetText(fmt::format("Lv.{}", profile.level.Value()));
     userLevelPre->SetValue(profile.GetExpPre());
@@ -34,11 +35,11 @@ void UIUserPersonal::OnStart() {
 }
 
 void UIUserPersonal::ShowName() const {
-    userName->SetText(UserData::Instance().MyRoleData->name.Value());
+    userName->SetText(Profile().name.Value());
 }
 
 void UIUserPersonal::ShowStandings() const {
-    const StandingsData& standings = UserData::Instance().MyRoleData->StandingsData;
+    const StandingsData& standings = Profile().StandingsData;
     const int64_t played = standings.allGameCounts.Value();
     const int64_t won = standings.winGameCounts.Value();
     allGameCount->SetText(std::to_string(played));
@@ -65,7 +66,7 @@ void UIUserPersonal::OnButton(const std::string& name) {
     if (name == "OpenGradingExplain") LendMaskTo(*UIExplain::Show(HallTexts::AboutGrading));
     if (name == "OpenGameData") LendMaskTo(*UIExplain::Show(HallTexts::AboutStandings));
     if (name == "UINickName") {
-        LendMaskTo(*Tonnel::Core::GameMainKestova::Ins->WinMgr->CreateUIByPath<UIBase>(UIPathDefine::UINickName));
+        LendMaskTo(*Windows().CreateUIByPath<UIBase>(UIPathDefine::UINickName));
     }
 }
 

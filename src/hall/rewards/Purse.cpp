@@ -1,7 +1,7 @@
 #include "hall/rewards/Purse.h"
 
-#include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
+#include "hall/Menus.h"
 #include "matchui/widgets/Pop.h"
 
 namespace Kestova {
@@ -25,7 +25,7 @@ void Purse::OnCreate() {
 }
 
 void Purse::ShowBalances() {
-    const PlayerData& profile = *UserData::Instance().MyRoleData;
+    const PlayerData& profile = Profile();
     ShowBalance(*goldText, profile.playerGold.Value());
     ShowBalance(*couponText, profile.playerCoupon.Value());
 }

@@ -4,11 +4,10 @@
 #include "data/GameConfigMgr.h"
 #include "data/Music.h"
 #include "data/UIPathDefine.h"
-#include "data/profile/UserData.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
-#include "hall/rewards/RewardScreens.h"
+#include "hall/Menus.h"
 #include "matchui/settle/UIGameSettleView.h"
 
 using namespace Kestova;
@@ -47,7 +46,7 @@ std::vector<AwardItem> UIMysticalBox::Draw(const XmlConfig::BoxAwardItem& box) {
 }
 
 void UIMysticalBox::OnStart() {
-    const int gradingLevel = UserData::Instance().MyRoleData->gradingLevel.Value();
+    const int gradingLevel = Profile().gradingLevel.Value();
     boxAwardItem = GameConfigMgr::mysticalBox->GetCurDuanBoxItem(gradingLevel);
     if (boxAwardItem && Util::RandomBool(boxAwardItem->gameBoxProbability)) return Offer();
     GoToSettlement();
@@ -56,11 +55,11 @@ void UIMysticalBox::OnStart() {
 void UIMysticalBox::Offer() {
     EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIMysticalBox::OnAdvertPlayed});
     close->onClick.Add(this, [this] {
-        GameMgr::Instance().PlayClickAudio();
+        PlayClickAudio();
         GoToSettlement();
     });
     getBtn->onClick.Add([] {
-        GameMgr::Instance().PlayClickAudio();
+        PlayClickAudio();
         GameMgr::Instance().PlayAD(EADTypeKestova::MySticalBoxReward);
     });
     GameMgr::Instance().LoadAD(EADTypeKestova::MySticalBoxReward);
@@ -72,14 +71,14 @@ void UIMysticalBox::Offer() {
 }
 
 void UIMysticalBox::OnAdvertPlayed(const EventMessageArgs& advert) {
-    const EADTypeKestova purpose = RewardScreens::PurposeOf(advert);
+    const EADTypeKestova purpose = PurposeOf(advert);
     GameMgr::Report("ad_game_box");
     XDebug::Log("神秘宝箱回调Type:" + NameOf(purpose), LogChannel::Hall);
     if (purpose != EADTypeKestova::MySticalBoxReward) return;
 
     std::vector<AwardItem> contents = Draw(*boxAwardItem);
     if (contents.empty()) return GoToSettlement();
-    if (RewardScreens::Windows().GetUIByPath(UIPathDefine::UIAwardView)) return;
+    if (Windows().GetUIByPath(UIPathDefine::UIAwardView)) return;
     offer->SetActive(false);
     Music::PlayEffect(Music::OpenBox);
     UIAwardView::ShowAwardViewData(std::move(contents), Util::LoadLibrary(TitleText),
@@ -89,7 +88,7 @@ void UIMysticalBox::OnAdvertPlayed(const EventMessageArgs& advert) {
 // Filling the settlement pays for the match, so two ways out in one frame must not both do it.
 void UIMysticalBox::GoToSettlement() {
     if (std::exchange(hasSettled, true)) return;
-    const auto settlement = RewardScreens::Windows().CreateUIByPath<UIGameSettleView>(UIPathDefine::UIGameSettle);
+    const auto settlement = Windows().CreateUIByPath<UIGameSettleView>(UIPathDefine::UIGameSettle);
     settlement->SetData(GameMgr::Instance().EXGameData->GetSettleData());
     Close();
 }

@@ -6,12 +6,12 @@
 #include "engine/platform/SettingsStore.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 #include "hall/rewards/FlyGold.h"
-#include "hall/rewards/RewardScreens.h"
 
 using namespace Kestova;
-using namespace RewardScreens;
 
 namespace {
 
@@ -139,7 +139,7 @@ void UISignView::OnSignClick() {
     // Midnight may have passed since the hall drew the tasks, and its next draw would wipe this credit out.
     UserData::Instance().UpdateTask();
     UserData::Instance().ADDUserTaskData(SignInTask, 1);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     ++signNum;
     signData = UserData::GetToDay();
     SettingsStore::Current().SetString(DateKey, signData.ToString());
@@ -151,8 +151,7 @@ void UISignView::OnSignClick() {
 void UISignView::GrantReward() {
     signNum = Clamp(signNum, 1, CycleDays);
     const SignViewData& card = signViewDatas[signNum - 1];
-    card.DoneEffect->SetActive(false);
-    card.DoneEffect->SetActive(true);
+    Replay(*card.DoneEffect);
     if (!card.signAward) return;
 
     const int amount = card.signAward->awardNum * (IsRewardDouble ? 2 : 1);
@@ -194,7 +193,7 @@ void UISignView::OnAdvertLoaded(const EventMessageArgs& advert) {
 void UISignView::OnClose() {
     UIBase::OnClose();
     if (IsSweptAway()) return;
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     UIHall::Reopen(*this);
     UIHall::RefreshRedPoints();
 }

@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
-#include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 
 using namespace Kestova;
@@ -66,5 +66,5 @@ void UITask::ShowActivity() {
 void UITask::Return() {
     Close();
     UIHall::Reopen(*this);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
 }

@@ -10,6 +10,10 @@
 /// The day's tasks, under the bar that their activity points fill and the chests along it.
 class UITask final : public MKBasic::UI::UIBase {
 public:
+    /// The language row over what a task or a chest pays.
+    static constexpr int AwardTitle = 4421;
+    static constexpr int MostRefusals = 2;
+
     void Fields(auto& field) {
         UIBase::Fields(field);
         field("closeBtn", closeBtn);

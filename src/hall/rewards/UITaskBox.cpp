@@ -5,10 +5,10 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
 #include "game/view/ImageMaterial.h"
-#include "hall/rewards/RewardScreens.h"
+#include "hall/Menus.h"
+#include "hall/rewards/UITask.h"
 
 using namespace Kestova;
-using namespace RewardScreens;
 
 namespace {
 
@@ -48,12 +48,12 @@ void UITaskBox::GoState(int state) {
 }
 
 void UITaskBox::Claim() {
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     if (curstate != Claimable)
-        return Toast(curstate == Claimed ? AlreadyOpenedText : TooLittleActivityText, MostTaskToasts);
+        return Toast(curstate == Claimed ? AlreadyOpenedText : TooLittleActivityText, UITask::MostRefusals);
     const AwardItem contents{.type = static_cast<EAwardType>(Rule().awardtype), .num = Rule().awardcount};
-    UIAwardView::ShowAwardViewData({contents}, Util::LoadLibrary(TaskAwardTitle), {this, &UITaskBox::MarkClaimed}, true,
-                                   true);
+    UIAwardView::ShowAwardViewData({contents}, Util::LoadLibrary(UITask::AwardTitle), {this, &UITaskBox::MarkClaimed},
+                                   true, true);
 }
 
 void UITaskBox::MarkClaimed() {

@@ -4,11 +4,10 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
-#include "hall/rewards/RewardScreens.h"
+#include "hall/Menus.h"
 #include "hall/rewards/UITask.h"
 
 using namespace Kestova;
-using namespace RewardScreens;
 
 namespace {
 
@@ -53,11 +52,11 @@ void UITaskItem::GoState(int state) {
 }
 
 void UITaskItem::Claim() {
-    GameMgr::Instance().PlayClickAudio();
-    if (curstate != Claimable) return Toast(UnfinishedText, MostTaskToasts);
+    PlayClickAudio();
+    if (curstate != Claimable) return Toast(UnfinishedText, UITask::MostRefusals);
     const AwardItem gold{.type = EAwardType::Gold, .num = GameConfigMgr::TaskConfig->GetTaskByID(id)->awardCount};
-    UIAwardView::ShowAwardViewData({gold}, Util::LoadLibrary(TaskAwardTitle), {this, &UITaskItem::MarkClaimed}, true,
-                                   true);
+    UIAwardView::ShowAwardViewData({gold}, Util::LoadLibrary(UITask::AwardTitle), {this, &UITaskItem::MarkClaimed},
+                                   true, true);
 }
 
 void UITaskItem::MarkClaimed() {

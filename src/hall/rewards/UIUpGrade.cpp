@@ -5,7 +5,8 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardItem.h"
-#include "hall/rewards/RewardScreens.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 
 using namespace Kestova;
 
@@ -26,7 +27,7 @@ constexpr float CellTime = 0.2f;
 }  // namespace
 
 void UIUpGrade::OnCreate() {
-    right->SetAnchoredPosition(right->AnchoredPosition() + Vector2(2 * RewardScreens::ScreenWidth(), 0));
+    right->SetAnchoredPosition(right->AnchoredPosition() + Vector2(2 * ScreenWidth(), 0));
     left->SetLocalPosition({});
     getBtn->GetNode().SetActive(false);
 }
@@ -34,19 +35,19 @@ void UIUpGrade::OnCreate() {
 void UIUpGrade::OnStart() {
     EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIUpGrade::OnAdvertPlayed});
     getBtn->onClick.Add(this, [this] {
-        GameMgr::Instance().PlayClickAudio();
+        PlayClickAudio();
         PayAndClose(1);
     });
     adBtn->onClick.Add([] {
         GameMgr::Instance().PlayAD(EADTypeKestova::UpGradeDouble);
-        GameMgr::Instance().PlayClickAudio();
+        PlayClickAudio();
     });
     GameMgr::Instance().LoadAD(EADTypeKestova::UpGradeDouble);
 
     // A rise from before this run, or before a later match, is known only from the levels that are unpaid.
     const UserData& user = UserData::Instance();
     const bool isRecorded = user.Upgrade[0] < user.Upgrade[1];
-    Run(CountUp(isRecorded ? user.Upgrade[0] : user.MyRoleData->levelAward.Value(), user.MyRoleData->level.Value()));
+    Run(CountUp(isRecorded ? user.Upgrade[0] : Profile().levelAward.Value(), Profile().level.Value()));
 }
 
 Routine UIUpGrade::CountUp(int from, int to) {
@@ -88,7 +89,7 @@ Routine UIUpGrade::PopInRewards() {
 }
 
 void UIUpGrade::OnAdvertPlayed(const EventMessageArgs& advert) {
-    if (RewardScreens::PurposeOf(advert) != EADTypeKestova::UpGradeDouble) return;
+    if (PurposeOf(advert) != EADTypeKestova::UpGradeDouble) return;
     PayAndClose(2);
     GameMgr::Report("UpGrade");
 }

@@ -3,12 +3,12 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/windows/UIBase.h"
+#include "hall/Menus.h"
 #include "matchui/widgets/SkillSprites.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/Window_Att.h"
 
 using namespace Kestova;
-using GrowthText::Toast;
 
 namespace {
 
@@ -27,7 +27,7 @@ void LVUPWindow::Init(Window_Att& tab) {
     btn_lvup->onClick.Add(this, &LVUPWindow::OnLevelUp);
     btn_autoup->onClick.Add(this, &LVUPWindow::OnAutoLevelUp);
     btn_close->onClick.Add(this, [this] {
-        RoleTab::Click();
+        PlayClickAudio();
         GetNode().SetActive(false);
     });
 }
@@ -119,13 +119,13 @@ bool LVUPWindow::RefusesToGrow() const {
 }
 
 void LVUPWindow::OnLevelUp() {
-    RoleTab::Click();
+    PlayClickAudio();
     if (autuupopen) return Toast(GrowthText::AutoIsRunning);
     if (!RefusesToGrow() && !DoUseGoods()) Toast(GrowthText::GoodsShort);
 }
 
 void LVUPWindow::OnAutoLevelUp() {
-    RoleTab::Click();
+    PlayClickAudio();
     if (RefusesToGrow()) return;
     if (std::exchange(autuupopen, false)) return Toast(GrowthText::AutoOff);
     if (!DoUseGoods()) return Toast(GrowthText::GoodsShort);

@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
-#include "frame/entry/GameMainKestova.h"
+#include "hall/Menus.h"
 #include "shop/roles/UIRole.h"
 #include "shop/roles/UIRoleInfo.h"
 
@@ -26,9 +26,5 @@ bool RoleTab::CanUseRole() const {
 }
 
 Kestova::GrowupData& RoleTab::Growth() {
-    return Kestova::UserData::Instance().MyRoleData->GrowupData;
-}
-
-void RoleTab::Click() {
-    Tonnel::Core::GameMainKestova::Ins->PlayClickAudio();
+    return Kestova::Profile().GrowupData;
 }

@@ -25,7 +25,6 @@ public:
     }
 
     static Kestova::GrowupData& Growth();
-    static void Click();
 
 protected:
     virtual void SetUp() {}

@@ -1,11 +1,10 @@
 #include "shop/roles/TalentPopups.h"
 
 #include "data/GameConfigMgr.h"
-#include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
 #include "frame/windows/UIBase.h"
+#include "hall/Menus.h"
 #include "shop/roles/GrowthText.h"
-#include "shop/roles/RoleTab.h"
 
 using namespace Kestova;
 using MKBasic::UI::UIBase;
@@ -36,7 +35,7 @@ void RandomWindon::AddRow(const XmlConfig::RandomSkill& talent, Asset<Sprite> ic
     picture->SetAlpha(isLocked ? LockedIconAlpha : 1);
     for (const char* part : {"skillicon", "farm"}) UIEffect::SetActive(*row->Require(part), isLocked);
     row->Require("Locked")->SetActive(isLocked);
-    row->Require("has")->SetActive(UserData::Instance().MyRoleData->talentSkillData.Owns(talent.roleid, talent.kind));
+    row->Require("has")->SetActive(Profile().talentSkillData.Owns(talent.roleid, talent.kind));
 
     const Ref<Text> name = row->Require<Text>("name");
     name->SetText(talent.name.Localised());
@@ -46,12 +45,12 @@ void RandomWindon::AddRow(const XmlConfig::RandomSkill& talent, Asset<Sprite> ic
 
 void RandomWindon::ShowDetails(const XmlConfig::RandomSkill& talent) {
     skillName->SetText(talent.name.Localised());
-    Grade->SetText(GrowthText::Format(GrowthText::TalentGrade, talent.grade));
+    Grade->SetText(Phrase(GrowthText::TalentGrade, talent.grade));
     Introduce->SetText(talent.intrduce.Localised());
 }
 
 void RandomWindon::Close() {
-    RoleTab::Click();
+    PlayClickAudio();
     GetNode().SetActive(false);
     for (const Ref<Node>& row : std::exchange(createItem, {})) row->Destroy();
 }
@@ -70,12 +69,12 @@ void RandomSkillWin::Ask(int price, Action onConfirm) {
     confirmed = std::move(onConfirm);
     confirm->GetNode().Child(0)->SetActive(price > 0);
     confirm->GetNode().Child(1)->SetActive(price <= 0);
-    showTxt->SetText(GrowthText::Format(price > 0 ? GrowthText::AskRollAgain : GrowthText::AskFirstRoll));
+    showTxt->SetText(Phrase(price > 0 ? GrowthText::AskRollAgain : GrowthText::AskFirstRoll));
     GoldTxt->SetText(std::to_string(price));
 }
 
 void RandomSkillWin::Close() {
     confirmed = nullptr;
-    RoleTab::Click();
+    PlayClickAudio();
     GetNode().SetActive(false);
 }

@@ -1,12 +1,11 @@
 #include "shop/roles/UIRole.h"
 
 #include "data/GameConfigMgr.h"
-#include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
-#include "game/GameMgr.h"
 #include "game/popups/UIBaseBTList.h"
-#include "game/view/PlayerHallAnim.h"
 #include "game/view/RoleShadow.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/UIRoleInfo.h"
@@ -22,17 +21,6 @@ enum Face { GoldFace, CouponFace, UseFace, NotOpenFace };
 constexpr Vector3 Podium{-1.79f, -0.74f, 0};
 constexpr Vector3 BodyRotation{0, 68, 0};
 constexpr float BodyScale = 1.5f;
-constexpr float ModelScale = 2.23f;
-constexpr float GrowSeconds = 0.25f;
-
-constexpr Vector3 UnlockEffectOffset{-1, 0, 0};
-constexpr float UnlockEffectSeconds = 2;
-/// When the effect bursts.
-constexpr float UnlockSeconds = 0.8f;
-
-PlayerData& Profile() {
-    return *UserData::Instance().MyRoleData;
-}
 
 }  // namespace
 
@@ -54,7 +42,7 @@ void UIRole::OnStart() {
 
 void UIRole::OnClose() {
     UIBase::OnClose();
-    if (!IsSweptAway()) GameMgr::Instance().PlayClickAudio();
+    if (!IsSweptAway()) PlayClickAudio();
 }
 
 void UIRole::OnDestroy() {
@@ -80,19 +68,12 @@ void UIRole::SelectRole(int kind, bool init) {
 
 void UIRole::InitRoleModel(int kind) {
     if (curRole) curRole->DestroyNow();
-    const std::string path = fmt::format(fmt::runtime(UIPathDefine::HallRolePath), kind);
-    curRole = GameMgr::Instance().Assets->Load<Template>(path)->Instantiate();
-    curRole->AddComponent<PlayerHallAnim>();
+    curRole = MakeRoleFigure(kind);
     curRole->AddComponent<RoleShadow>()->SetData(curRole, curRole->Child(1), nullptr);
     curRole->SetLocalPosition(Podium);
     curRole->Child(0)->SetLocalScale(BodyScale);
     curRole->Child(0)->SetLocalRotation(BodyRotation);
-    GrowModel();
-}
-
-void UIRole::GrowModel() {
-    curRole->SetLocalScale(1);
-    Tweens::Scale(curRole, ModelScale, GrowSeconds);
+    GrowRoleFigure(*curRole);
 }
 
 void UIRole::SetNoHaveRole(bool isLocked) {
@@ -123,8 +104,8 @@ void UIRole::RefreshBtn(int kind) {
     switch (curState) {
         case Gold: showFace(GoldFace)->SetText(std::to_string(storeRoleCfg->value.at(0))); break;
         case Coupon: showFace(CouponFace)->SetText(std::to_string(storeRoleCfg->value.at(0))); break;
-        case Use: showFace(UseFace)->SetText(GrowthText::Format(GrowthText::Use)); break;
-        case InUse: showFace(UseFace)->SetText(GrowthText::Format(GrowthText::InUse)); break;
+        case Use: showFace(UseFace)->SetText(Phrase(GrowthText::Use)); break;
+        case InUse: showFace(UseFace)->SetText(Phrase(GrowthText::InUse)); break;
         case NotOpen: showFace(NotOpenFace); break;
         case NotForSale: break;
     }
@@ -134,13 +115,13 @@ void UIRole::RefreshBtn(int kind) {
 }
 
 void UIRole::OnBuyEvent() {
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     switch (curState) {
         case BuyState::Gold:
         case BuyState::Coupon: Buy(); break;
         case BuyState::Use: UseRole(); break;
-        case BuyState::InUse: GrowthText::Toast(GrowthText::AlreadyInUse); break;
-        case BuyState::NotOpen: GrowthText::Toast(GrowthText::NotOpen); break;
+        case BuyState::InUse: Toast(GrowthText::AlreadyInUse); break;
+        case BuyState::NotOpen: Toast(GrowthText::NotOpen); break;
         case BuyState::NotForSale: break;
     }
     RefreshBtn(curRoleKind);
@@ -159,14 +140,11 @@ void UIRole::UseRole() {
 }
 
 Routine UIRole::OnBuyRole() {
-    const GameMgr& game = GameMgr::Instance();
-    game.SoundEffectManger->CreateScreenEffect("UI/Fx-JueSeJieSuo", curRole->Position() + UnlockEffectOffset,
-                                               game.GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI),
-                                               UnlockEffectSeconds);
+    PlayRoleUnlock(curRole->Position());
     canChangeRole = false;
-    co_await Seconds(UnlockSeconds);
+    co_await Seconds(UnlockBurstSeconds);
     SetNoHaveRole(false);
-    GrowModel();
+    GrowRoleFigure(*curRole);
     roleList->Refresh();
     canChangeRole = true;
 }

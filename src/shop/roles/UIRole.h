@@ -43,7 +43,6 @@ private:
 
     void SelectRole(int kind, bool init);
     void InitRoleModel(int kind);
-    void GrowModel();
     void SetNoHaveRole(bool isLocked);
 
     BuyState StateOf(int kind) const;

@@ -1,5 +1,6 @@
 #include "shop/roles/UIRoleInfo.h"
 
+#include "hall/Menus.h"
 #include "shop/roles/RoleTab.h"
 
 void UIRoleInfo::Init(Kestova::UIRole& owner) {
@@ -18,7 +19,7 @@ void UIRoleInfo::RefreshCurWindow() {
 }
 
 void UIRoleInfo::OnTabClick(Tab type) {
-    if (curType != NoTab) RoleTab::Click();
+    if (curType != NoTab) Kestova::PlayClickAudio();
     if (type == curType) return;
     if (curType != NoTab) ShowCurrentTab(false);
     curType = type;

@@ -3,7 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
-#include "frame/entry/GameMainKestova.h"
+#include "hall/Menus.h"
 
 namespace Kestova {
 
@@ -25,8 +25,7 @@ void UIRoleItem::OnRenderer(IRoleItemParent& owner, const XmlConfig::GameStore& 
 
 void UIRoleItem::UpdateGrade() {
     const SpriteAtlas& atlas = _uirole->spriteAtlas();
-    const std::string& name =
-        GrowSysHelper::GetRoleProperty(UserData::Instance().MyRoleData->GrowupData, kind).gradep.Name;
+    const std::string& name = GrowSysHelper::GetRoleProperty(Profile().GrowupData, kind).gradep.Name;
     grade->sprite = atlas.Find(name.substr(0, 1));
     grade->SetNativeSize();
 
@@ -38,7 +37,7 @@ void UIRoleItem::UpdateGrade() {
 }
 
 void UIRoleItem::OnButton() {
-    Tonnel::Core::GameMainKestova::Ins->PlayClickAudio();
+    PlayClickAudio();
     if (_uirole) _uirole->SelectRole(kind);
 }
 

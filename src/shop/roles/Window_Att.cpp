@@ -1,6 +1,7 @@
 #include "shop/roles/Window_Att.h"
 
 #include "data/GameConfigMgr.h"
+#include "hall/Menus.h"
 #include "shop/roles/LVUPWindow.h"
 #include "shop/roles/UIRole.h"
 
@@ -15,7 +16,7 @@ constexpr float ExperienceBarSeconds = 0.8f;
 void Window_Att::SetUp() {
     UIRole->BuyRole.Add(this, &Window_Att::DrawLevel);
     btn_addexp->onClick.Add(this, [this] {
-        Click();
+        PlayClickAudio();
         m_lvupwin->Open();
     });
     m_lvupwin->Init(*this);

@@ -5,6 +5,7 @@
 #include "frame/widgets/UIEffect.h"
 #include "game/GameMgr.h"
 #include "game/popups/RoleGrade.h"
+#include "hall/Menus.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/TalentPopups.h"
 
@@ -19,12 +20,12 @@ constexpr float FaceSeconds = 0.2f;
 constexpr float FaceFadeSeconds = 0.1f;
 
 TalentSkillData& Talents() {
-    return UserData::Instance().MyRoleData->talentSkillData;
+    return Profile().talentSkillData;
 }
 
 bool CanPay(int coupons) {
-    if (UserData::Instance().MyRoleData->playerCoupon.Value() >= coupons) return true;
-    GrowthText::Toast(GrowthText::CouponsShort);
+    if (Profile().playerCoupon.Value() >= coupons) return true;
+    Toast(GrowthText::CouponsShort);
     return false;
 }
 
@@ -32,7 +33,7 @@ bool CanPay(int coupons) {
 
 void Window_Skill::SetUp() {
     ShowSkillBtn->onClick.Add(this, [this] {
-        Click();
+        PlayClickAudio();
         randomWin->Show(Role(), *tanlAtlas);
     });
     for (int position = 0; position < std::ssize(skillGrades); ++position) {
@@ -56,7 +57,7 @@ void Window_Skill::Draw() {
 
         const bool isOpen = RoleGrade::GetRoleCurGrade(Role()) >= RoleGrade::CanverGrade(openingGrades[position]);
         const Ref<Text> hint = slot.Require<Text>("unLock");
-        hint->SetText(GrowthText::Format(GrowthText::OpensAtGrade, openingGrades[position]));
+        hint->SetText(Phrase(GrowthText::OpensAtGrade, openingGrades[position]));
         hint->GetNode().SetActive(!isOpen && !isAnyClosed);
         isAnyClosed |= !isOpen;
         DrawSlot(position, isOpen);
@@ -87,7 +88,7 @@ Asset<Sprite> Window_Skill::IconOf(int position) const {
 }
 
 void Window_Skill::AskToRoll(int position) {
-    Click();
+    PlayClickAudio();
     if (roll) return;
     const int price = Talents().GetSkillByPos(Role(), position) ? Slots().IsFixedSkill.at(position) : 0;
     randomSkill->Ask(price, {this, [this, position, price] { StartRoll(position, price); }});
@@ -98,7 +99,7 @@ void Window_Skill::StartRoll(int position, int price) {
     std::erase_if(candidates, [this](const XmlConfig::RandomSkill* talent) {
         return talent->unlocked != 0 || Talents().Owns(Role(), talent->kind);
     });
-    if (candidates.empty()) return GrowthText::Toast(GrowthText::NoTalentLeft);
+    if (candidates.empty()) return Toast(GrowthText::NoTalentLeft);
     if (!CanPay(price)) return;
     roll = Roll{.role = Role(),
                 .poss = position,

@@ -3,6 +3,8 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/UIRole.h"
 #include "shop/roles/UIRoleInfo.h"
@@ -36,7 +38,7 @@ Window_Train::Cost Window_Train::NextCost() const {
 }
 
 bool Window_Train::CanPay(const Cost& cost) {
-    return UserData::Instance().MyRoleData->playerGold.Value() >= cost.gold &&
+    return Profile().playerGold.Value() >= cost.gold &&
            std::ranges::all_of(cost.goods, [](glm::ivec2 need) { return StockOf(need) >= need.y; });
 }
 
@@ -44,7 +46,7 @@ void Window_Train::Draw() {
     const bool isFull = IsFull();
     const std::string& grade = Rows().gradep.Name;
     txt_rolename->SetText(RoleName());
-    txt_grade->SetText(isFull ? grade : GrowthText::Format(GrowthText::GradeStep, grade, Rows(1).gradep.Name));
+    txt_grade->SetText(isFull ? grade : Phrase(GrowthText::GradeStep, grade, Rows(1).gradep.Name));
     tickTxt->SetActive(!isFull);
     go_traindo->SetActive(!isFull);
     go_trainfull->SetActive(isFull);
@@ -81,10 +83,10 @@ void Window_Train::DrawCost() {
 void Window_Train::OnTrain() {
     GameMgr::Report("button_xl");
     if (waitUpdate) return;
-    Click();
+    PlayClickAudio();
     if (IsFull()) return;
     const Cost cost = NextCost();
-    if (!CanPay(cost)) return GrowthText::Toast(GrowthText::NeedsShort);
+    if (!CanPay(cost)) return Toast(GrowthText::NeedsShort);
 
     UserData& user = UserData::Instance();
     user.UpdateGold(-cost.gold);
@@ -95,8 +97,7 @@ void Window_Train::OnTrain() {
 
 void Window_Train::Celebrate() {
     parent->OnPointerClick();
-    shuxingeffect->SetActive(false);
-    shuxingeffect->SetActive(true);
+    Replay(*shuxingeffect);
     UIRole->roleList->Refresh();
 
     // The panel does the waiting, since this tab may be left meanwhile.

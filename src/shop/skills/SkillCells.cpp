@@ -3,7 +3,7 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
-#include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/skills/SkillDialog.h"
 #include "shop/skills/SkillProgress.h"
@@ -69,8 +69,8 @@ void UISkillRoleItem::OnRenderer(UISkill& window, int roleKind) {
 }
 
 void UISkillRoleItem::OnButton() {
-    GameMgr::Instance().PlayClickAudio();
-    if (!UserData::Instance().GetProbationSkin(kind)) return GrowthText::Toast(GrowthText::RoleNotOwned);
+    PlayClickAudio();
+    if (!UserData::Instance().GetProbationSkin(kind)) return Toast(GrowthText::RoleNotOwned);
     uISkill->SelectRole(kind);
 }
 

@@ -3,7 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
-#include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/skills/SkillProgress.h"
 
@@ -11,7 +11,7 @@ namespace Kestova {
 namespace {
 
 bool CanPay(int gold) {
-    return UserData::Instance().MyRoleData->playerGold.Value() >= gold;
+    return Profile().playerGold.Value() >= gold;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void UISkill::Window::OpenWindow(const XmlConfig::GameSkill& skill) {
     OnToggle();
     SetData();
     PlayScaleAnim(panel);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
 }
 
 void UISkill::Window::UpdateData() {
@@ -56,7 +56,7 @@ void UISkill::Window::DrawUseButton(const SkillProgress& progress) {
     using namespace GrowthText;
     UIEffect::SetActive(use->GetNode(), !progress.IsOwned());
     const int label = progress.IsOwned() ? Equip : NotOwned;
-    use->GetNode().GetComponentInChildren<Text>()->SetText(Format(IsEquipped() ? Unequip : label));
+    use->GetNode().GetComponentInChildren<Text>()->SetText(Phrase(IsEquipped() ? Unequip : label));
 }
 
 void UISkill::Window::DrawUpgradeButton(const SkillProgress& progress) {
@@ -64,7 +64,7 @@ void UISkill::Window::DrawUpgradeButton(const SkillProgress& progress) {
     upgrade->SetInteractable(progress.fragments > 0);
     UIEffect::SetActive(upgrade->GetNode(),
                         !progress.isTop && !(progress.HasEnoughFragments() && CanPay(progress.price)));
-    leftBtnUpTxt->SetText(progress.isTop ? Format(FragmentsHeld, progress.fragments) : Format(Upgrade));
+    leftBtnUpTxt->SetText(progress.isTop ? Phrase(FragmentsHeld, progress.fragments) : Phrase(Upgrade));
     leftBtnDownTxt->GetNode().SetActive(progress.isTop);
     gold->SetText(std::to_string(progress.isTop ? progress.fragments * item->conversionPrice : progress.price));
 }
@@ -77,11 +77,11 @@ void UISkill::Window::ShowText(bool isCur) {
 }
 
 bool UISkill::Window::IsEquipped() const {
-    return UserData::Instance().MyRoleData->skillSlotsData.IsUseSkill(uISkill->CurRoleKind(), item->Kind);
+    return Profile().skillSlotsData.IsUseSkill(uISkill->CurRoleKind(), item->Kind);
 }
 
 void UISkill::Window::OnUse() {
-    if (!SkillProgress(*item).IsOwned()) return GrowthText::Toast(GrowthText::SkillNotOwned, 3);
+    if (!SkillProgress(*item).IsOwned()) return Toast(GrowthText::SkillNotOwned, 3);
     uISkill->EquipSkill(item->Kind, IsEquipped());
     Close(true);
 }
@@ -92,8 +92,8 @@ void UISkill::Window::OnUpgrade() {
     if (progress.isTop) {
         return user.UpGradeSkill(item->Kind, progress.fragments, -item->conversionPrice * progress.fragments, true);
     }
-    if (!progress.HasEnoughFragments()) return GrowthText::Toast(GrowthText::FragmentsShort, 1);
-    if (!CanPay(progress.price)) return GrowthText::Toast(GrowthText::GoldShort, 1);
+    if (!progress.HasEnoughFragments()) return Toast(GrowthText::FragmentsShort, 1);
+    if (!CanPay(progress.price)) return Toast(GrowthText::GoldShort, 1);
 
     user.UpGradeSkill(item->Kind, progress.needed, progress.price, false);
     OnToggle();
@@ -101,7 +101,7 @@ void UISkill::Window::OnUpgrade() {
 }
 
 void UISkill::Window::Close(bool isAuto) {
-    if (!isAuto) GameMgr::Instance().PlayClickAudio();
+    if (!isAuto) PlayClickAudio();
     GetNode().SetActive(false);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "hall/UIHall.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "shop/roles/GrowthText.h"
@@ -19,13 +21,8 @@ namespace {
 using XmlConfig::GameSkill;
 
 constexpr int FirstRole = 20000;
-constexpr float SlideSeconds = 0.35f;
 /// The catalogue's groups, by tab.
 constexpr std::array Groups{"4", "5"};
-
-PlayerData& Profile() {
-    return *UserData::Instance().MyRoleData;
-}
 
 const GameSkill* FindSkill(int kind) {
     return XmlConfig::RowOf(GameConfigMgr::SkillsUpgrading->GameSkillDic, kind);
@@ -70,7 +67,7 @@ void UISkill::OnClose() {
     UIHall::Reopen(*this);
     UIHall::RefreshRedPoints();
     UIHall::RefreshSkills();
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
 }
 
 void UISkill::OnDestroy() {
@@ -89,9 +86,7 @@ void UISkill::SlideIn() {
     // Until the tutorial's mask is up, a tap could hide what it is about to point at.
     GetNode().AddComponent<CanvasGroup>()->interactable = !UIGuideMgr::Instance().GetIsGuideMode(EGuideView::UISkill);
     Node& list = skillList->GetNode();
-    const Vector2 home = list.AnchoredPosition();
-    list.SetAnchoredPosition(home + Vector2(GetNode().Size().x, 0));
-    Tweens::MoveAnchored(list, home, SlideSeconds).OnComplete({this, &UISkill::JoinTutorial});
+    Kestova::SlideIn(list, list.AnchoredPosition(), ScreenWidth()).OnComplete({this, &UISkill::JoinTutorial});
 }
 
 void UISkill::JoinTutorial() {
@@ -109,7 +104,7 @@ void UISkill::GuideCloseListener() {
 }
 
 void UISkill::ToggleChange(View type) {
-    if (curView != NoView) GameMgr::Instance().PlayClickAudio();
+    if (curView != NoView) PlayClickAudio();
     if (type == curView) return;
     if (curView != NoView) tabs[curView].SetIsSelect(false);
     curView = type;
@@ -143,7 +138,7 @@ void UISkill::UpdateSkillSlots() {
 
 void UISkill::EquipSkill(int id, bool isUnEquip) {
     if (!isUnEquip && std::ssize(curRoleSkillData) >= CurRoleSlotsMax()) {
-        return GrowthText::Toast(GrowthText::SlotsAreFull, 3, CurRoleSlotsMax());
+        return Toast(GrowthText::SlotsAreFull, 3, CurRoleSlotsMax());
     }
     Profile().skillSlotsData.SetSkills(curRoleKind, id);
     UpdateSkillSlots();

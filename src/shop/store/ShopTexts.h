@@ -1,8 +1,5 @@
 #pragma once
 
-#include "frame/entry/GameMainKestova.h"
-#include "frame/helpers/Util.h"
-
 /// What the shop says, as rows of the language table.
 namespace Kestova::ShopTexts {
 
@@ -29,14 +26,5 @@ enum : int {
     /// Followed by the other box's.
     BoxName = 4831,
 };
-
-/// The row with its "{0}" and "{1}" filled in.
-std::string Format(int row, const auto&... values) {
-    return fmt::format(fmt::runtime(Util::LoadLibrary(row)), values...);
-}
-
-inline void Toast(int row, int mostAtOnce = 5, const auto&... values) {
-    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Format(row, values...), mostAtOnce, false);
-}
 
 }  // namespace Kestova::ShopTexts

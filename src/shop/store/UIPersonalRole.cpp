@@ -1,33 +1,20 @@
 #include "shop/store/UIPersonalRole.h"
 
 #include "data/GameConfigMgr.h"
-#include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
-#include "game/GameMgr.h"
-#include "game/view/PlayerHallAnim.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 
 namespace Kestova {
 namespace {
 
-constexpr float RoleScale = 2.23f;
 constexpr float QuickSeconds = 0.25f;
 constexpr float SlowSeconds = 0.35f;
-constexpr float UnlockEffectSeconds = 2;
-/// The unlock effect gathers its light for this long, then bursts.
-constexpr float UnlockBurstSeconds = 0.8f;
 constexpr int FramesBeforeTexts = 5;
 constexpr int FramesBeforeBars = 20;
-
-void TypeIn(const Ref<Text>& text, float delay) {
-    const std::u32string letters = ToUtf32(text->GetText());
-    text->SetText({});
-    Tweens::Value(text, 0, static_cast<float>(letters.size()), SlowSeconds, [text, letters](float count) {
-        text->SetText(ToUtf8(std::u32string_view(letters).substr(0, static_cast<size_t>(count))));
-    }).SetDelay(delay);
-}
 
 }  // namespace
 
@@ -67,7 +54,7 @@ void UIPersonalRole::OnBuyEvent() {
         UIShop::UseShop(*storeData);
     }
     SetBuyData();
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
 }
 
 void UIPersonalRole::OnADCallBackEvent(int kind) {
@@ -77,10 +64,7 @@ void UIPersonalRole::OnADCallBackEvent(int kind) {
 }
 
 Routine UIPersonalRole::OnBuyRole() {
-    GameMgr& game = GameMgr::Instance();
-    game.SoundEffectManger->CreateScreenEffect("UI/Fx-JueSeJieSuo", podium + Vector3(-1, 0, 0),
-                                               game.GameMain->WinMgr->GetUIParent(MKBasic::UI::UIType::HUDUI),
-                                               UnlockEffectSeconds);
+    PlayRoleUnlock(podium);
     co_await Seconds(UnlockBurstSeconds);
     if (curRole) GrowRole();
 }
@@ -92,7 +76,7 @@ void UIPersonalRole::OnEnter() {
     SetBuyData();
     Run(FadeIn());
     OnSwitch();
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
 }
 
 Routine UIPersonalRole::FadeIn() {
@@ -116,7 +100,8 @@ void UIPersonalRole::OnSwitch() {
 
 Routine UIPersonalRole::FillIn() {
     constexpr float IconDelay = 0.3f;
-    for (const Ref<Text>& text : fixationText) TypeIn(text, FramesBeforeTexts * Time::Delta());
+    for (const Ref<Text>& text : fixationText)
+        TypeOut(text, text->GetText(), SlowSeconds).SetDelay(FramesBeforeTexts * Time::Delta());
     skillIcon->sprite = uIShop->GetRoleSkill(storeData->shopKind, 1);
     skillIcon->SetAlpha(0);
     Tweens::Fade(skillIcon, 1, SlowSeconds).SetDelay(IconDelay);
@@ -132,18 +117,15 @@ Routine UIPersonalRole::FillIn() {
 Routine UIPersonalRole::BringRole() {
     RemoveRole();
     co_await Frames(FramesBeforeTexts);
-    const std::string path = fmt::format(fmt::runtime(UIPathDefine::HallRolePath), storeData->shopKind);
-    curRole = GameMgr::Instance().Assets->Load<Template>(path)->Instantiate();
+    curRole = MakeRoleFigure(storeData->shopKind);
     curRole->SetPosition(podium);
-    curRole->GetOrAddComponent<PlayerHallAnim>();
     GrowRole();
 }
 
 /// Grey for as long as the player does not hold it.
 void UIPersonalRole::GrowRole() const {
     UIEffect::SetActive(*curRole, !IsUsable());
-    curRole->SetLocalScale(1);
-    Tweens::Scale(curRole, RoleScale, QuickSeconds);
+    GrowRoleFigure(*curRole);
 }
 
 void UIPersonalRole::RemoveRole() const {

@@ -1,7 +1,8 @@
 #include "shop/store/UIPropBuyWin.h"
 
 #include "data/profile/UserData.h"
-#include "game/GameMgr.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 
@@ -39,7 +40,7 @@ void UIPropBuyWin::ShowWind(const XmlConfig::Good& good, const GameStore& row) {
 
 void UIPropBuyWin::HideWind() {
     Eff->SetActive(false);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     GetNode().SetActive(false);
 }
 
@@ -50,12 +51,12 @@ void UIPropBuyWin::SetCount(int count) {
 }
 
 void UIPropBuyWin::StepCount(int step) {
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     SetCount(curCount + step);
 }
 
 void UIPropBuyWin::OnCountTyped(const std::string& typed) {
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     const std::optional<int> count = TryParse<int>(typed);
     if (count && *count != curCount) SetCount(*count);
 }
@@ -66,8 +67,7 @@ void UIPropBuyWin::ChangePropGold() const {
 
 void UIPropBuyWin::Buy() {
     if (!GetNode().GetComponentInParent<UIShop>()->BuyShop(*gameStore, curCount)) return;
-    ShopTexts::Toast(ShopTexts::Bought);
+    Toast(ShopTexts::Bought);
     UserData::Instance().goodsDatas.AddGoods(gameStore->shopKind, curCount);
-    Eff->SetActive(false);
-    Eff->SetActive(true);
+    Replay(*Eff);
 }

@@ -2,10 +2,11 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
-#include "data/profile/UserData.h"
 #include "engine/ui/Layout.h"
 #include "frame/widgets/UIToolTipData.h"
 #include "game/GameMgr.h"
+#include "hall/MenuMotion.h"
+#include "hall/Menus.h"
 #include "shop/store/UIPersonalBase.h"
 #include "shop/store/UIPropBuyWin.h"
 #include "shop/store/UIShopBoxItem.h"
@@ -54,8 +55,7 @@ void Fill(RecyclingList& list, const std::vector<const Row*>& rows) {
 void ShowAmount(Text& text, Node& effect, int amount) {
     const std::string digits = std::to_string(amount);
     if (text.GetText() == digits) return;
-    effect.SetActive(false);
-    effect.SetActive(true);
+    Replay(effect);
     text.SetText(digits);
 }
 
@@ -63,8 +63,7 @@ void ShowAmount(Text& text, Node& effect, int amount) {
 
 void UIShop::OnCreate() {
     FindParts();
-    EventManager::RegisterEvent(EventKey::USER_DATA_Update,
-                                {this, [this] { UserDataUpdate(*UserData::Instance().MyRoleData); }});
+    EventManager::RegisterEvent(EventKey::USER_DATA_Update, {this, [this] { UserDataUpdate(Profile()); }});
     EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIShop::OnAdvertWatched});
     GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
     SiteBG = GameMgr::Instance().Assets->Load<Template>(BackdropPath)->Instantiate();
@@ -91,7 +90,7 @@ void UIShop::OnStart() {
         toggle->onChange.Add(this, [this, tab](bool isOn) { OnValueChanged(tab, isOn, false); });
     }
     GetNode().Require<Button>("LeftUp/Return")->onClick.Add(this, &UIShop::OnReturn);
-    UserDataUpdate(*UserData::Instance().MyRoleData);
+    UserDataUpdate(Profile());
     GameMgr::Report("Shop");
 }
 
@@ -112,7 +111,7 @@ void UIShop::OnValueChanged(int tab, bool isOn, bool isfirst) {
     // The game keeps one advert ready, and the boxes have asked for theirs since the shop opened.
     if (tab != Boxes) GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
     if (!ExitPersonal()) EventManager::PostEvent(EventKey::UIShop_OnItemViewChange);
-    if (!isfirst) GameMgr::Instance().PlayClickAudio();
+    if (!isfirst) PlayClickAudio();
 }
 
 void UIShop::SetListData(int tab) {
@@ -136,7 +135,7 @@ void UIShop::OnReturn() {
     GameMgr::Instance().OpenHall();
     EventManager::PostEvent(EventKey::UIHall_OnRoleUpdate);
     EventManager::PostEvent(EventKey::UIHall_OnUpdateSkill);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     Close();
 }
 

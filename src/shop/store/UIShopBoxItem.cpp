@@ -4,6 +4,7 @@
 #include "frame/widgets/UIEffect.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
+#include "hall/Menus.h"
 #include "shop/store/ShopTexts.h"
 
 using namespace Kestova;
@@ -17,11 +18,6 @@ constexpr int HighestShownLimit = 1000;
 
 bool IsAdvert(std::string_view buyType) {
     return buyType == GameStore::GetShopType_advertising;
-}
-
-bool Refuse(int reason, int mostAtOnce) {
-    ShopTexts::Toast(reason, mostAtOnce);
-    return false;
 }
 
 }  // namespace
@@ -89,22 +85,21 @@ void UIShopBoxItem::ShowPrice(const Node& button, const BuyBtnStruce& offer) con
     const int currency = offer.buyType == GameStore::GetShopType_gold ? 1 : 0;
     button.Require<Image>("p")->sprite = uIShop->shopAtias->Find(fmt::format("Pay_{}", currency));
     Text& price = *button.Require<Text>("Price");
-    if (offer.isSpecial) return price.SetText(ShopTexts::Format(ShopTexts::SpecialPrice, PriceOf(offer)));
+    if (offer.isSpecial) return price.SetText(Phrase(ShopTexts::SpecialPrice, PriceOf(offer)));
 
     price.SetText(std::to_string(offer.price));
     const int draws = offer.lotteryNum;
     button.Require<Text>("shilianchou")
-        ->SetText(
-            ShopTexts::Format(draws > 1 ? ShopTexts::ManyDraws : ShopTexts::OneDraw, IntNumToStringNum(draws), draws));
+        ->SetText(Phrase(draws > 1 ? ShopTexts::ManyDraws : ShopTexts::OneDraw, IntNumToStringNum(draws), draws));
 }
 
 void UIShopBoxItem::ShowCounter() {
     const int left = Box().GetBuyCount();
     isUpdate = left > 0 && Box().IsCoolingDown();
     if (isUpdate) {
-        tickInfo->SetText(ShopTexts::Format(ShopTexts::CoolingDown, Box().GurInetime()));
+        tickInfo->SetText(Phrase(ShopTexts::CoolingDown, Box().GurInetime()));
     } else {
-        tickInfo->SetText(ShopTexts::Format(left > 0 ? ShopTexts::PurchasesLeft : ShopTexts::SoldOut, left));
+        tickInfo->SetText(Phrase(left > 0 ? ShopTexts::PurchasesLeft : ShopTexts::SoldOut, left));
     }
     for (const Ref<UIEffect>& grey : lottly_Btn.front()->GetNode().GetComponentsInChildren<UIEffect>(Inactive::Include))
         grey->SetEnabled(left <= 0);
@@ -131,11 +126,11 @@ bool UIShopBoxItem::Pay(const BuyBtnStruce& button) const {
     UserData& user = UserData::Instance();
     const int price = PriceOf(button);
     if (button.buyType == GameStore::GetShopType_coupon) {
-        if (user.MyRoleData->playerCoupon.Value() < price) return Refuse(ShopTexts::BoxCouponsShort, 3);
+        if (Profile().playerCoupon.Value() < price) return Refuse(ShopTexts::BoxCouponsShort, 3);
         if (button.isSpecial) Box().StartCooldown();
         user.UpdateCoupon(-price);
     } else if (button.buyType == GameStore::GetShopType_gold) {
-        if (user.MyRoleData->playerGold.Value() < price) return Refuse(ShopTexts::BoxGoldShort, 5);
+        if (Profile().playerGold.Value() < price) return Refuse(ShopTexts::BoxGoldShort);
         user.UpdateGold(-price);
     }
     return true;

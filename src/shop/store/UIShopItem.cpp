@@ -4,6 +4,7 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/view/ImageMaterial.h"
+#include "hall/Menus.h"
 #include "shop/roles/UIRole.h"
 
 using namespace Kestova;
@@ -81,6 +82,6 @@ void UIShopItem::OnADCallBackEvent(int kind) {
 }
 
 void UIShopItem::GoToRole() const {
-    GameMgr::Instance().GameMain->WinMgr->CreateUIByPath<UIRole>(UIPathDefine::UIRole)->SelectRole(gameStore->shopKind);
+    Windows().CreateUIByPath<UIRole>(UIPathDefine::UIRole)->SelectRole(gameStore->shopKind);
     uIShop->Close();
 }

@@ -1,7 +1,7 @@
 #include "shop/store/UIShopPropItem.h"
 
 #include "data/GameConfigMgr.h"
-#include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "shop/store/UIPropBuyWin.h"
 
 using namespace Kestova;
@@ -36,6 +36,6 @@ void UIShopPropItem::ChangePropGold() const {
 }
 
 void UIShopPropItem::OpenBuyWindow() const {
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     uIShop->buyWin->ShowWind(*propGood, *shopStruct);
 }

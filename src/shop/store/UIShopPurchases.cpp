@@ -4,6 +4,7 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "hall/Menus.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 
@@ -20,16 +21,11 @@ Asset<Sprite> FromAtlas(std::string_view atlas, const std::string& name) {
 
 /// Where the profile keeps the skin in use of the offer's type. None for an offer that is no skin.
 SInt* SlotOf(const GameStore& item) {
-    PlayerData& record = *UserData::Instance().MyRoleData;
+    PlayerData& record = Profile();
     if (item.shopType == GameStore::ShopType_Role) return &record.curRoleKind;
     if (item.shopType == GameStore::ShopType_Ball) return &record.curBallSkin;
     if (item.shopType == GameStore::ShopType_Scene) return &record.curSceneSkin;
     return nullptr;
-}
-
-bool Refuse(int reason) {
-    ShopTexts::Toast(reason);
-    return false;
 }
 
 bool Pay(const GameStore& item, int count) {
@@ -37,7 +33,7 @@ bool Pay(const GameStore& item, int count) {
     const bool isGold = item.getShopType == GameStore::GetShopType_gold;
     if (isGold || item.getShopType == GameStore::GetShopType_coupon) {
         const int64_t price = int64_t{count} * item.value.at(0);
-        const SInt& balance = isGold ? user.MyRoleData->playerGold : user.MyRoleData->playerCoupon;
+        const SInt& balance = isGold ? Profile().playerGold : Profile().playerCoupon;
         if (balance.Value() < price) return Refuse(isGold ? ShopTexts::GoldShort : ShopTexts::CouponsShort);
         isGold ? user.UpdateGold(static_cast<int>(-price)) : user.UpdateCoupon(static_cast<int>(-price));
         return true;
@@ -106,18 +102,18 @@ bool UIShop::BuyForPrice(const GameStore& item, int count) {
 bool UIShop::UseShop(const GameStore& item) {
     if (!UserData::Instance().GetProbationSkin(item.shopKind)) return false;
     if (SInt* slot = SlotOf(item)) slot->SetValue(item.shopKind);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     return true;
 }
 
 bool UIShop::BuyWithAdverts(const GameStore& item) {
     if (UserData::Instance().GetSkinAdCount(item.shopKind) >= item.value.at(0)) {
-        ShopTexts::Toast(ShopTexts::UnlockedByAdverts);
+        Toast(ShopTexts::UnlockedByAdverts);
         return true;
     }
     if (GameMgr::Instance().PlayAD(EADTypeKestova::ShopSkin, item.shopKind)) curPlayingADKind = item.shopKind;
     OnADCallBackEvent(item.shopKind);
-    GameMgr::Instance().PlayClickAudio();
+    PlayClickAudio();
     return false;
 }
 
@@ -132,7 +128,7 @@ bool UIShop::TakeBoxAdvert(int boxKind) {
 }
 
 void UIShop::OnAdvertWatched(const EventMessageArgs& args) {
-    const auto purpose = args.GetMessage<EADTypeKestova>("EADTypeKestova");
+    const EADTypeKestova purpose = PurposeOf(args);
     if (purpose == EADTypeKestova::BoxReward && args.GetMessage<int>("args") == BoxAdvert) OnADCallBackEvent(BoxAdvert);
     if (purpose == EADTypeKestova::ShopSkin && args.GetMessage<int>("args") == curPlayingADKind) {
         const int kind = std::exchange(curPlayingADKind, -1);
