@@ -143,6 +143,8 @@ void TableMatch::Retransmit(Connection& client, uint32_t first) const {
 
 void TableMatch::TakeVerdict(Player& player, WinType verdict) {
     if (status != GameStatus::RoundPlaying || player.verdict) return;
+    // The device knows that it is out of step, and no second verdict could change the result.
+    if (verdict == WinType::NoWin) return EndRound(verdict);
     player.verdict = verdict;
     if (!players[0].verdict || !players[1].verdict) return Wait(rules.verdict);
     EndRound(RoundResult(*players[0].verdict, *players[1].verdict));

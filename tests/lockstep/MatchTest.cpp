@@ -140,6 +140,7 @@ TEST_F(NetworkedMatchTest, AResultThatCutsAReplayShortLeavesTheStateOfTheRallysE
         for (size_t step = 0; step < replayed; ++step) Steps(1, steps[step]);
         NextRally(result);
         EXPECT_EQ(Session().Hash(), undisturbed) << replayed;
+        EXPECT_FALSE(Session().HasMissedRally());
     }
 }
 

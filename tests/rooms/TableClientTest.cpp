@@ -206,7 +206,7 @@ TEST_F(ScriptedTable, NothingOfOneRoundOrOutOfRangeEntersTheNext) {
     Hear(200, 2, CMD_S_UpdateFrame{3});
     Hear(200, 2, CMD_S_UpdateFrame{20});
     StepSeconds(1);
-    EndRound(WinType::WinChari1);
+    EndRound(WinType::NoWin);
     Hear(200, 3);
     Hear(200, 4, CMD_S_ReUpdateFrame{4});
     Hear(200, 5);
@@ -244,6 +244,21 @@ TEST_F(ScriptedTable, AReconnectBooksWhatWasMissedAndReplaysTheRound) {
         EXPECT_TRUE(payloads.erase("200/1")) << "the held keys are sent again";
     }
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+TEST_F(ScriptedTable, AGameThatWasRestartedCallsOffOneRoundToGetBackInStep) {
+    SitDown();
+    CMD_S_GameStatus status{GameStatus::RoundWaiting, GameStatus::Ready, {.curRoudIndex = 1}};
+    status.roundData.userRoundResults[0][1].winType = WinType::WinChair0;
+    Hear(200, 0, CMD_S_GameConfig{});
+    Hear(100, 101, status);
+    Hear(200, 7, CMD_S_RoundStart{1});
+    EXPECT_THAT(Sent(), ElementsAre("200/4", "200/5"));
+    EXPECT_THAT(payloads["200/5"], ElementsAre(3));
+
+    EndRound(WinType::NoWin);
+    Hear(200, 7, CMD_S_RoundStart{2});
+    EXPECT_THAT(Sent(), ElementsAre("200/4"));
 }
 
 TEST_F(ScriptedTable, SixTriesLeadToAQuestionAndGivingUpToTheSettlement) {

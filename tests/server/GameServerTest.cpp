@@ -198,6 +198,14 @@ TEST_F(GameServerTest, ALoneVerdictDecidesNothing) {
     ExpectRuling(NoWin);
 }
 
+TEST_F(GameServerTest, ADeviceThatIsOutOfStepCallsTheRoundOffAtOnce) {
+    rules.verdict = 1h;
+    BeginMatch();
+    StartRound();
+    Report(1, NoWin);
+    ExpectRuling(NoWin);
+}
+
 TEST_F(GameServerTest, APlayerWhoComesBackFindsHisRound) {
     BeginMatch();
     StartRound();

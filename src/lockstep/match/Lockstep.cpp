@@ -51,7 +51,7 @@ void Lockstep::Init() {
 
 void Lockstep::Forget() {
     IMatchHost::current = nullptr;
-    isInRound = false;
+    isInRound = hasMissedRally = false;
     round = step = stepsSeen = 0;
     roundEnd.reset();
 }
@@ -107,6 +107,7 @@ bool Lockstep::EndRound(WinType result) {
     if (!hasWinner) Restore(matchStart);
     // The verdict outlasts a reconnect, so the result may come before the replay has got there again.
     if (hasWinner && roundEnd && IsReplaying()) Restore(*roundEnd);
+    hasMissedRally = hasWinner && (hasMissedRally || !roundEnd);
 
     const bool isGameOver = Match().UpdateUserScore(result);
     EventManager::PostEvent(EventKey::Game_State_ScoreUpdate);

@@ -49,6 +49,9 @@ public:
     int Round() const { return round; }
     /// What happens now has happened before on this device, so it earns nothing.
     bool IsReplaying() const { return step < stepsSeen; }
+    /// It has booked a rally that it did not play, as after a restart, and so lacks what the other device carries from
+    /// it. Only a round without a winner mends that.
+    bool HasMissedRally() const { return hasMissedRally; }
     /// Of the whole logic state.
     uint64_t Hash() const;
 
@@ -62,6 +65,7 @@ private:
 
     int round = 0;
     bool isInRound = false;
+    bool hasMissedRally = false;
     /// The index of the step that is being played or comes next, and the most steps that this round has had.
     int step = 0;
     int stepsSeen = 0;

@@ -199,7 +199,10 @@ void OnlineGameMgr::OnGameReady() {
 }
 
 void OnlineGameMgr::OnGameRoundStart(const CMD_S_RoundStart& start) {
-    if (IsInMatch()) StartRound(start.RoundIndex, start.UserRoundConfig);
+    if (!IsInMatch()) return;
+    StartRound(start.RoundIndex, start.UserRoundConfig);
+    // Now, before its rally starts, calling a round off takes no point from anybody.
+    if (Lockstep::Instance().HasMissedRally()) SendRoundGameEnd(WinType::NoWin);
 }
 
 void OnlineGameMgr::StartRound(size_t index, const RoundConfigs& configs) {
