@@ -189,7 +189,7 @@ void UIHall::Enter() {
     if (!isOpenWindow && IsSignInDue()) return ReplaceWith(UIPathDefine::UISignView);
     for (const Ref<Node>& mode : Right->Children()) PlayScaleAnim(mode, ModePopSeconds);
     if (!user.isGuide) {
-        const auto speak = [this] { Windows().CreateUIByPath(UIPathDefine::UIHallRoleTips); };
+        const auto speak = [] { Windows().CreateUIByPath(UIPathDefine::UIHallRoleTips); };
         GameMgr::WaitFrame(*this, Random::Range(FewestFramesToTip, MostFramesToTip + 1), {this, speak});
     }
     if (!isOpenWindow) CheckLevelUp();
