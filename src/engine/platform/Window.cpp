@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/Failure.h"
 #include "engine/platform/Device.h"
@@ -31,6 +32,8 @@ constexpr glm::ivec2 SmallestWindow{640, 360};
 class Video {
 public:
     explicit Video(bool isOffscreen) {
+        // With a heap for each thread that draws or decodes, what one has freed is of no use to the others: 20 MB.
+        mallopt(M_ARENA_MAX, 1);
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -16,7 +16,15 @@ namespace {
 constexpr int MeasuringSize = 512;
 
 struct Raster {
-    Bitmap bitmap;
+    /// White, to be tinted.
+    Bitmap ToBitmap() const {
+        Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(coverage.size() * 4, 255)};
+        for (size_t index = 0; index < coverage.size(); ++index) bitmap.pixels[index * 4 + 3] = coverage[index];
+        return bitmap;
+    }
+
+    glm::ivec2 size{0};
+    std::vector<uint8_t> coverage;
     Rect extent;
 };
 
@@ -73,13 +81,14 @@ private:
         }
         if (last.x < 0) return {};
 
-        Bitmap bitmap{last.x - first.x + 1, last.y - first.y + 1};
-        bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4, 255);
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y)[3] = AlphaAt(surface, first.x + x, first.y + y);
+        const glm::ivec2 size = last - first + 1;
+        std::vector<uint8_t> coverage;
+        coverage.reserve(static_cast<size_t>(size.x) * size.y);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) coverage.push_back(AlphaAt(surface, x, y));
         }
         const Rect extent{corner + Vector2(first.x, -last.y - 1), corner + Vector2(last.x + 1, -first.y)};
-        return {std::move(bitmap), extent};
+        return {size, std::move(coverage), extent};
     }
 
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font;
@@ -109,8 +118,10 @@ const Glyph& Find(Font font, char32_t letter, int pixelSize, int outlinePixels) 
     static std::unordered_map<uint64_t, Glyph> glyphs;
     const auto [entry, isNew] = glyphs.try_emplace(KeyOf(font, letter, pixelSize, outlinePixels));
     if (isNew) {
-        const auto render = [=] { return FaceOf(font, letter).Render(letter, pixelSize, outlinePixels); };
-        entry->second = {Pictures::Add([render] { return render().bitmap; }), render().extent};
+        // Kept, since a face serves one thread only and the pixels are asked for on any.
+        Raster raster = FaceOf(font, letter).Render(letter, pixelSize, outlinePixels);
+        entry->second.extent = raster.extent;
+        entry->second.picture = Pictures::Add([raster = std::move(raster)] { return raster.ToBitmap(); });
     }
     return entry->second;
 }

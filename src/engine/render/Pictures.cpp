@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/assets/Content.h"
 #include "engine/core/Failure.h"
@@ -19,13 +20,17 @@ std::vector<std::function<Bitmap()>>& Sources() {
 
 }  // namespace
 
+// Not through SDL, whose surfaces would cost two more copies, and share their formats between threads.
 Bitmap Bitmap::Load(const std::string& path) {
-    const Surface file(IMG_Load(Content::Locate(path).value_or(path).c_str()), SDL_FreeSurface);
-    const Surface image(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                        SDL_FreeSurface);
-    if (!image) throw ContentError(fmt::format("{}: {}", path, SDL_GetError()));
-    const auto* first = static_cast<const uint8_t*>(image->pixels);
-    return {image->w, image->h, {first, first + static_cast<ptrdiff_t>(image->pitch) * image->h}};
+    png_image file{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, void (*)(png_image*)> closer(&file, png_image_free);
+    if (png_image_begin_read_from_file(&file, Content::Locate(path).value_or(path).c_str())) {
+        file.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap{static_cast<int>(file.width), static_cast<int>(file.height)};
+        bitmap.pixels.resize(static_cast<size_t>(file.width) * file.height * 4);
+        if (png_image_finish_read(&file, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+    }
+    throw ContentError(fmt::format("{}: {}", path, file.message));
 }
 
 void Bitmap::SavePng(const std::string& file) const {

@@ -1,5 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "engine/core/Failure.h"
 
 namespace Engine {
@@ -8,20 +12,40 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int LargestShared = 520;
 constexpr int ColumnWidth = 8;
-/// How long a texture is kept after it was last drawn, and the least time between two repackings.
+/// How long a texture is kept after it was last drawn, and how long a repacking that did not help puts off the next.
 constexpr int64_t GraceFrames = 200;
+constexpr size_t MostThreads = 8;
+
+int KeyOf(const DrawList::Polygon& polygon) {
+    return polygon.picture << 3 | polygon.halvings << 1 | int{polygon.grey};
+}
+
+/// Calls `work` with every number below `count`, on this thread and others, and waits until all is done.
+void InParallel(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (size_t index = next++; index < count; index = next++) work(index);
+    };
+    const size_t threads = std::min({count, size_t{std::thread::hardware_concurrency()}, MostThreads});
+    std::vector<std::future<void>> helpers;
+    while (helpers.size() + 1 < threads) helpers.push_back(std::async(takeTurns));
+    takeTurns();
+    for (std::future<void>& helper : helpers) helper.get();
+}
 
 Bitmap Halve(const Bitmap& source) {
     Bitmap half{(source.width + 1) / 2, (source.height + 1) / 2};
     half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
     for (int y = 0; y < half.height; ++y) {
-        const int below = std::min(2 * y + 1, source.height - 1);
+        const uint8_t* upper = source.At(0, 2 * y);
+        const uint8_t* lower = source.At(0, std::min(2 * y + 1, source.height - 1));
+        uint8_t* row = half.At(0, y);
         for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, source.width - 1);
+            const int left = 8 * x, right = 4 * std::min(2 * x + 1, source.width - 1);
             for (int channel = 0; channel < 4; ++channel) {
-                half.At(x, y)[channel] = (source.At(2 * x, 2 * y)[channel] + source.At(right, 2 * y)[channel] +
-                                          source.At(2 * x, below)[channel] + source.At(right, below)[channel] + 2) /
-                                         4;
+                row[4 * x + channel] = (upper[left + channel] + upper[right + channel] + lower[left + channel] +
+                                        lower[right + channel] + 2) /
+                                       4;
             }
         }
     }
@@ -44,17 +68,41 @@ Bitmap WithMargin(const Bitmap& source) {
 /// True when no pixel lets anything through.
 bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
     bool isOpaque = true;
-    for (size_t index = 0; index < bitmap.pixels.size(); index += 4) {
-        uint8_t* pixel = &bitmap.pixels[index];
+    for (uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
         if (grey) std::fill_n(pixel, 3, (77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) >> 8);
         if (pixel[3] == 255) continue;
         isOpaque = false;
-        for (int channel = 0; premultiply && channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;
+        if (!premultiply) continue;
+        const unsigned alpha = pixel[3];
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
     }
     return isOpaque;
 }
 
 }  // namespace
+
+/// A picture on its way into a texture.
+struct TextureCache::Load {
+    /// Runs on any thread.
+    void Decode(bool premultiply) {
+        try {
+            bitmap = Pictures::Pixels(polygon->picture);
+            isOpaque = Prepare(bitmap, polygon->grey, premultiply);
+            for (int done = 0; done < polygon->halvings; ++done) bitmap = Halve(bitmap);
+            isShared = bitmap.width * bitmap.height <= LargestShared * LargestShared &&
+                       std::max(bitmap.width, bitmap.height) <= 2 * LargestShared;
+            if (isShared) bitmap = WithMargin(bitmap);
+        } catch (...) {
+            fault = std::current_exception();
+        }
+    }
+
+    const DrawList::Polygon* polygon = nullptr;
+    Bitmap bitmap;
+    bool isOpaque = false;
+    bool isShared = false;
+    std::exception_ptr fault;
+};
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     isPremultiplied = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), BlendMode(false)) == 0;
@@ -66,60 +114,81 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// Once the first page has overflowed, mostly with pictures of screens long gone, the pages are filled afresh. That is
-// found out before drawing, since a frame that is spread over two pages takes many more draw calls.
+// When the first page would overflow, mostly with pictures of screens long gone, it is filled afresh, since a frame
+// that is spread over two pages takes many more draw calls.
 void TextureCache::BeginFrame(const DrawList& list) {
     ++frame;
-    for (const DrawList::Polygon& polygon : list.polygons) Find(polygon);
-    const bool repacks = pages.size() > 1 && frame - lastRepack > GraceFrames;
-    if (!repacks && frame % GraceFrames != 0) return;
-
-    std::erase_if(entries, [&](const auto& entry) {
-        return entry.second.own ? frame - entry.second.lastDrawn > GraceFrames : repacks;
-    });
-    if (!repacks) return;
-    pages.clear();
-    lastRepack = frame;
-}
-
-const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) {
-    const auto [found, isNew] = entries.try_emplace(polygon.picture << 3 | polygon.halvings << 1 | int{polygon.grey});
-    Entry& entry = found->second;
-    entry.lastDrawn = frame;
-    if (isNew) {
-        Guarded([&] {
-            Bitmap bitmap = Pictures::Pixels(polygon.picture);
-            entry.slot.isOpaque = Prepare(bitmap, polygon.grey, isPremultiplied);
-            for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
-            Upload(entry, bitmap);
+    std::vector<Load> loads = DecodeNew(list);
+    if (!loads.empty() || frame % GraceFrames == 0) {
+        std::erase_if(entries, [&](const auto& entry) {
+            return entry.second.own && frame - entry.second.lastDrawn > GraceFrames;
         });
     }
-    return entry.slot;
+    const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
+    if (repacks) Repack(list, loads);
+    for (Load& load : loads) {
+        Guarded([&] { Upload(load); });
+        load.bitmap = {};
+    }
+    if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
 }
 
-void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
-    if (bitmap.width * bitmap.height > LargestShared * LargestShared ||
-        std::max(bitmap.width, bitmap.height) > 2 * LargestShared) {
+std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
+    std::vector<Load> loads;
+    for (const DrawList::Polygon& polygon : list.polygons) {
+        const auto [entry, isNew] = entries.try_emplace(KeyOf(polygon));
+        entry->second.lastDrawn = frame;
+        if (isNew) loads.push_back({&polygon});
+    }
+    if (!loads.empty()) InParallel(loads.size(), [&](size_t index) { loads[index].Decode(isPremultiplied); });
+    // The tallest first pack the most tightly.
+    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.bitmap.height; });
+    return loads;
+}
+
+bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {
+    if (pages.size() != 1 || loads.empty()) return pages.size() <= 1;
+    Space trial = pages.front().space;
+    return std::ranges::all_of(
+        loads, [&](const Load& load) { return !load.isShared || trial.Claim(load.bitmap.width, load.bitmap.height); });
+}
+
+void TextureCache::Repack(const DrawList& list, std::vector<Load>& loads) {
+    std::erase_if(entries, [](const auto& entry) { return entry.second.slot.texture && !entry.second.own; });
+    pages.erase(pages.begin() + 1, pages.end());
+    pages.front().space = {};
+    std::ranges::move(DecodeNew(list), std::back_inserter(loads));
+}
+
+const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) const {
+    return entries.at(KeyOf(polygon)).slot;
+}
+
+void TextureCache::Upload(const Load& load) {
+    if (load.fault) std::rethrow_exception(load.fault);
+    Entry& entry = entries.at(KeyOf(*load.polygon));
+    const Bitmap& bitmap = load.bitmap;
+    if (!load.isShared) {
         entry.own = MakeTexture(bitmap.width, bitmap.height);
         SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        entry.slot.texture = entry.own.get();
-        entry.slot.area = {{0, 0}, {1, 1}};
+        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque};
         return;
     }
-    const Bitmap framed = WithMargin(bitmap);
-    std::optional<SDL_Rect> place = pages.empty() ? std::nullopt : pages.back().Claim(framed.width, framed.height);
+    std::optional<SDL_Rect> place =
+        pages.empty() ? std::nullopt : pages.back().space.Claim(bitmap.width, bitmap.height);
     if (!place) {
-        pages.push_back({MakeTexture(PageSize, PageSize), std::vector<int>(PageSize / ColumnWidth)});
-        place = pages.back().Claim(framed.width, framed.height);
+        pages.push_back({MakeTexture(PageSize, PageSize)});
+        place = pages.back().space.Claim(bitmap.width, bitmap.height);
     }
-    entry.slot.texture = pages.back().texture.get();
-    SDL_UpdateTexture(entry.slot.texture, &*place, framed.pixels.data(), framed.width * 4);
+    SDL_UpdateTexture(pages.back().texture.get(), &*place, bitmap.pixels.data(), bitmap.width * 4);
 
-    const Vector2 corner(place->x + 1, place->y + 1);
-    entry.slot.area = {corner / float{PageSize}, (corner + Vector2(bitmap.width, bitmap.height)) / float{PageSize}};
+    const Vector2 first(place->x + 1, place->y + 1), last(place->x + place->w - 1, place->y + place->h - 1);
+    entry.slot = {pages.back().texture.get(), {first / float{PageSize}, last / float{PageSize}}, load.isOpaque};
 }
 
-std::optional<SDL_Rect> TextureCache::Page::Claim(int width, int height) {
+TextureCache::Space::Space() : filled(PageSize / ColumnWidth) {}
+
+std::optional<SDL_Rect> TextureCache::Space::Claim(int width, int height) {
     const int columns = (width + ColumnWidth - 1) / ColumnWidth;
     auto best = filled.begin();
     int top = PageSize;

@@ -22,8 +22,10 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
+    /// Loads what the list needs, on all cores at once.
     void BeginFrame(const DrawList& list);
-    const Slot& Find(const DrawList::Polygon& polygon);
+    /// For a polygon of that list. A picture that could not be loaded has no texture.
+    const Slot& Find(const DrawList::Polygon& polygon) const;
 
     /// With colours multiplied by alpha, edges have no dark fringe, and light is added without a change of mode. SDL's
     /// own software renderer cannot do it.
@@ -39,24 +41,38 @@ private:
         int64_t lastDrawn = 0;
     };
 
-    struct Page {
+    /// What is taken of a page.
+    struct Space {
+        Space();
         /// The free place that is nearest the top, if there is one.
         std::optional<SDL_Rect> Claim(int width, int height);
 
-        Texture texture;
-        /// How far down each narrow column of the page is taken.
+        /// How far down each narrow column is taken.
         std::vector<int> filled;
     };
 
+    struct Page {
+        Texture texture;
+        Space space;
+    };
+
+    struct Load;
+
+    /// Notes the list's pictures as drawn, and decodes those that have no entry yet.
+    std::vector<Load> DecodeNew(const DrawList& list);
+    bool FitOnFirstPage(const std::vector<Load>& loads) const;
+    /// Empties the pages, and adds to `loads` what the list had on them.
+    void Repack(const DrawList& list, std::vector<Load>& loads);
     Texture MakeTexture(int width, int height) const;
-    void Upload(Entry& entry, const Bitmap& bitmap);
+    void Upload(const Load& load);
 
     SDL_Renderer* renderer;
     bool isPremultiplied = true;
     std::unordered_map<int, Entry> entries;
     std::vector<Page> pages;
     int64_t frame = 0;
-    int64_t lastRepack = 0;
+    /// Put off when even one frame's pictures overflow a page.
+    int64_t nextRepack = 0;
 };
 
 }  // namespace Engine
