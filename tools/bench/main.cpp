@@ -33,9 +33,10 @@ constexpr int SkimmedFrames = 100;
 
 constexpr std::string_view WindowFolder = "Assets/Games/Kestova/Prefabs/UI";
 /// A match opens these, or they lie within another window, or only a developer sees them.
-constexpr std::string_view NotFromTheHall[]{
-    "GoodsItem", "OnlineGame", "UIADText", "UIDemos", "UIExpression", "UIGame", "UIGameSettle", "UIGameSkillExplain",
-    "UIGuideDrag", "UIGuideFrame", "UIGuideServe", "UIMatching", "UIMysticalBox", "UIUltimateAnim", "UIWG"};
+constexpr std::string_view NotFromTheHall[]{"GoodsItem",     "OnlineGame",     "UIADText",     "UIDemos",
+                                            "UIExpression",  "UIGame",         "UIGameSettle", "UIGameSkillExplain",
+                                            "UIGuideDrag",   "UIGuideFrame",   "UIGuideServe", "UIMatching",
+                                            "UIMysticalBox", "UIUltimateAnim", "UIWG"};
 /// These take the hall's place. The others open over it.
 constexpr std::string_view Screens[]{"UIRole", "UIRoom", "UIShop", "UISignView", "UISkill", "UISuperLeague", "UITask"};
 
@@ -151,20 +152,23 @@ private:
         } else if (name == "UIExplain") {
             UIExplain::Show(HallTexts::AboutGrading);
         } else if (name == "UIAwardView") {
-            UIAwardView::ShowAwardViewData({{.num = 500}, {.type = EAwardType::Coupon, .num = 20}}, "Rewards", {}, true, false);
+            UIAwardView::ShowAwardViewData({{.num = 500}, {.type = EAwardType::Coupon, .num = 20}}, "Rewards", {}, true,
+                                           false);
         } else if (name == "UITaskDoneHint") {
             UITaskDoneHint::AddTaskID(1);
             UITaskDoneHint::PlayHint();
         } else {
             // It shows a change, and closes at once without one.
-            if (name == "UIGameOverGrading") GameMgr::Instance().GameData->enterGameGrading = MiniKestovaData::GetGradingLevel() + 1;
+            if (name == "UIGameOverGrading")
+                GameMgr::Instance().GameData->enterGameGrading = MiniKestovaData::GetGradingLevel() + 1;
             Windows().CreateUIByPath(path);
         }
     }
 
     void Visit(const std::string& name, const std::string& path) {
         Frame([&] { Open(name, path); });
-        if (!openings.HasSeen(name)) fmt::print(stderr, "NOTOPEN {}\n", name);
+        // The role's tips come only by chance.
+        if (!openings.HasSeen(name)) fmt::print(stderr, "{} closed at once, and is not measured\n", name);
         Linger();
         Frame([] {
             Windows().CloseAll(false);
@@ -209,10 +213,10 @@ private:
         int drawCalls = 0;
         const Cost whole = Cost::Of([&] {
             frame.logic = Cost::Of([&] {
-                if (deed) deed();
-                run.Step(FrameSeconds);
-                picture.Build();
-            }).byClock;
+                              if (deed) deed();
+                              run.Step(FrameSeconds);
+                              picture.Build();
+                          }).byClock;
             if (isAlwaysDrawn || openings.IsWatching()) drawCalls = window.Show(picture);
         });
         frame.whole = whole.byClock;
@@ -233,7 +237,8 @@ private:
 
 int main(int count, char** arguments) {
     bool isBrief = false;
-    CommandLine line("kestova-bench [options]", "Prints how fast and how large the game is, one \"name value\" a line.");
+    CommandLine line("kestova-bench [options]",
+                     "Prints how fast and how large the game is, one \"name value\" a line.");
     line.Add("--windows", "list each window's first opening, and leave out the long measurements",
              [&](const std::string&) { isBrief = true; });
     return line.Run(count, arguments, [&](const std::vector<std::string>& others) {
