@@ -5,12 +5,14 @@
 #include "data/UIPathDefine.h"
 #include "data/league/SuperLeagueData.h"
 #include "data/profile/UserData.h"
+#include "engine/render/Preloader.h"
 #include "engine/ui/Input.h"
 #include "frame/events/EventManager.h"
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
+#include "game/view/SceneryPaths.h"
 #include "hall/Menus.h"
 #include "hall/league/UIRank.h"
 #include "hall/rewards/UISignView.h"
@@ -168,8 +170,8 @@ void UIHall::OnStart() {
 }
 
 void UIHall::BuildClubhouse() {
-    SiteBG =
-        GameMgr->Assets->Load<Template>("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel-Hall.prefab")->Instantiate();
+    Preloader::Add(GetNode(), SceneryPaths::Gym);
+    SiteBG = GameMgr->Assets->Load<Template>(std::string(SceneryPaths::Clubhouse))->Instantiate();
     Util::SetTransformDefinLocal(*SiteBG);
     GameMgr->GameData->SiteBG3DCam = SiteBG->Child(2)->GetComponent<Camera>();
 }

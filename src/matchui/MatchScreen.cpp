@@ -4,10 +4,12 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "engine/anim/Particles.h"
+#include "engine/render/Preloader.h"
 #include "engine/ui/Input.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIBaseBTList.h"
+#include "game/view/SceneryPaths.h"
 #include "matchui/widgets/UIGameSkillExplain.h"
 
 namespace Kestova {
@@ -65,6 +67,8 @@ void MatchScreen::OnStart() {
 }
 
 void MatchScreen::OpenOverlays() {
+    Preloader::Add(GetNode(), UIPathDefine::UIGameSettle);
+    Preloader::Add(GetNode(), SceneryPaths::Clubhouse);
     uIUltimateAnim = Windows().CreateUIByPath<UIUltimateAnim>(UIPathDefine::UIUltimateAnim);
     UIMgr::SetUIParent(uIUltimateAnim->GetNode(), GetNode());
     UIGameSkillExplain = Windows().CreateUIByPath<::UIGameSkillExplain>(UIPathDefine::UIGameSkillExplain);

@@ -1,6 +1,8 @@
 #include "engine/render/Pictures.h"
 
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 #include <png.h>
@@ -13,8 +15,12 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-std::vector<std::function<Bitmap()>>& Sources() {
-    static std::vector<std::function<Bitmap()>> sources{[] { return Bitmap{1, 1, {255, 255, 255, 255}}; }};
+/// Pictures are decoded on other threads while the game adds more.
+std::mutex sourcesLock;
+
+/// Adding to it moves no source.
+std::deque<std::function<Bitmap()>>& Sources() {
+    static std::deque<std::function<Bitmap()>> sources{[] { return Bitmap{1, 1, {255, 255, 255, 255}}; }};
     return sources;
 }
 
@@ -41,12 +47,16 @@ void Bitmap::SavePng(const std::string& file) const {
 }
 
 PictureId Pictures::Add(std::function<Bitmap()> source) {
+    const std::lock_guard lock(sourcesLock);
     Sources().push_back(std::move(source));
     return static_cast<PictureId>(Sources().size()) - 1;
 }
 
 Bitmap Pictures::Pixels(PictureId picture) {
-    return Sources().at(picture)();
+    std::unique_lock lock(sourcesLock);
+    const std::function<Bitmap()>& source = Sources().at(picture);
+    lock.unlock();
+    return source();
 }
 
 }  // namespace Engine

@@ -1,10 +1,10 @@
 #include "engine/render/TextureCache.h"
 
 #include <atomic>
-#include <future>
 #include <thread>
 
 #include "engine/core/Failure.h"
+#include "engine/render/Preloader.h"
 
 namespace Engine {
 namespace {
@@ -12,8 +12,10 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int LargestShared = 520;
 constexpr int ColumnWidth = 8;
-/// How long a texture is kept after it was last drawn, and how long a repacking that did not help puts off the next.
+/// How long a repacking that did not help puts off the next.
 constexpr int64_t GraceFrames = 200;
+/// For the large pictures together: those of a match, and the hall to go back to.
+constexpr size_t LargeBytes = 38 << 20;
 constexpr size_t MostThreads = 8;
 
 int KeyOf(const DrawList::Polygon& polygon) {
@@ -81,28 +83,18 @@ bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
 
 }  // namespace
 
-/// A picture on its way into a texture.
-struct TextureCache::Load {
-    /// Runs on any thread.
-    void Decode(bool premultiply) {
-        try {
-            bitmap = Pictures::Pixels(polygon->picture);
-            isOpaque = Prepare(bitmap, polygon->grey, premultiply);
-            for (int done = 0; done < polygon->halvings; ++done) bitmap = Halve(bitmap);
-            isShared = bitmap.width * bitmap.height <= LargestShared * LargestShared &&
-                       std::max(bitmap.width, bitmap.height) <= 2 * LargestShared;
-            if (isShared) bitmap = WithMargin(bitmap);
-        } catch (...) {
-            fault = std::current_exception();
-        }
+void TextureCache::Load::Decode(bool premultiply) {
+    try {
+        bitmap = Pictures::Pixels(polygon.picture);
+        isOpaque = Prepare(bitmap, polygon.grey, premultiply);
+        for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
+        isShared = bitmap.width * bitmap.height <= LargestShared * LargestShared &&
+                   std::max(bitmap.width, bitmap.height) <= 2 * LargestShared;
+        if (isShared) bitmap = WithMargin(bitmap);
+    } catch (...) {
+        fault = std::current_exception();
     }
-
-    const DrawList::Polygon* polygon = nullptr;
-    Bitmap bitmap;
-    bool isOpaque = false;
-    bool isShared = false;
-    std::exception_ptr fault;
-};
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     isPremultiplied = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), BlendMode(false)) == 0;
@@ -119,11 +111,8 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 void TextureCache::BeginFrame(const DrawList& list) {
     ++frame;
     std::vector<Load> loads = DecodeNew(list);
-    if (!loads.empty() || frame % GraceFrames == 0) {
-        std::erase_if(entries, [&](const auto& entry) {
-            return entry.second.own && frame - entry.second.lastDrawn > GraceFrames;
-        });
-    }
+    DecodeExpected();
+    if (loads.empty()) loads = TakeDecoded();
     const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
     if (repacks) Repack(list, loads);
     for (Load& load : loads) {
@@ -138,12 +127,54 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     for (const DrawList::Polygon& polygon : list.polygons) {
         const auto [entry, isNew] = entries.try_emplace(KeyOf(polygon));
         entry->second.lastDrawn = frame;
-        if (isNew) loads.push_back({&polygon});
+        if (isNew) loads.push_back({polygon});
     }
-    if (!loads.empty()) InParallel(loads.size(), [&](size_t index) { loads[index].Decode(isPremultiplied); });
+    const auto decode = [&](size_t index) {
+        const auto begun = coming.find(KeyOf(loads[index].polygon));
+        if (begun == coming.end()) return loads[index].Decode(isPremultiplied);
+        loads[index] = begun->second.get();
+    };
+    if (!loads.empty()) InParallel(loads.size(), decode);
+    std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
     // The tallest first pack the most tightly.
     std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.bitmap.height; });
     return loads;
+}
+
+void TextureCache::DecodeExpected() {
+    for (const PictureId picture : Preloader::TakeExpected()) {
+        const DrawList::Polygon polygon{.picture = picture};
+        if (const auto entry = entries.find(KeyOf(polygon)); entry != entries.end()) {
+            entry->second.lastDrawn = frame;
+        } else if (coming.empty()) {
+            coming[KeyOf(polygon)] = std::async(std::launch::async, [polygon, premultiply = isPremultiplied] {
+                Load load{polygon};
+                load.Decode(premultiply);
+                return load;
+            });
+        }
+    }
+}
+
+std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
+    std::vector<Load> loads;
+    if (coming.empty() || coming.begin()->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return loads;
+    entries[coming.begin()->first].lastDrawn = frame;
+    loads.push_back(coming.begin()->second.get());
+    coming.clear();
+    return loads;
+}
+
+void TextureCache::MakeRoom(size_t bytes) {
+    std::multimap<int64_t, int> idle;
+    for (const auto& [key, entry] : entries) {
+        bytes += entry.ownBytes;
+        if (entry.own && entry.lastDrawn < frame) idle.emplace(entry.lastDrawn, key);
+    }
+    for (auto oldest = idle.begin(); oldest != idle.end() && bytes > LargeBytes; ++oldest) {
+        bytes -= entries.extract(oldest->second).mapped().ownBytes;
+    }
 }
 
 bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {
@@ -166,10 +197,12 @@ const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) c
 
 void TextureCache::Upload(const Load& load) {
     if (load.fault) std::rethrow_exception(load.fault);
-    Entry& entry = entries.at(KeyOf(*load.polygon));
+    Entry& entry = entries.at(KeyOf(load.polygon));
     const Bitmap& bitmap = load.bitmap;
     if (!load.isShared) {
+        MakeRoom(bitmap.pixels.size());
         entry.own = MakeTexture(bitmap.width, bitmap.height);
+        entry.ownBytes = bitmap.pixels.size();
         SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque};
         return;

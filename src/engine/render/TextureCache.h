@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -10,7 +12,7 @@
 namespace Engine {
 
 /// Loads pictures into textures as they are first drawn. Small ones share pages, so that they can share a draw call; a
-/// large one has a texture of its own, for as long as it is in use.
+/// large one has a texture of its own, until others need the memory.
 class TextureCache {
 public:
     struct Slot {
@@ -38,6 +40,7 @@ private:
     struct Entry {
         Slot slot;
         Texture own{nullptr, SDL_DestroyTexture};
+        size_t ownBytes = 0;
         int64_t lastDrawn = 0;
     };
 
@@ -56,10 +59,26 @@ private:
         Space space;
     };
 
-    struct Load;
+    /// A picture on its way into a texture.
+    struct Load {
+        /// Runs on any thread.
+        void Decode(bool premultiply);
+
+        DrawList::Polygon polygon;
+        Bitmap bitmap;
+        bool isOpaque = false;
+        bool isShared = false;
+        std::exception_ptr fault;
+    };
 
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet.
     std::vector<Load> DecodeNew(const DrawList& list);
+    /// Keeps what a `Preloader` has asked for, and starts to decode what is missing.
+    void DecodeExpected();
+    /// What has been decoded in the background, if it is ready.
+    std::vector<Load> TakeDecoded();
+    /// Drops the large pictures that were drawn longest ago.
+    void MakeRoom(size_t bytes);
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what the list had on them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
@@ -70,6 +89,8 @@ private:
     bool isPremultiplied = true;
     std::unordered_map<int, Entry> entries;
     std::vector<Page> pages;
+    /// What is being decoded in the background, by the key of its entry: one at a time, to leave the game the cores.
+    std::map<int, std::future<Load>> coming;
     int64_t frame = 0;
     /// Put off when even one frame's pictures overflow a page.
     int64_t nextRepack = 0;

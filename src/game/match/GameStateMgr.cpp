@@ -6,6 +6,7 @@
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "game/match/LocalPath.h"
 #include "game/view/CameraControl.h"
 #include "localmatch/ai/PlayerAIControl.h"
 #include "localmatch/player/PlayerBehaviour.h"
@@ -49,11 +50,6 @@ bool IsLoggedOut() {
 
 float Baseline() {
     return GameConfigMgr::GameData->CommonNumData.areaLength();
-}
-
-/// The local match has its own players and screen, in a folder beside the networked match's.
-std::string LocalPath(std::string_view path) {
-    return Replace(path, "Prefabs/", "EXPrefabs/");
 }
 
 void Stand(PlayerBehaviour& player, float x) {

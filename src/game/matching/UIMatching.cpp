@@ -1,9 +1,12 @@
 #include "game/matching/UIMatching.h"
 
 #include "data/GameConfigMgr.h"
+#include "data/GameDefine.h"
 #include "data/Music.h"
+#include "data/UIPathDefine.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
+#include "engine/render/Preloader.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/entry/TNMain.h"
 #include "frame/events/EventKey.h"
@@ -12,8 +15,10 @@
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
 #include "game/match/GameStateMgr.h"
+#include "game/match/LocalPath.h"
 #include "game/match/MiniKestovaData.h"
 #include "game/matching/Matchmaking.h"
+#include "game/view/SceneryPaths.h"
 #include "hall/UIHall.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "matchui/widgets/SkillSprites.h"
@@ -47,6 +52,16 @@ void GameInfo() {
     user.EnterGameTime = Time::RealNow();
 }
 
+/// The court is drawn by lot only when the match begins, so both are loaded.
+void PreloadMatch(Node& window, const MiniKestovaData& match) {
+    Preloader::Add(window, SceneryPaths::Beach);
+    Preloader::Add(window, SceneryPaths::Rooftop);
+    Preloader::Add(window, LocalPath(UIPathDefine::UIGame));
+    for (const int kind : {match.myStruct.kind, match.enemyStruct.kind}) {
+        Preloader::Add(window, LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)));
+    }
+}
+
 }  // namespace
 
 void UIMatching::OnStart() {
@@ -56,6 +71,7 @@ void UIMatching::OnStart() {
     MiniKestovaData& match = *GameMgr::Instance().EXGameData;
     match.myStruct = Matchmaking::GetMyPlayerStruct();
     match.enemyStruct = matchingPlayer.back();
+    PreloadMatch(GetNode(), match);
     SetLeftPlayer(match.myStruct);
     StartMatchingAnim();
 

@@ -1,5 +1,6 @@
 #include "game/view/SiteUltimateBG.h"
 
+#include "engine/render/Preloader.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 
@@ -11,9 +12,10 @@ void SiteUltimateBG::OnCreate() {
 }
 
 void SiteUltimateBG::SetData(EPlayerChair chair, int kind) {
-    const auto model = Kestova::GameMgr::Instance().Assets->TryLoad<Template>(
-        fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteUltimateBG{}.prefab", kind));
+    const std::string path = fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteUltimateBG{}.prefab", kind);
+    const auto model = Kestova::GameMgr::Instance().Assets->TryLoad<Template>(path);
     if (!model || chair == EPlayerChair::None) return;
+    Preloader::Add(GetNode(), path);
     Ref<InterludeBase>& backdrop = chair == EPlayerChair::Left ? curLeftAnim : curRightAnim;
     // One that is replaced while it shows could never be faded out.
     if (backdrop) backdrop->GetNode().Destroy();

@@ -1,6 +1,7 @@
 #include "matchui/effects/UIUltimateAnim.h"
 
 #include "data/UIPathDefine.h"
+#include "engine/render/Preloader.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/windows/UIMgr.h"
 
@@ -10,8 +11,9 @@ void UIUltimateAnim::SetData(EPlayerChair chair, int kind) {
     if (chair == EPlayerChair::None) return;
     const bool isLeft = chair == EPlayerChair::Left;
     Ref<Node>& splash = isLeft ? curLeftAnim : curRightAnim;
-    splash = Tonnel::Core::GameMainKestova::Ins->WinMgr->CreateUIByPath(
-        fmt::format(fmt::runtime(UIPathDefine::UIUltimateAnimChild), kind, isLeft ? "L" : "R"));
+    const std::string path = fmt::format(fmt::runtime(UIPathDefine::UIUltimateAnimChild), kind, isLeft ? "L" : "R");
+    splash = Tonnel::Core::GameMainKestova::Ins->WinMgr->CreateUIByPath(path);
+    Preloader::Add(GetNode(), path);
     if (!splash) return;
     // The window manager shows a window that is asked for again.
     splash->SetActive(false);

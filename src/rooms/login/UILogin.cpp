@@ -1,6 +1,9 @@
 #include "rooms/login/UILogin.h"
 
+#include "data/UIPathDefine.h"
+#include "engine/render/Preloader.h"
 #include "frame/helpers/Util.h"
+#include "game/view/SceneryPaths.h"
 #include "net/login/LoginMessage.h"
 #include "net/login/LoginTexts.h"
 #include "net/login/NetCenter.h"
@@ -27,6 +30,10 @@ void UILogin::OnCreate() {
 }
 
 void UILogin::OnStart() {
+    for (std::string_view next : {SceneryPaths::Clubhouse, UIPathDefine::UIHall, UIPathDefine::UIShop,
+                                  UIPathDefine::UISkill, UIPathDefine::UISignView, UIPathDefine::UIGradingView}) {
+        Preloader::Add(GetNode(), next);
+    }
     visitorLogin->onClick.Add(this, [this] { OnLoginBtnClick(Choice::Visitor); });
     accountLogin->onClick.Add(this, [this] { OnLoginBtnClick(Choice::ShowForm); });
     Login->onClick.Add(this, [this] { OnLoginBtnClick(Choice::Account); });

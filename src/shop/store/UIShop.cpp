@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "frame/widgets/UIToolTipData.h"
 #include "game/GameMgr.h"
+#include "game/view/SceneryPaths.h"
 #include "hall/MenuMotion.h"
 #include "hall/Menus.h"
 #include "shop/store/UIPersonalBase.h"
@@ -20,7 +21,6 @@ using XmlConfig::GameStore;
 
 enum Tab { Boxes, Roles, Balls, Goods };
 
-constexpr const char* BackdropPath = "Assets/Games/Kestova/Prefabs/SceneModel/SiteModel-UIRole.prefab";
 constexpr float ListsAtRest = 125;
 constexpr float ListsAside = 719;
 constexpr float BackdropDimming = 0.4f;
@@ -66,7 +66,7 @@ void UIShop::OnCreate() {
     EventManager::RegisterEvent(EventKey::USER_DATA_Update, {this, [this] { UserDataUpdate(Profile()); }});
     EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIShop::OnAdvertWatched});
     GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
-    SiteBG = GameMgr::Instance().Assets->Load<Template>(BackdropPath)->Instantiate();
+    SiteBG = GameMgr::Instance().Assets->Load<Template>(std::string(SceneryPaths::Gym))->Instantiate();
     Util::SetTransformDefinLocal(*SiteBG);
 }
 
