@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "frame/entry/TNMain.h"
+#include "frame/log/XDebug.h"
 
 using Tonnel::Core::GameCenter;
 using Tonnel::Main::TNMain;
@@ -15,6 +16,7 @@ GameRun::GameRun(const GameOptions& game, const RuntimeOptions& options, const s
 }
 
 GameRun::~GameRun() {
+    runtime.reset();
     Log::SetSink({});
 }
 
@@ -30,6 +32,8 @@ bool GameRun::IsLoading() const {
 }
 
 void GameRun::Hear(Log::Level level, std::string_view text) {
+    // Routine progress is for whoever has switched a channel of the log on.
+    if (level == Log::Level::Info && !XDebug::Active(UINT32_MAX)) return;
     const bool isFatal =
         level == Log::Level::ContentError ? isStarting || isStrict : level == Log::Level::Failure && isStarting;
     if (!isFatal) {
