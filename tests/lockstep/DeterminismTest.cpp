@@ -21,7 +21,7 @@ protected:
 TEST_F(DeterminismTest, SeededMatchesMeetTheRecordedDigest) {
     uint64_t digest = 0;
     for (int number = 0; number < Matches; ++number) {
-        digest = SeededDevice::Mix(digest, device.Play(number, number % 2, 2).hash);
+        digest = SeededDevice::Mix(digest, device.Play(number, {.ownChair = number % 2, .framesPerSecond = 2}).hash);
     }
     EXPECT_EQ(digest, RecordedDigest);
 
@@ -32,9 +32,13 @@ TEST_F(DeterminismTest, SeededMatchesMeetTheRecordedDigest) {
     }
 }
 
-TEST_F(DeterminismTest, TheChairsAgreeAtDifferentFrameRates) {
-    // The bull against the bear, and the panda against the scientist.
-    for (const int number : {13, 28}) EXPECT_EQ(device.Play(number, 0, 3), device.Play(number, 1, 41)) << number;
+TEST_F(DeterminismTest, TheChairsAgreeAtDifferentFrameRatesAndAfterReplays) {
+    // Each role has a turn.
+    for (const int number : {13, 28, 20, 12}) {
+        EXPECT_EQ(device.Play(number, {.ownChair = 0, .framesPerSecond = 3}),
+                  device.Play(number, {.ownChair = 1, .framesPerSecond = 41, .hasCuts = true}))
+            << number;
+    }
 }
 
 }  // namespace

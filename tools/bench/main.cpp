@@ -130,7 +130,7 @@ public:
         SeededDevice device([this](double seconds) { run.Step(seconds); });
         device.isWatching = false;
         int steps = 0;
-        for (int number = 0; number < Pairings; ++number) steps += device.Play(number, 0, 20).steps;
+        for (int number = 0; number < Pairings; ++number) steps += device.Play(number, {}).steps;
         Print("logic_step_us", device.logicSeconds * 1e6 / steps);
     }
 

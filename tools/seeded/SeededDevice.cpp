@@ -15,7 +15,9 @@ using OnlineGame::Define::WinType;
 namespace {
 
 constexpr int NetworkFramesPerSecond = 20;
-constexpr int LongestRoundSeconds = 600;
+constexpr int LongestRoundFrames = 600 * NetworkFramesPerSecond;
+constexpr int RoundsPerCut = 3;
+constexpr int LatestCutFrame = 10 * NetworkFramesPerSecond;
 constexpr int Roles = 6;
 /// The kinds are the hundreds up to this, two of which the networked match does not have.
 constexpr int SkillKinds = 12;
@@ -52,38 +54,49 @@ uint64_t SeededDevice::Mix(uint64_t hash, uint64_t word) {
     return hash ^ (hash >> 32);
 }
 
-SeededDevice::Trace SeededDevice::Play(int number, int ownChair, int framesPerSecond) {
+SeededDevice::Trace SeededDevice::Play(int number, const Circumstances& given) {
+    circumstances = given;
     Lockstep& match = Lockstep::Instance();
     scheduler.Init(1.0f / NetworkFramesPerSecond);
-    if (!match.Begin(*this, SeatsOf(number), ownChair)) Fail("match {} cannot begin", number);
+    if (!match.Begin(*this, SeatsOf(number), given.ownChair)) Fail("match {} cannot begin", number);
     if (isWatching) Watch();
 
     SeededRandom seeds(number + 1'000'000);
     chairs = {RandomKeys(seeds.Next()), RandomKeys(seeds.Next())};
     trace = {};
-    while (!match.EndRound(PlayRound(seeds.Next(), framesPerSecond))) continue;
+    while (!match.EndRound(PlayRound(seeds.Next()))) continue;
 
     match.Leave();
-    renderFrame(1.0 / framesPerSecond);
+    renderFrame(1.0 / given.framesPerSecond);
     return trace;
 }
 
-WinType SeededDevice::PlayRound(int32_t seed, int framesPerSecond) {
+WinType SeededDevice::PlayRound(int32_t seed) {
+    if (circumstances.hasCuts && seed % RoundsPerCut == 0) {
+        const auto before = std::tuple(chairs, trace);
+        PlayFrames(seed, seed % LatestCutFrame);
+        std::tie(chairs, trace) = before;
+    }
+    PlayFrames(seed, LongestRoundFrames);
+    if (!verdict) Fail("the rally does not end");
+    return *verdict;
+}
+
+void SeededDevice::PlayFrames(int32_t seed, int lastFrame) {
+    const int framesPerSecond = circumstances.framesPerSecond;
     verdict.reset();
     keysFrame = -1;
     scheduler.ResetData();
     scheduler.IsPlay = true;
     Lockstep::Instance().StartRound(seed);
 
-    for (int rendered = 1; !verdict; ++rendered) {
-        if (rendered > LongestRoundSeconds * framesPerSecond) Fail("the rally does not end");
+    for (int rendered = 1; !verdict && scheduler.CurFrame() <= lastFrame; ++rendered) {
         renderFrame(1.0 / framesPerSecond);
         scheduler.TargetFrame = rendered * NetworkFramesPerSecond / framesPerSecond;
         const auto start = std::chrono::steady_clock::now();
         scheduler.OnUpdate(false);
         logicSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return *verdict;
 }
 
 void SeededDevice::DoLogicUpdate(int frame) {

@@ -28,13 +28,21 @@ public:
         uint64_t hash = 0;
     };
 
+    /// None of this may change the trace.
+    struct Circumstances {
+        int ownChair = 0;
+        int framesPerSecond = 20;
+        /// Some rounds are broken off and played again from their start, as after a lost connection.
+        bool hasCuts = false;
+    };
+
     explicit SeededDevice(RenderFrame render) : renderFrame(std::move(render)) {}
 
     static Kestova::MatchSeats SeatsOf(int number);
     static uint64_t Mix(uint64_t hash, uint64_t word);
 
     /// From the hall or any other screen, and back out.
-    Trace Play(int number, int ownChair, int framesPerSecond);
+    Trace Play(int number, const Circumstances& given);
 
     /// Off for timing: no hashes and no tally.
     bool isWatching = true;
@@ -43,7 +51,9 @@ public:
     double logicSeconds = 0;
 
 private:
-    OnlineGame::Define::WinType PlayRound(int32_t seed, int framesPerSecond);
+    OnlineGame::Define::WinType PlayRound(int32_t seed);
+    /// From the round's start, up to its verdict or that network frame.
+    void PlayFrames(int32_t seed, int lastFrame);
     void Watch();
     void WatchPlayer(Kestova::KestoPlayer& player);
 
@@ -55,6 +65,7 @@ private:
 
     RenderFrame renderFrame;
     MKFrameSync::Client::FrameSyncCenter scheduler{*this};
+    Circumstances circumstances;
     std::vector<RandomKeys> chairs;
     MKFrameSync::Network::OneFrame keys;
     int keysFrame = -1;

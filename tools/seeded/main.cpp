@@ -8,7 +8,7 @@ constexpr int LeftFramesPerSecond = 20;
 /// The right chair takes these in turn.
 constexpr std::array RightFramesPerSecond{4, 13, 30, 60, 144};
 
-/// One device, with a profile and a presentation's chance of its own.
+/// One device, with a profile and a presentation's chance of its own. The right one has a bad connection.
 class Device {
 public:
     explicit Device(int ownChair) : chair(ownChair), run(Options(), {.seed = ownChair + 1}) {
@@ -17,7 +17,9 @@ public:
         run.Step(0.01);
     }
 
-    SeededDevice::Trace Play(int number, int framesPerSecond) { return seeded.Play(number, chair, framesPerSecond); }
+    SeededDevice::Trace Play(int number, int framesPerSecond) {
+        return seeded.Play(number, {.ownChair = chair, .framesPerSecond = framesPerSecond, .hasCuts = chair == 1});
+    }
     const Tally& GetTally() const { return seeded.tally; }
 
 private:

@@ -178,7 +178,8 @@ protected:
     virtual void DoFrameUpdate();
     /// An event of the running clip.
     virtual void DoFrameEventCallBack(std::string_view key);
-    /// The moment of an ultimate at which its splash comes.
+    /// An ultimate winds up, and then its splash comes.
+    void ShowUltHandUp();
     virtual void ShowUltHandEffect();
     /// The strike of an ultimate.
     virtual void UseUltFirstOrder() {}

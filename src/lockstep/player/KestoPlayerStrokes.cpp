@@ -98,7 +98,7 @@ void KestoPlayer::DoFrameEventCallBack(std::string_view key) {
     if (key == GameDefine::KEY_ANIM_EVENT_OVER_C) CloseContactWindow();
     if (key == GameDefine::KEY_ANIM_Samesh_Move) DoFrameStartSmashBall();
     if (key == GameDefine::KEY_ANIM_Samesh) DoFrameSmashBall();
-    if (key == GameDefine::KEY_ANIM_Skill_Hand_Up_Effect) Figure->SetSpotlight(true);
+    if (key == GameDefine::KEY_ANIM_Skill_Hand_Up_Effect) ShowUltHandUp();
     if (key == GameDefine::KEY_ANIM_Skill_Hand_Effect) ShowUltHandEffect();
     if (key == KEY_StartUlt && IsRallyOn()) UseUltFirstOrder();
 }
@@ -161,6 +161,10 @@ void KestoPlayer::Land() {
 }
 
 // The ultimate.
+
+void KestoPlayer::ShowUltHandUp() {
+    Figure->SetSpotlight(true);
+}
 
 void KestoPlayer::ShowUltHandEffect() {
     Figure->AnnounceUltimate();

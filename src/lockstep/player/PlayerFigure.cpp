@@ -50,6 +50,7 @@ void PlayerFigure::TakeChair(KestoPlayer& owner) {
 // The screen opens its splashes on its own first frame.
 void PlayerFigure::OnStart() {
     if (!player) return;
+    if (player->IsSelf()) footsteps.Init(GetNode());
     player->GameData->SiteUltimateBGCode->SetData(Chair(), player->Kind());
     if (Screen().uIUltimateAnim) Screen().uIUltimateAnim->SetData(Chair(), player->Kind());
     Screen().SetPlayerData(*player);
@@ -133,6 +134,7 @@ void PlayerFigure::ShowKnockDown() {
 
 void PlayerFigure::EndRally() {
     m_Animator->SetBool(GameDefine::AnimState_Move, false);
+    StopMoveAudio();
     EndUltimate();
 }
 

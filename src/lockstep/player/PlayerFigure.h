@@ -39,6 +39,9 @@ public:
     void SetPace(float share);
     void SetCharging(bool isCharging);
     void ShowKnockDown();
+    /// Of the own player. The match itself never starts them.
+    void PlayMoveAudio() { footsteps.Play(); }
+    void StopMoveAudio() { footsteps.Stop(); }
     /// Stops all that was left of the last rally.
     void EndRally();
     void Stand() { m_Animator->Play(GameDefine::AnimState_Standby); }
@@ -77,6 +80,7 @@ private:
     Ref<Node> Model;
     Ref<MKFrameSync::Componet::FSTransform> FSTransform;
     Ref<Animator> m_Animator;
+    PlayerEffects::Footsteps footsteps;
     Tween SmashAnim;
     bool isLeaping = false;
     /// 0 is a step towards the net, and 1 a step backwards.
