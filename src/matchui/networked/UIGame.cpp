@@ -44,6 +44,10 @@ void UIGame::OnCreate() {
     UIMoveDragControl.InitData(*this);
     PlayerSkill.InitData();
     if (uIExpression) uIExpression->ownChair = GameData().selfChair;
+    if (GameData().selfChair == EPlayerChair::Right) {
+        Node& mark = *GetNode().Require("OwnHalf");
+        mark.SetAnchoredPosition(mark.AnchoredPosition() * Vector2(-1, 1));
+    }
     UIEventListener& strike = UIEventListener::Get(AttackBT->GetNode());
     strike.onPointerDown = {this, &UIGame::AttackBTDown};
     strike.onPointerUp = {this, &UIGame::AttackBTUp};
