@@ -69,10 +69,16 @@ uint32_t Reach(Stage stage, Players& players) {
     const uint32_t room =
         host.platform.Await<CMD_GP_S_RequestJoinGame_Select>(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select)
             .nIDTable;
+    // A room stays listed for minutes after its match, so a long run may use them all.
+    if (room == 0) return 0;
     guest.Ask(SUB_GP_C_RequestJoinGame_Select, CMD_GP_C_RequestJoinGame_Select{room, "", {1}});
     if (stage < AtTable) return room;
     guest.Ask(SUB_GP_C_PlazaRoomUserReady, CMD_GP_C_PlazaRoomUserReady{room, 1});
     host.platform.Send(MDM_GP_Manager, SUB_GP_C_PlazaRoomUserReady, CMD_GP_C_PlazaRoomUserReady{room, 1});
+    // A table waits a while for players who were hung up on, so a fast run may use them all.
+    const auto start = host.platform.Await<PlazaRoomResult>(MDM_GP_Manager, SUB_GP_C_PlazaRoomUserReady).eResult;
+    if (start == ResultType_Private_NoFreeTable) return room;
+    Require(start == ResultType_Private_Success);
     host.SitDown(0);
     guest.SitDown(1);
     if (stage < Playing) return room;
