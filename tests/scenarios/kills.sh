@@ -45,8 +45,8 @@ for ((kill = 0; kill < ${KILLS:-8}; ++kill)); do
     cat "$work/days" >&"${to[player]}"
     # Some reports, so that the kill falls anywhere among the days on a machine of any speed.
     for ((heard = 0, wanted = 1 + RANDOM % 6; heard < wanted; ++heard)); do
-        read -r report <&"${from[player]}" || fail "the game ended by itself"
-        if ((heard % 2 == 0)); then reported_day=$(day_of_stamp "$report"); else reported_goods=$report; fi
+        read -r answer <&"${from[player]}" || fail "the game ended by itself"
+        if ((heard % 2 == 0)); then reported_day=$(day_of_stamp "$answer"); else reported_goods=$answer; fi
     done
     sleep "0.0$((RANDOM % 3))$((RANDOM % 10))$((RANDOM % 10))"
     crash player
