@@ -162,9 +162,11 @@ protected:
 };
 
 TEST_P(LayoutTest, EveryWindowCanBeReadAndTouchedOnEveryScreen) {
+    UserData::Instance().UpdateGold(10000);
     const std::pair<std::string_view, std::vector<std::string_view>> visits[]{
         {UIPathDefine::UIHall, {"UIHall/OpenMenu", "DownMenuMask", "UIHall/more"}},
         {UIPathDefine::UIUserPersonal, {"OpenGradingExplain"}},
+        {UIPathDefine::UIUserPersonal, {"OpenGameData"}},
         {UIPathDefine::UINickName, {}},
         {UIPathDefine::UISet, {}},
         {UIPathDefine::UINewVersionsNotice, {}},
@@ -175,8 +177,9 @@ TEST_P(LayoutTest, EveryWindowCanBeReadAndTouchedOnEveryScreen) {
         {UIPathDefine::UIGradingView, {}},
         {UIPathDefine::UISuperLeague, {"leagueExplain"}},
         {UIPathDefine::UISuperLeagueRank, {}},
-        {UIPathDefine::UISignView, {}},
+        {UIPathDefine::UISignView, {"SignClick"}},
         {UIPathDefine::UITask, {"Task0/Claim"}},
+        {UIPathDefine::UIShop, {"UIShop/Menu/Boxes", "Box1/Second"}},
         {UIPathDefine::UIShop, {"UIShop/Menu/Roles", "UIShop/Menu/Balls", "UIShop/Menu/Goods", "Good2/Buy"}},
         {UIPathDefine::UIRole, {"AttributesTab", "AddExperience"}},
         {UIPathDefine::UIRole, {"TrainingTab", "TalentsTab", "ShowTalents"}},
