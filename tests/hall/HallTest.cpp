@@ -100,6 +100,14 @@ TEST_F(HallTest, OfflineNeitherTheHallNorTheEndOfAMatchLogsInOrStartsTheGameAgai
     EXPECT_TRUE(UIHall::Find());
 }
 
+TEST_F(HallTest, TheWelfareButtonDoesNothing) {
+    Tap("UIHall/more");
+    StepSeconds(0.5);
+    Tap("UIHall/Welfare");
+    StepSeconds(0.6);
+    EXPECT_FALSE(UIHall::Find()->isOpenWindow || Scene::Find("UISimpleMsg"));
+}
+
 TEST_F(HallTest, FollowsThePurseAndShowsOneRoleHoweverFastItChanges) {
     UserData::Instance().UpdateGold(1234);
     EXPECT_EQ(TextAt("UIHall/Gold"), "1234");

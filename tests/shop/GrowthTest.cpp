@@ -2,6 +2,7 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -190,6 +191,28 @@ TEST_F(GrowthTest, ARoleCarriesAsManySkillsAsItHasSlots) {
     TapEach({"Skill_600", "Use", "Return"});
     EXPECT_EQ(Equipped(), std::vector{200});
     EXPECT_TRUE(Scene::Find("UIHall"));
+}
+
+// The two windows list their tabs' looks in opposite orders.
+TEST_F(GrowthTest, ASelectedTabLooksAlikeInTheRolesAndTheSkillsWindows) {
+    const auto lookOf = [](std::string_view tab) { return Scene::Find(tab)->GetComponent<Image>()->sprite->name; };
+    Open(UIPathDefine::UIRole);
+    const std::pair roles(lookOf("InfoTab"), lookOf("AttributesTab"));
+    Windows().CloseAll();
+    StepFrames();
+    Open(UIPathDefine::UISkill);
+    EXPECT_NE(roles.first, roles.second);
+    EXPECT_EQ(std::pair(lookOf("ActiveTab"), lookOf("PassiveTab")), roles);
+}
+
+TEST_F(GrowthTest, TheSkillsWindowOpensOnTheFirstRoleWhicheverIsInUse) {
+    User().BuyProbationSkin(Husky, {}, true);
+    Profile().curRoleKind.SetValue(Husky);
+    User().AddSkillDebris(100, 1);
+    Open(UIPathDefine::UISkill);
+    TapEach({"Skill_100", "Use"});
+    EXPECT_EQ(Equipped(), std::vector{100});
+    EXPECT_TRUE(Profile().skillSlotsData.GetSkills(Husky).empty());
 }
 
 TEST_F(GrowthTest, ASkillRisesForFragmentsAndGoldAndAtTheTopItsFragmentsAreSold) {
