@@ -167,6 +167,27 @@ struct BrokenRoles : RoleXmls {
     static constexpr CfgAttribute Cfg{"tests/data/BrokenRoles.xml", "RoleConfig"};
 };
 
+// The staged rally counts the first lesson's steps, and the ultimate's lesson ends on its button.
+TEST_F(TablesTest, TheTutorialsStepsHaveTheShapeThatItsScriptsCountOn) {
+    const std::vector<GuideDataItem>& steps = Tables::GuideConfig->GuideDataItems;
+    const auto firstOf = [&](int lesson) { return std::ranges::find(steps, lesson, &GuideDataItem::kind); };
+    ASSERT_GT(steps.size(), 9u);
+    for (size_t step = 0; step < 9; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(steps[step].kind, 0);
+        EXPECT_EQ(steps[step].isAddClick, 0);
+    }
+    EXPECT_NE(steps[9].kind, 0);
+    for (const size_t step : {5, 6, 8}) {
+        EXPECT_EQ(steps[step].GuideType(), EGuideType::constraint) << step;
+        EXPECT_EQ(steps[step].mask, 0) << step;
+    }
+    ASSERT_NE(firstOf(14), steps.end());
+    ASSERT_NE(firstOf(13), steps.end());
+    EXPECT_TRUE(std::all_of(firstOf(14), steps.end(), [](const GuideDataItem& step) { return step.kind != 13; }));
+    for (auto step = firstOf(14); step != steps.end() && step->kind == 14; ++step) EXPECT_EQ(step->isAddClick, 1);
+}
+
 TEST_F(TablesTest, AMalformedTableIsReportedWithFileLineAndAttribute) {
     AssetRoot assets;
     EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenRoles>(); }));

@@ -5,6 +5,7 @@
 #include "game/view/GameShadows.h"
 #include "game/view/ImageMaterial.h"
 #include "game/view/SiteUltimateBG.h"
+#include "rooms/private/GameRoomMgr.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -112,6 +113,16 @@ TEST_F(GameRootTest, ALabelTakesItsRowAndAFlatBallKeepsFacingTheCamera) {
     StepFrames();
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Bronze");
     EXPECT_EQ(ball->Rotation(), Vector3(30, 90, 0));
+}
+
+// The way back into a match that waits for the player leaves the start early, and must not leave the adverts behind.
+TEST_F(GameRootTest, AStartIntoAWaitingMatchStillHasItsAdverts) {
+    Restart();
+    GameRoomMgr::Ins().m_roominfo.id = 7;
+    LoadGame();
+    StepSeconds(1);
+    Root().LoadAD(Kestova::EADTypeKestova::HallReward);
+    StepFrames();
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Input.h"
+#include "frame/entry/TNMain.h"
+#include "game/GameMgr.h"
 #include "hall/CanvasScalerAdaptive.h"
 #include "hall/UIHall.h"
 #include "hall/popups/UICashRewards.h"
 #include "hall/popups/UISet.h"
+#include "lockstep/match/MiniKestovaData.h"
 #include "rooms/login/UINetLoading.h"
 #include "services/web/HallConnect.h"
 #include "support/GameTest.h"
@@ -70,10 +73,39 @@ TEST_F(HallTest, PopUpsOpenOverItAndScreensReplaceIt) {
         ASSERT_FALSE(IsOpen(window));
         EXPECT_FALSE(UIHall::Find()->isOpenWindow);
     }
-    Tap("UIHall/Role");
-    Windows().CloseAll();
-    StepFrames(2);
-    EXPECT_FALSE(UIHall::Find());
+    // Screens that bring the hall back when they go do not when everything is swept away.
+    for (const char* screen : {"Role", "Skill", "SignIn"}) {
+        Open(UIPathDefine::UIHall);
+        Tap(fmt::format("UIHall/{}", screen));
+        StepSeconds(0.6);
+        Windows().CloseAll();
+        StepFrames(2);
+        EXPECT_FALSE(UIHall::Find()) << screen;
+    }
+}
+
+TEST_F(HallTest, OfflineNeitherTheHallNorTheEndOfAMatchLogsInOrStartsTheGameAgain) {
+    using State = Tonnel::Main::TNMain::GameState;
+    const auto matchRecords = [] {
+        return GameMgr::Instance().GetNode().GetComponents<Kestova::MiniKestovaData>().size();
+    };
+    const size_t before = matchRecords();
+    EXPECT_FALSE(UINetLoading::IsShown());
+    for (const State state : {State::FirstLogin, State::Hall, State::LocalGame, State::Hall}) {
+        Tonnel::Main::TNMain::Instance->SetCurGameState(state);
+        StepFrames(2);
+    }
+    EXPECT_FALSE(UINetLoading::IsShown());
+    EXPECT_EQ(matchRecords(), before);
+    EXPECT_TRUE(UIHall::Find());
+}
+
+TEST_F(HallTest, TheWelfareButtonDoesNothing) {
+    Tap("UIHall/more");
+    StepSeconds(0.5);
+    Tap("UIHall/Welfare");
+    StepSeconds(0.6);
+    EXPECT_FALSE(UIHall::Find()->isOpenWindow || Scene::Find("UISimpleMsg"));
 }
 
 TEST_F(HallTest, FollowsThePurseAndShowsOneRoleHoweverFastItChanges) {
@@ -142,6 +174,7 @@ TEST_F(HallTest, AnExchangeCodePaysOnceHoweverItsPopUpIsLeft) {
     answer(ExchangeCodeGood{.GoodNum = 100});
     answer(ExchangeCodeGood{.GoodNum = 20});
     EXPECT_FALSE(IsOpen(UIPathDefine::UICashRewards));
+    EXPECT_EQ(Profile().playerGold.Value(), 120);
     Tap("UIAwardView/Confirm");
     EXPECT_EQ(Profile().playerGold.Value(), 120);
 }

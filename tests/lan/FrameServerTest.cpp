@@ -59,9 +59,13 @@ struct FrameServerTest : testing::Test {
         Say(connection, 1, CMD_GF_GameOption(), 100);
     }
 
-    void Start() {
+    void SeatBoth() {
         for (const int connection : {Host, Joiner}) Sit(connection, "A");
         for (const int connection : {Host, Joiner}) GetReady(connection);
+    }
+
+    void Start() {
+        SeatBoth();
         heard.clear();
     }
 
@@ -107,6 +111,11 @@ TEST_F(FrameServerTest, TheMatchWaitsForTwoWhoAreReadyAndAThirdHasNoSay) {
     GetReady(4);
     Run(10);
     EXPECT_NEAR(Take<CMD_S_UpdateFrame>(Third, SUB_S_UPDATE_FRAME).size(), 300, 1);
+}
+
+TEST_F(FrameServerTest, EveryMatchStartsFromTheSameSeed) {
+    SeatBoth();
+    EXPECT_EQ(Take<CMD_S_GameConfig>(Joiner, SUB_S_GAME_CONFIG).at(0).RndSeed, 100);
 }
 
 TEST_F(FrameServerTest, AHostWhoTriesItAloneNeedsNobodyElse) {

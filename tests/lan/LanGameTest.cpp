@@ -147,6 +147,9 @@ TEST_F(LanGameTest, HostsAreListedByTheirNamesAndEachFailureToJoinIsExplained) {
     EXPECT_THAT(TextAt("UILAN/Hint"), HasSubstr("cannot host"));
 
     JoinOther(Card(-5));
+    // The LAN carries the game's socket alone.
+    EXPECT_TRUE(Sockets().IsSocketConnect(enSocketType::Game));
+    EXPECT_FALSE(Sockets().IsSocketConnect(enSocketType::Login));
     StartAsJoiner();
     EXPECT_THAT(TextAt("UILAN/Hint"), HasSubstr("cannot be played"));
     Press("UILAN/Close");

@@ -109,6 +109,18 @@ TEST_P(NetSkillTest, AStrikeCarriesItsSkillsToTheBall) {
     EXPECT_FALSE(Rival().PlayerStateBase.GetCurMeetMove());
 }
 
+// Only the lightning and the clone have a state on the networked ball.
+TEST_P(NetSkillTest, OfTheBallSkillsOnlySomeChangeTheBall) {
+    for (const auto& [kind, hasState] : {std::pair(EBallSkill::LightningBall, true),
+                                         {EBallSkill::ComeNetBall, false},
+                                         {EBallSkill::QuickBall, false}}) {
+        Equip(static_cast<int>(kind));
+        Kick();
+        EXPECT_EQ(Ball().BallSkill.GetCurSkillState(kind), hasState) << static_cast<int>(kind);
+        Session().Leave();
+    }
+}
+
 TEST_P(NetSkillTest, ASeatMayNameAnyKindAndLevel) {
     MatchSeat seat = PlainSeat(10000);
     seat.skills = {1200, 1200, 600, -7, 300};

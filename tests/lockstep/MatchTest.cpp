@@ -63,6 +63,17 @@ TEST_F(NetworkedMatchTest, TheLoserServesAfterTwoSecondsOfMatchTime) {
     EXPECT_EQ(Ball().BallPosition(), Player(Chair::Right).ServePosition());
 }
 
+TEST_F(NetworkedMatchTest, ABallOnTheMiddleLineIsTheLeftChairsPoint) {
+    for (const auto& [x, verdict] :
+         {std::pair(FixedPoint(0), WinType::WinChair0), {FixedPoint::Ratio(-1, 1000), WinType::WinChari1}}) {
+        Begin();
+        StepsUntil(IsRallyOn);
+        Flow().DecideRally(x);
+        Flow().DecideRally(-x);
+        EXPECT_THAT(verdicts, ElementsAre(verdict));
+    }
+}
+
 TEST_F(NetworkedMatchTest, IsSettledOnceFromTheOwnSide) {
     enum class End { Played, CutShort, Left };
     const struct {

@@ -210,6 +210,20 @@ TEST_P(NetPlayerTest, FourUltimatesStrikeTheBallAndWinAgainstAnIdleRival) {
     }
 }
 
+TEST_P(NetPlayerTest, TheHuskysUltimateDoesNothingOnline) {
+    TakeTheField(PlainSeat(10000));
+    HangBall(At(6, 5));
+    FillCharge();
+    Press(UltimateKey);
+    Steps(3 * StepsPerSecond);
+    EXPECT_EQ(Me().condition.dougCount, 0) << "the charge is spent";
+    EXPECT_EQ(Me().GameRecord().attackBallCount, 0);
+    using enum EBallSkill;
+    for (const EBallSkill ultimate : {MomentMoveBall, ShockWaveBall, RainBall, CycloneSmashBall}) {
+        EXPECT_FALSE(Ball().BallSkill.GetCurSkillState(ultimate)) << static_cast<int>(ultimate);
+    }
+}
+
 TEST_P(NetPlayerTest, TheBullChargesThroughTheNetAndComesBack) {
     TakeTheField(PlainSeat(20000));
     const auto charge = [] {

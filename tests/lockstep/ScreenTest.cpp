@@ -1,5 +1,8 @@
+#include "data/GameConfigMgr.h"
+#include "data/Music.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "frame/audio/AudioMgr.h"
 #include "lockstep/LockstepTest.h"
 #include "net/login/NetCenter.h"
 
@@ -24,6 +27,16 @@ protected:
         Key(name, false);
     }
     std::vector<Keys> TakeSent() { return std::exchange(sent, {}); }
+    /// Notes which of the calls are sounding now.
+    void Listen() {
+        for (const int call : {Music::Win, Music::Lose, Music::ServeLeft, Music::ServeRight}) {
+            const std::string& clip = GameConfigMgr::GameData->MusicConfig.At(call)->path;
+            const auto sources = Tonnel::Core::GameMainKestova::Ins->AudioMgr->GetAllAS(clip);
+            if (std::ranges::any_of(sources, &MKBasic::Common::AudioMgr::MAudioSource::IsPlay)) heard.insert(call);
+        }
+    }
+
+    std::set<int> heard;
 };
 
 TEST_F(NetworkedScreenTest, SendsTheKeysAndMovesNobody) {
@@ -57,10 +70,15 @@ TEST_F(NetworkedScreenTest, AChargeKeptFromTheLastRallyCanBeFiredAtTheServe) {
 }
 
 TEST_F(NetworkedScreenTest, AWinFromTheRightChairLeadsThroughTheSettlementAndTheGradingToTheHall) {
-    while (!Match().IsSettled()) NextRally(WinType::WinChari1);
+    while (!Match().IsSettled()) {
+        NextRally(WinType::WinChari1);
+        StepUntil([this] { return Listen(), !heard.empty(); }, 2);
+    }
     StepSeconds(1);
     EXPECT_TRUE(Scene::Find("Fx-HengSao"));
-    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGameSettle/Win") != nullptr; }));
+    ASSERT_TRUE(StepUntil([this] { return Listen(), Scene::Find("UIGameSettle/Win") != nullptr; }));
+    // The own chair wins, and the loser, who serves, is the other one: the calls are not the left chair's.
+    EXPECT_THAT(heard, ElementsAre(Music::Win, Music::ServeRight));
     StepSeconds(3);
     Tap("UIGameSettle/Continue");
     EXPECT_FALSE(Scene::Find("UIGame"));

@@ -215,6 +215,7 @@ TEST_F(LoginTest, ChangesStayWithTheirUserThroughReconnectsSwitchesAndRestarts) 
     EXPECT_EQ(Gold(), 700);
     SwitchTo("ann");
     EXPECT_EQ(Gold(), 55);
+    EXPECT_EQ(Profile().gradingAward.Count(), 1) << "the paid grading rewards stay on the device with their user";
     AwaitSync();
     EXPECT_EQ(server.ProfileOf(visitor).playerData.playerGold, 700);
 

@@ -3,6 +3,7 @@
 #include "data/AllPamConfig.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/Database.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/GameMgr.h"
 #include "services/adverts/ADCenter.h"
 #include "services/analytics/PXMgr.h"
@@ -199,6 +200,16 @@ TEST_F(Web, OnlyARefusalEndsTheHeartbeat) {
     host.AnswerWith(R"({"Result": "1"})");
     heartbeat->SendHeartBeat();
     Await(PXSDK::PXMgr::IsClear);
+}
+
+TEST_F(Web, TheHeartbeatSignsTheDevicesValuesAsTheyAreAndSendsThemEscaped) {
+    SettingsStore::Current().SetString("DeviceId", "a&b c+%é=");
+    const Ref<PXSDK::PXMgr> heartbeat = Scene::FindComponent<PXSDK::PXMgr>();
+    heartbeat->dataStruct.reset();
+    heartbeat->SendHeartBeat();
+    Await([&] { return heartbeat->dataStruct.has_value(); });
+    EXPECT_EQ(heartbeat->dataStruct->Result, "0");
+    EXPECT_FALSE(PXSDK::PXMgr::IsClear());
 }
 
 TEST_F(Web, DownloadedRulesWaitForTheAdvertThatIsPlayingAndRubbishIsSkipped) {

@@ -2,6 +2,7 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int Bull = 20000;
 constexpr int Husky = 10000;
 constexpr int Panda = 50000;
+constexpr int GradedRole = 30000;
+constexpr int UnlistedRole = 40000;
 constexpr int SmallDrink = 1;
 constexpr int GoldenFlask = 4;
 constexpr int Wristband = 11;
@@ -74,10 +77,15 @@ TEST_F(GrowthTest, ARoleThatIsNotForSaleCannotBeUsed) {
     for (XmlConfig::GameStore& offer : GameConfigMgr::GameData->gameStores) {
         if (offer.shopKind == Husky) offer.getShopType = "advertising";
         if (offer.shopKind == Panda) offer.getShopType = "close";
+        if (offer.shopKind == GradedRole) offer.getShopType = "grading";
+        if (offer.shopKind == UnlistedRole) offer.shopType = "Gone";
     }
     Open(UIPathDefine::UIRole);
-    TapEach({"Role1"});
-    EXPECT_FALSE(Scene::Find("Buy"));
+    // Each is reached from the role in use, whose button must not stay behind.
+    for (const char* role : {"Role1", "Role2", "Role3"}) {
+        TapEach({"Role0", role});
+        EXPECT_FALSE(Scene::Find("Buy")) << role;
+    }
     TapEach({"Role4", "Buy"});
     EXPECT_EQ(TakeToast(), "Not on sale yet!");
     EXPECT_EQ(Profile().curRoleKind.Value(), Bull);
@@ -149,11 +157,15 @@ TEST_F(GrowthTest, ARollIsFreeAtFirstAndStaysWithItsRole) {
     EXPECT_EQ(std::pair(talentOf(Bull), talentOf(Husky)), std::pair(10, 0));
     EXPECT_EQ(SkillSlotsData::SlotCount(Bull), 3);
 
+    Profile().playerCoupon.SetValue(20);
     TapEach({"Role0", "Slot3", "Confirm"});
     EXPECT_EQ(TakeToast(), "There is no other talent to roll");
+    EXPECT_EQ(Profile().playerCoupon.Value(), 20);
     for (XmlConfig::RandomSkill& talent : GameConfigMgr::talentCfg->randomSkills) talent.unlocked = talent.kind > 11;
+    Profile().playerCoupon.SetValue(5);
     TapEach({"Slot3", "Confirm"});
     EXPECT_EQ(TakeToast(), "Not enough coupons");
+    EXPECT_EQ(Profile().playerCoupon.Value(), 5);
 
     for (const auto& [spentMeanwhile, expected] : {std::pair(1, 10), std::pair(0, 11)}) {
         Profile().playerCoupon.SetValue(20);
@@ -179,6 +191,28 @@ TEST_F(GrowthTest, ARoleCarriesAsManySkillsAsItHasSlots) {
     TapEach({"Skill_600", "Use", "Return"});
     EXPECT_EQ(Equipped(), std::vector{200});
     EXPECT_TRUE(Scene::Find("UIHall"));
+}
+
+// The two windows list their tabs' looks in opposite orders.
+TEST_F(GrowthTest, ASelectedTabLooksAlikeInTheRolesAndTheSkillsWindows) {
+    const auto lookOf = [](std::string_view tab) { return Scene::Find(tab)->GetComponent<Image>()->sprite->name; };
+    Open(UIPathDefine::UIRole);
+    const std::pair roles(lookOf("InfoTab"), lookOf("AttributesTab"));
+    Windows().CloseAll();
+    StepFrames();
+    Open(UIPathDefine::UISkill);
+    EXPECT_NE(roles.first, roles.second);
+    EXPECT_EQ(std::pair(lookOf("ActiveTab"), lookOf("PassiveTab")), roles);
+}
+
+TEST_F(GrowthTest, TheSkillsWindowOpensOnTheFirstRoleWhicheverIsInUse) {
+    User().BuyProbationSkin(Husky, {}, true);
+    Profile().curRoleKind.SetValue(Husky);
+    User().AddSkillDebris(100, 1);
+    Open(UIPathDefine::UISkill);
+    TapEach({"Skill_100", "Use"});
+    EXPECT_EQ(Equipped(), std::vector{100});
+    EXPECT_TRUE(Profile().skillSlotsData.GetSkills(Husky).empty());
 }
 
 TEST_F(GrowthTest, ASkillRisesForFragmentsAndGoldAndAtTheTopItsFragmentsAreSold) {

@@ -3,6 +3,7 @@
 #include "data/profile/UserData.h"
 #include "engine/ui/InputField.h"
 #include "game/GameMgr.h"
+#include "services/web/HallConnect.h"
 #include "shop/store/LotteryBox.h"
 #include "shop/store/UIShop.h"
 #include "support/GameTest.h"
@@ -211,6 +212,19 @@ TEST_F(StoreTest, TheSpecialPriceRisesUntilTheDayIsSoldOut) {
     EXPECT_EQ(TextAt("Box0/Tick"), "3 left today");
 }
 
+TEST_F(StoreTest, TheDaysPurchasesAreCountedOnTheServersCalendar) {
+    BoxRow(0).openType = {{"coupon"}};
+    BoxRow(0).price = {{10}};
+    BoxRow(0).openNumebr = {{1}};
+    HallConnect::Instance().nowTime = NowTime{.week = 5, .Now = "2027-03-05 09:00:00"};
+    Coupons().SetValue(100);
+    OpenShop("");
+    Tap("Box0/Special");
+    CollectRewards();
+    EXPECT_EQ(TextAt("Box0/Tick"), "Sold out today");
+    HallConnect::Instance().nowTime.reset();
+}
+
 TEST_F(StoreTest, TheCooldownOutlastsARedrawAndTheWindow) {
     BoxRow(0).intervalTime = 60;
     Coupons().SetValue(100);
@@ -244,6 +258,28 @@ TEST_F(StoreTest, DrawsAreMergedAndOnlyCurrencyAndFragmentsAreGranted) {
     EXPECT_EQ(rewards[2].num + rewards[3].num, 20);
     EXPECT_EQ(User().GetSkillDebrisCount(rewards[2].kind), rewards[2].num);
     EXPECT_EQ(Gold().Value(), 1000);
+}
+
+// The shop's odds are out of 101: a chance of p is met by p + 1 of the numbers from 0 to 100.
+TEST_F(StoreTest, AChanceOfNoneStillComesUpOnceInAHundredAndOne) {
+    constexpr int Draws = 101 * 200;
+    for (const auto& [chance, least, most] : {std::tuple(0, 120, 290), std::tuple(99, Draws - 290, Draws - 120)}) {
+        int hits = 0;
+        for (int draw = 0; draw < Draws; ++draw) hits += LotteryBox::CalculateProbability(chance);
+        EXPECT_THAT(hits, testing::AllOf(testing::Ge(least), testing::Le(most))) << chance;
+    }
+    for (int draw = 0; draw < 1000; ++draw) ASSERT_TRUE(LotteryBox::CalculateProbability(100));
+}
+
+TEST_F(StoreTest, GoodsThatTheTablesDoNotKnowAreShownEmptyAndNotSold) {
+    const auto unknown =
+        std::ranges::find(GameConfigMgr::GameData->gameStores, GameStore::ShopType_Prop, &GameStore::shopType);
+    ASSERT_NE(unknown, GameConfigMgr::GameData->gameStores.end());
+    unknown->shopKind = 9999;
+    OpenShop("Goods");
+    EXPECT_FALSE(Scene::Find("Good0/Buy"));
+    EXPECT_EQ(TextAt("Good0/Name"), "");
+    EXPECT_TRUE(Scene::Find("Good1/Buy"));
 }
 
 }  // namespace
