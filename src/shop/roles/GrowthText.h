@@ -18,6 +18,7 @@ enum : int {
     AutoRanOut,
     AutoReachedTop,
     NotInTutorial,
+    TopOfTheBar,
 
     NeedsShort = 5220,
     OpensAtGrade,

@@ -2,6 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "hall/Menus.h"
+#include "shop/roles/GrowthText.h"
 #include "shop/roles/LVUPWindow.h"
 #include "shop/roles/UIRole.h"
 
@@ -34,7 +35,8 @@ void Window_Att::Draw() {
 void Window_Att::DrawLevel() {
     const XmlConfig::Property_Role& level = Rows().rolep;
     txt_lv->SetText(fmt::format("Lv.{}", level.Lv));
-    txt_expnum->SetText(IsAtTopLevel() ? "Max" : fmt::format("{0}/{1}", Experience(), level.Exp));
+    txt_expnum->SetText(IsAtTopLevel() ? Phrase(GrowthText::TopOfTheBar)
+                                       : fmt::format("{0}/{1}", Experience(), level.Exp));
     RunExperienceBar(*slider_exp);
     btn_addexp->GetNode().SetActive(CanUseRole());
 }
