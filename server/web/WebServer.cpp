@@ -5,6 +5,13 @@
 #include "engine/core/Log.h"
 #include "server/web/WebService.h"
 
+// The HTTP library is built without the thread sanitizer, which so cannot see the guards of its local statics. Our own
+// handlers are still watched. The suppression is here so that the server, its tests and every program that plays it
+// share it; without the sanitizer nothing asks for it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+
 namespace Server {
 namespace {
 

@@ -1,4 +1,9 @@
 #include <fstream>
+#include <thread>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
 
 #include "career/CareerTest.h"
 #include "data/GameConfigMgr.h"
@@ -12,6 +17,47 @@
 using namespace Kestova;
 
 namespace {
+
+/// A web side that is down, that takes connections and never answers, or that answers each with rubbish.
+class BrokenWebSide {
+public:
+    enum class Kind { Down, Silent, Rubbish };
+
+    explicit BrokenWebSide(Kind kind) : acceptor(context, {asio::ip::make_address("127.0.0.1"), 0}) {
+        url = fmt::format("http://127.0.0.1:{}", acceptor.local_endpoint().port());
+        if (kind == Kind::Down) acceptor.close();
+        // The system completes a connection that nobody accepts.
+        if (kind != Kind::Rubbish) return;
+        Accept();
+        thread = std::thread([this] { context.run(); });
+    }
+    ~BrokenWebSide() {
+        context.stop();
+        if (thread.joinable()) thread.join();
+    }
+
+    std::string url;
+
+private:
+    // A request is read before the answer, so that the game hears the rubbish and not a reset connection.
+    void Accept() {
+        acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket accepted) {
+            if (error) return;
+            auto client = std::make_shared<asio::ip::tcp::socket>(std::move(accepted));
+            client->async_read_some(asio::buffer(request), [client](std::error_code, size_t) {
+                asio::async_write(*client, asio::buffer(Reply), [client](std::error_code, size_t) {});
+            });
+            Accept();
+        });
+    }
+
+    static constexpr std::string_view Reply = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n\x01\xff<html>";
+
+    std::array<char, 4096> request;
+    asio::io_context context;
+    asio::ip::tcp::acceptor acceptor;
+    std::thread thread;
+};
 
 class OnlineCareer : public CareerTest {
 protected:
@@ -96,6 +142,34 @@ TEST_F(OnlineCareer, EveryAdvertPaysOnceWhenWatchedAndNothingWhenClosedEarly) {
     Settle();
     ArriveInHall();
     Launch();
+}
+
+TEST_F(OnlineCareer, AWebSideThatIsDownSilentOrTalksRubbishCostsTheGameNothing) {
+    options.game.Tune("rightPlayIsAI=false");
+    const DriverOptions usual = options;
+    for (const auto kind : {BrokenWebSide::Kind::Down, BrokenWebSide::Kind::Silent, BrokenWebSide::Kind::Rubbish}) {
+        const BrokenWebSide web(kind);
+        const TemporaryFolder device;
+        options = usual;
+        options.game.dataFolder = device.Path();
+        options.game.Tune("WebUrl=" + web.url);
+        gold = coupons = 0;
+        Launch();
+
+        Tap("UIHall/GradingImage");
+        Do("expect UIRank/Own " + UserData::Instance().MyRoleData->name.Value());
+        Tap("UIRank/Close");
+        Tap("UIHall/SignIn");
+        SkipThenWatch("AdvClick");
+        gold += 2 * 60;
+        Leave("UISignView/Back");
+        PlayMatch("UIHall/Matching");
+        ArriveInHall();
+        // The game has gone through all that while its questions to a silent web side were still open.
+        const bool isAsking = Tonnel::Main::TNMain::Instance->HallNetMgr->IsWaiting();
+        EXPECT_TRUE(isAsking || kind != BrokenWebSide::Kind::Silent);
+        game.reset();
+    }
 }
 
 TEST_F(OnlineCareer, TwoPlayersSeeEachOtherOnTheBoardAndLeagueWinsAreListed) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <iostream>
 #include <list>
+#include <mutex>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -35,14 +36,16 @@ class BadNetwork {
 public:
     enum class Fate { Passed, Withheld, Cut };
 
+    /// A passage that has been cut may still be carrying its last message when the next one starts.
     Fate Carry(const MPInfo& message) {
         if (!isOn) return Fate::Passed;
-        if (message.Is(MDM_GF_GAME, SUB_S_ROUND_START)) ++rounds;
-        if (message.Is(MDM_GF_GAME, SUB_S_REUPDATE_FRMAE_END)) ++resends;
-        // The client has given its verdict, and learns the result only from the status.
-        if (message.Is(MDM_GF_GAME, SUB_S_ROUND_END) && rounds == RoundWithoutEnd) return Cut();
-        if (!message.Is(MDM_GF_GAME, SUB_S_UPDATE_FRAME)) return Fate::Passed;
-        return CarryFrames(Packet::Deserialize<CMD_S_UpdateFrame>(message.data).value());
+        bool isLate = false;
+        const Fate fate = [&] {
+            const std::scoped_lock lock(mutex);
+            return Decide(message, isLate);
+        }();
+        if (isLate) std::this_thread::sleep_for(Delay);
+        return fate;
     }
 
     std::atomic<bool> isOn = false;
@@ -62,14 +65,23 @@ private:
     static constexpr uint32_t Lost = 6;
     static constexpr auto Delay = 40ms;
 
-    Fate CarryFrames(const CMD_S_UpdateFrame& update) {
+    Fate Decide(const MPInfo& message, bool& isLate) {
+        if (message.Is(MDM_GF_GAME, SUB_S_ROUND_START)) ++rounds;
+        if (message.Is(MDM_GF_GAME, SUB_S_REUPDATE_FRMAE_END)) ++resends;
+        // The client has given its verdict, and learns the result only from the status.
+        if (message.Is(MDM_GF_GAME, SUB_S_ROUND_END) && rounds == RoundWithoutEnd) return Cut();
+        if (!message.Is(MDM_GF_GAME, SUB_S_UPDATE_FRAME)) return Fate::Passed;
+        return CarryFrames(Packet::Deserialize<CMD_S_UpdateFrame>(message.data).value(), isLate);
+    }
+
+    Fate CarryFrames(const CMD_S_UpdateFrame& update, bool& isLate) {
         const uint32_t frame = update.CurIndex;
         const bool canServe = rounds == 1 || frame >= FirstServeFrame;
         if (rounds <= RoundsToCut && cuts < rounds && canServe) {
             if (!servedAt && HasStroke(update)) servedAt = frame;
             if (servedAt && frame >= *servedAt + FramesFromServeToCut) return Cut();
         }
-        if (frame % Run == Run / 2) std::this_thread::sleep_for(Delay);
+        isLate = frame % Run == Run / 2;
         return frame % Run >= Run - Lost ? Fate::Withheld : Fate::Passed;
     }
 
@@ -86,6 +98,7 @@ private:
         return Fate::Cut;
     }
 
+    std::mutex mutex;
     int rounds = 0;
     std::optional<uint32_t> servedAt;
 };
