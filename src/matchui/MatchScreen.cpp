@@ -89,6 +89,8 @@ void MatchScreen::ShowStrikePress() const {
 
 void MatchScreen::OnBTClickEvent(Node&, const std::string& name) {
     if (name == "ExitGameWindow") {
+        // A tooltip that Escape left open would float over the question.
+        if (UIGameSkillExplain) UIGameSkillExplain->CloseWindow();
         PlayScaleAnim(ExitGameWindowRect->Child(1));
         ExitGameWindowRect->SetActive(true);
     }

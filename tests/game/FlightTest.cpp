@@ -112,6 +112,20 @@ TEST_F(FlightTest, TheCameraComesBackFromAShakeAndFromAnUnfinishedCloseUp) {
     EXPECT_EQ(camera.halfHeight, size);
 }
 
+// The jolts add up, but never so far that the screen shows past the court's art.
+TEST_F(FlightTest, ALongShakeKeepsTheZoomNearWhereItBegan) {
+    const Camera& camera = *Kestova::CameraControl::Instance().ModelCamera;
+    const float size = camera.halfHeight;
+    Kestova::GameMgr::Instance().ShakeCameraSize(10, 0.25f);
+    float farthest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        StepSeconds(0.01);
+        farthest = std::max(farthest, std::abs(camera.halfHeight - size));
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, 0.3f + 1e-4f);
+}
+
 TEST_F(FlightTest, AStretchHoldsItsZoomUntilTheNextShake) {
     const Kestova::GameMainConfig& tuning = Kestova::GameConfigMgr::GameMainConfig();
     const Camera& camera = *Kestova::CameraControl::Instance().ModelCamera;

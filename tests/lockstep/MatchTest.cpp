@@ -106,6 +106,8 @@ TEST_F(NetworkedMatchTest, IsSettledOnceFromTheOwnSide) {
         EXPECT_EQ(Flow().GameState(), EGameState::GameOver);
         EXPECT_EQ(Match().UIGameSettleViewData->chair, match.winner);
         EXPECT_EQ(Match().UIGameSettleViewData->isWin, isWin);
+        EXPECT_EQ(Match().UIGameSettleViewData->Playerlevel, Profile().level.Value());
+        EXPECT_FLOAT_EQ(Match().UIGameSettleViewData->PlayerExp, Profile().GetExpPre());
         EXPECT_EQ(Match().CurVictoryType, match.victory);
         EXPECT_EQ(Profile().gradingLevel.Value(), isWin ? 21 : 19);
         EXPECT_EQ(Profile().StandingsData.allGameCounts.Value(), played + 1);

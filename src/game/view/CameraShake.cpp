@@ -14,6 +14,10 @@ float DrawJolt() {
     return point.z;
 }
 
+/// How far the jolts may take the zoom, in court units of half the height. The courts' art reaches only a little
+/// beyond what a 4:3 or a 21:9 screen shows.
+constexpr float MaxDrift = 0.3f;
+
 }  // namespace
 
 void CameraShake::OnCreate() {
@@ -22,7 +26,7 @@ void CameraShake::OnCreate() {
 
 void CameraShake::SetShake(float time, float amount) {
     isStretchAnim = false;
-    curSize = Camera->halfHeight;
+    curSize = shakeBase = Camera->halfHeight;
     shake = time;
     shakeAmount = amount;
 }
@@ -36,7 +40,7 @@ void CameraShake::StartStretchAnim(float) {
 
 void CameraShake::OnFrame() {
     if (shake > 0) {
-        Camera->halfHeight = curSize + shakeAmount * DrawJolt();
+        Camera->halfHeight = std::clamp(curSize + shakeAmount * DrawJolt(), shakeBase - MaxDrift, shakeBase + MaxDrift);
         // The jolts add up, but not in a frozen court, where the zoom would wander off without bound.
         if (Time::Delta() > 0) curSize = Camera->halfHeight;
         shake -= Time::Delta() * decreaseFactor;

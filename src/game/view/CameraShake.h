@@ -32,8 +32,9 @@ private:
     /// What is left of the shake.
     float shake = 0;
     float shakeAmount = 0.7f;
-    /// Where the jolts so far have taken the zoom, and where it rests.
+    /// Where the jolts so far have taken the zoom, where they began, and where it rests.
     float curSize = 0;
+    float shakeBase = 0;
     float initSize = 0;
     bool isStretchAnim = false;
     double stretchStopTime = 0;

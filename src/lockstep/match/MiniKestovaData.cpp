@@ -148,12 +148,13 @@ void MiniKestovaData::GameSettle(bool isExitGame) {
         WinPlayer = CurWinPlayer = isExitGame ? nullptr : Leader();
         const MatchOutcome unpaid = Outcome();
         UpdateCurGold(unpaid.ownPoints, unpaid.opponentPoints);
-        UIGameSettleViewData = GetSettleData();
 
         const MatchOutcome outcome = Outcome();
         CurVictoryType = Settlement::SaveStandings(outcome);
         Settlement::SettleCommonMatch(outcome);
         Settlement::CreditTasks(outcome);
+        // As in the local match, the bars show the levels that the match has earned.
+        UIGameSettleViewData = GetSettleData();
     }
     GameStateMgr::Instance().SetGameState(EGameState::GameOver);
 }

@@ -2,6 +2,8 @@
 // It is told beforehand where to wait, so that no frame is long enough to carry it past.
 
 #include "data/UIPathDefine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
@@ -37,6 +39,9 @@ constexpr float OpponentHomeX = 4, OpponentHeaderX = 3.5f;
 
 constexpr float BreathSeconds = 1;
 
+/// How far a frame's corners reach past its rectangle as it pulses, in canvas units.
+constexpr float FrameOverhang = 20;
+
 // The rally's strokes, in their order.
 const AttackBallData Feed{.FallPlanePoint = {-4, 0, 0}, .ColliderType = EColliderType::good};
 const AttackBallData OwnKick{.FallPlanePoint = {5, 5, 0}, .ColliderType = EColliderType::perfect};
@@ -49,6 +54,16 @@ const AttackBallData OwnSmash{.FallPlanePoint = {6, 0, 0},
 /// Where the ball's flight passes that height on a player's half.
 Vector2 PointAt(const KestovaBehaviour& ball, float height, const KestoPlayer& receiver) {
     return {ball.GetWight(height)[receiver.Side() < 0 ? 0 : 1], height};
+}
+
+/// The move pad and the strike button sit in the screen's corners, so a frame round them would lose its own.
+void KeepOnScreen(Node& frame) {
+    const Rect screen{Canvas::ScreenToLocal(frame, {}), Canvas::ScreenToLocal(frame, Engine::Screen::Size())};
+    const Rect inside =
+        frame.LocalRect().Intersection({screen.min + Vector2(FrameOverhang), screen.max - Vector2(FrameOverhang)});
+    if (inside.IsEmpty()) return;
+    frame.SetPosition(frame.LocalToWorld({inside.At(frame.Pivot()), 0}));
+    frame.SetSize(inside.Size());
 }
 
 }  // namespace
@@ -90,6 +105,7 @@ Routine GameGuideMgr::ExplainScreen() {
         const Ref<Node> frame = Place("UI/UIGuideFrame", *lit);
         frame->SetSize(part->Size());
         frame->SetPosition(part->Position());
+        KeepOnScreen(*frame);
         co_await Explain(lit);
         frame->Destroy();
     }

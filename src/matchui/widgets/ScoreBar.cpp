@@ -103,7 +103,7 @@ void ScoreBar::SetDoug(EPlayerChair chair, int count) {
         if (isFilled && !mark->IsActiveSelf()) {
             const Ref<Image> image = mark->GetComponent<Image>();
             image->SetFill(0);
-            Tweens::Fill(image, 1, PipFillSeconds);
+            Tweens::Fill(image, 1, PipFillSeconds).SetUnscaled();
         }
         mark->SetActive(isFilled);
     }
