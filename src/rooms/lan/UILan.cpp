@@ -27,11 +27,8 @@ bool IsRole(int kind) {
 void UILanPlayerData::Show(const LanGame::LanDefing::CMD_PlayerDataShell& card, bool isOwner, bool isSelf) {
     root->SetActive(true);
     name->SetText(card.playerName);
-    // A peer of another version may name a role that this one does not know.
-    const bool isKnown = IsRole(card.kind);
-    kind->SetText(isKnown ? Kestova::GameConfigMgr::GetRoleConfig(card.kind).role.name.Localised()
-                          : std::to_string(card.kind));
-    portrait->sprite = isKnown ? Kestova::SkillSprites::RoleHead(card.kind) : nullptr;
+    kind->SetText(std::to_string(card.kind));
+    portrait->sprite = IsRole(card.kind) ? Kestova::SkillSprites::RoleHead(card.kind) : nullptr;
     HouseOwner->SetActive(isOwner);
     prepare->SetActive(isSelf && !isOwner);
     awaited->SetActive(!isSelf && !isOwner);
