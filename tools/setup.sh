@@ -15,13 +15,16 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing the packages that are missing: ${missing[*]}"
-    local as_root=()
+    local as_root=() by_hand="as root, run: apt-get install --no-install-recommends ${missing[*]}"
     if ((EUID != 0)); then
-        command -v sudo >/dev/null || { echo "There is no sudo here: install them as root, then try again." >&2; exit 1; }
+        command -v sudo >/dev/null || { echo "There is no sudo here: $by_hand" >&2; exit 1; }
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+        echo "They could not be installed. To try by hand, $by_hand" >&2
+        exit 1
+    fi
 }
 
 # build PRESET TESTS [TARGET...]: TESTS is ON or OFF.
