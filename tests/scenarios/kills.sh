@@ -34,7 +34,14 @@ reported_day=0 reported_goods=1
 for ((kill = 0; kill < ${KILLS:-8}; ++kill)); do
     start_game player --fps 50
     mapfile -t kept < <(tell player "get SignData" "get PlayerData_goodsDatas_0_count" "get PlayerData_playerGold")
-    day=$(day_of_stamp "${kept[0]}") goods=${kept[1]}
+    goods=${kept[1]}
+    # Opening the gifts on the day after a week's last one starts a new week without a date, and the kill may have
+    # fallen before that day's claim. The last claim then ended a week.
+    if [[ -z ${kept[0]} ]]; then
+        day=$((reported_day + (6 - reported_day % 7 + 7) % 7))
+    else
+        day=$(day_of_stamp "${kept[0]}")
+    fi
     ((day >= reported_day && goods >= reported_goods)) || fail "day $reported_day with $reported_goods goods was lost"
     expected=$((first_gold - goods * price))
     for ((gift = 0; gift <= day; ++gift)); do ((expected += gift_gold[gift % 7])); done

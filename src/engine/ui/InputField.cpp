@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 
@@ -47,7 +48,8 @@ void InputField::EndEditing() {
     Input::SetTextTarget(nullptr);
     composition.clear();
     Show();
-    onEndEdit(value);
+    // While the game quits, what would answer may already be gone.
+    if (!Scene::IsQuitting()) onEndEdit(value);
 }
 
 void InputField::Type(std::string_view text) {
