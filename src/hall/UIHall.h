@@ -70,6 +70,8 @@ private:
     void FindWidgets();
     void Listen(bool isListening);
     void BuildClubhouse();
+    /// The windows that the hall opens most, so that they open at once.
+    Routine ReadWindowsAhead();
     void Enter();
     void ShowWhatIsUnlocked();
     void CheckLevelUp() const;

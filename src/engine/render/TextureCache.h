@@ -73,8 +73,11 @@ private:
 
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet.
     std::vector<Load> DecodeNew(const DrawList& list);
-    /// Keeps what a `Preloader` has asked for, and starts to decode what is missing.
-    void DecodeExpected();
+    /// On all cores, or by waiting for what is being decoded in the background.
+    void Decode(std::vector<Load>& loads);
+    static void TallestFirst(std::vector<Load>& loads);
+    /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
+    std::vector<Load> DecodeExpected();
     /// What has been decoded in the background, if it is ready.
     std::vector<Load> TakeDecoded();
     /// Drops the large pictures that were drawn longest ago.
