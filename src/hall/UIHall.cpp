@@ -169,7 +169,8 @@ void UIHall::OnStart() {
 // One a frame, and none in the hall's first, which has the most to do. The sign-in may follow at once.
 Routine UIHall::ReadWindowsAhead() {
     for (std::string_view window :
-         {UIPathDefine::UISignView, UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UIGradingView}) {
+         {UIPathDefine::UISignView, UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UIGradingView,
+          UIPathDefine::UIRole, UIPathDefine::UITask, UIPathDefine::UISuperLeague, UIPathDefine::UIRoom}) {
         co_await NextFrame();
         GameMgr->Assets->TryLoad<Template>(std::string(window));
     }

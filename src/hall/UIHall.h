@@ -70,7 +70,7 @@ private:
     void FindWidgets();
     void Listen(bool isListening);
     void BuildClubhouse();
-    /// The windows that the hall opens most, so that they open at once.
+    /// The screens and windows that the hall leads to most, so that their templates are read before they open.
     Routine ReadWindowsAhead();
     void Enter();
     void ShowWhatIsUnlocked();
