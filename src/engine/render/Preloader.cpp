@@ -2,14 +2,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {
 namespace {
-
-/// Pixels from which decoding takes a good part of a frame.
-constexpr float LargePicture = 400'000;
 
 Preloader::Expected& AllExpected() {
     static Preloader::Expected expected;
@@ -25,8 +23,9 @@ template <class Shower>
 void Collect(const Node& root, bool collectsSmall, Preloader::Expected& pictures) {
     for (const Ref<Shower>& shower : root.GetComponentsInChildren<Shower>(Inactive::Include)) {
         if (!shower->sprite) continue;
-        const Vector2 pixels = shower->sprite->Size() * shower->sprite->pixelsPerUnit;
-        if (pixels.x * pixels.y >= LargePicture) {
+        // These take the longest to decode, and have a texture of their own, so that loading them early crowds no page.
+        const glm::ivec2 pixels = glm::round(shower->sprite->Size() * shower->sprite->pixelsPerUnit);
+        if (!TextureCache::SharesPage(pixels.x, pixels.y)) {
             pictures.large.insert(shower->sprite->picture);
         } else if (collectsSmall) {
             pictures.small.insert(shower->sprite->picture);

@@ -88,12 +88,15 @@ void TextureCache::Load::Decode(bool premultiply) {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
         for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
-        isShared = bitmap.width * bitmap.height <= LargestShared * LargestShared &&
-                   std::max(bitmap.width, bitmap.height) <= 2 * LargestShared;
+        isShared = SharesPage(bitmap.width, bitmap.height);
         if (isShared) bitmap = WithMargin(bitmap);
     } catch (...) {
         fault = std::current_exception();
     }
+}
+
+bool TextureCache::SharesPage(int width, int height) {
+    return width * height <= LargestShared * LargestShared && std::max(width, height) <= 2 * LargestShared;
 }
 
 // Every frame draws on the first page, and making one takes a good part of a frame.

@@ -24,6 +24,9 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
+    /// Whether a picture of that size goes on a page, or has a texture of its own.
+    static bool SharesPage(int width, int height);
+
     /// Loads what the list needs, on all cores at once.
     void BeginFrame(const DrawList& list);
     /// For a polygon of that list. A picture that could not be loaded has no texture.
