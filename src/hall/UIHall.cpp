@@ -149,10 +149,7 @@ void UIHall::OnStart() {
     ShowHeader();
     ShowSkills();
     ShowRole();
-    for (std::string_view window :
-         {UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UISignView, UIPathDefine::UIGradingView}) {
-        GameMgr->Assets->TryLoad<Template>(std::string(window));
-    }
+    Run(ReadWindowsAhead());
     leftSkillRoot->SetActive(UserData::GetGuideIsComplete(LastSkillLesson));
     ShowWhatIsUnlocked();
 
@@ -167,6 +164,16 @@ void UIHall::OnStart() {
     }
     ButtonNode("Cash").SetActive(HallConnect::Instance().hallSwitch.PlatformSwitch == 1);
     Music::SwitchTrack(Music::MatchMusic, Music::HallMusic);
+}
+
+// One a frame, and none in the hall's first, which has the most to do. The sign-in may follow at once.
+Routine UIHall::ReadWindowsAhead() {
+    for (std::string_view window :
+         {UIPathDefine::UISignView, UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UIGradingView,
+          UIPathDefine::UIRole, UIPathDefine::UITask, UIPathDefine::UISuperLeague, UIPathDefine::UIRoom}) {
+        co_await NextFrame();
+        GameMgr->Assets->TryLoad<Template>(std::string(window));
+    }
 }
 
 void UIHall::BuildClubhouse() {

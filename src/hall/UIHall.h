@@ -70,6 +70,8 @@ private:
     void FindWidgets();
     void Listen(bool isListening);
     void BuildClubhouse();
+    /// The screens and windows that the hall leads to most, so that their templates are read before they open.
+    Routine ReadWindowsAhead();
     void Enter();
     void ShowWhatIsUnlocked();
     void CheckLevelUp() const;

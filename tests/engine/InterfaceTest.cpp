@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Preloader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -202,6 +205,30 @@ TEST_F(InterfaceTest, WhatIsDrawnIsSortedBlendedClippedAndBatched) {
         EXPECT_LT(glm::distance(Vector3(pixel[0], pixel[1], pixel[2]), color), 4) << point.x << " " << point.y;
     }
     EXPECT_LE(window.Show(picture), 3);
+}
+
+TEST_F(InterfaceTest, ALoadingScreenWaitsForItsPicturesOnlyWhileItIsDrawn) {
+    canvas = Build(R"(<Node><Canvas/></Node>)");
+    Preloader::Add(*canvas, "tests/engine/content/Pictures.prefab", true);
+    const Ref<Preloader> preloader = canvas->GetComponent<Preloader>();
+    StepFrames();
+    EXPECT_FALSE(preloader->IsBusy());
+
+    Window window({.isOffscreen = true});
+    DrawList picture;
+    const auto drawFrame = [&] {
+        StepFrames();
+        picture.Build();
+        window.Show(picture);
+    };
+    drawFrame();
+    EXPECT_TRUE(preloader->IsBusy());
+    // The large picture is decoded on another thread.
+    const auto givesUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (preloader->IsBusy() && std::chrono::steady_clock::now() < givesUp) drawFrame();
+    EXPECT_FALSE(preloader->IsBusy());
+    drawFrame();
+    EXPECT_FALSE(preloader->IsBusy());
 }
 
 }  // namespace

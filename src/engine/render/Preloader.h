@@ -12,12 +12,28 @@ namespace Engine {
 class Template;
 
 /// While its node is shown, gets ready what is likely to be shown next: it reads one template a frame, and has their
-/// large pictures decoded in the background. Where nothing is drawn it does nothing, and the game never waits for it.
+/// large pictures decoded in the background. Where nothing is drawn it does nothing, and the game never waits for it,
+/// except behind a loading screen.
 class Preloader final : public Drawable {
 public:
-    static void Add(Node& node, std::string_view templatePath);
+    /// What the renderer is asked to load.
+    struct Expected {
+        /// One at a time, on another thread.
+        std::set<PictureId> large;
+        /// At once, for a loading screen has nothing else to do.
+        std::set<PictureId> small;
+    };
+
+    /// `isWaitedFor`: a loading screen waits for it, so that its small pictures are loaded too.
+    static void Add(Node& node, std::string_view templatePath, bool isWaitedFor = false);
     /// For the renderer: the pictures that all have asked for since the last call.
-    static std::set<PictureId> TakeExpected();
+    static Expected TakeExpected();
+    /// For the renderer: which of those it holds now.
+    static void NoteHeld(std::set<PictureId> pictures);
+
+    /// Drawn in the last frame, and not yet done: something is still to be read, or a large picture to be loaded. A
+    /// loading screen waits for it; where nothing is drawn there is nothing to wait for.
+    bool IsBusy() const;
 
     void Draw(Painter& painter) override;
 
@@ -25,9 +41,11 @@ private:
     void Read(const std::string& path);
 
     bool hasAppeared = false;
+    bool isWaitedFor = false;
+    int64_t lastDrawn = -1;
     std::deque<std::string> unread;
     std::vector<Asset<Template>> templates;
-    std::set<PictureId> pictures;
+    Expected pictures;
 };
 
 }  // namespace Engine

@@ -88,16 +88,21 @@ void TextureCache::Load::Decode(bool premultiply) {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
         for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
-        isShared = bitmap.width * bitmap.height <= LargestShared * LargestShared &&
-                   std::max(bitmap.width, bitmap.height) <= 2 * LargestShared;
+        isShared = SharesPage(bitmap.width, bitmap.height);
         if (isShared) bitmap = WithMargin(bitmap);
     } catch (...) {
         fault = std::current_exception();
     }
 }
 
+bool TextureCache::SharesPage(int width, int height) {
+    return width * height <= LargestShared * LargestShared && std::max(width, height) <= 2 * LargestShared;
+}
+
+// Every frame draws on the first page, and making one takes a good part of a frame.
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     isPremultiplied = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), BlendMode(false)) == 0;
+    pages.push_back({MakeTexture(PageSize, PageSize)});
 }
 
 SDL_BlendMode TextureCache::BlendMode(bool additive) const {
@@ -111,8 +116,9 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 void TextureCache::BeginFrame(const DrawList& list) {
     ++frame;
     std::vector<Load> loads = DecodeNew(list);
-    DecodeExpected();
+    std::ranges::move(DecodeExpected(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
+    TallestFirst(loads);
     const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
     if (repacks) Repack(list, loads);
     for (Load& load : loads) {
@@ -129,6 +135,11 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         entry->second.lastDrawn = frame;
         if (isNew) loads.push_back({polygon});
     }
+    Decode(loads);
+    return loads;
+}
+
+void TextureCache::Decode(std::vector<Load>& loads) {
     const auto decode = [&](size_t index) {
         const auto begun = coming.find(KeyOf(loads[index].polygon));
         if (begun == coming.end()) return loads[index].Decode(isPremultiplied);
@@ -136,17 +147,33 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     };
     if (!loads.empty()) InParallel(loads.size(), decode);
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
-    // The tallest first pack the most tightly.
-    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.bitmap.height; });
-    return loads;
 }
 
-void TextureCache::DecodeExpected() {
-    for (const PictureId picture : Preloader::TakeExpected()) {
+// The tallest first pack the most tightly.
+void TextureCache::TallestFirst(std::vector<Load>& loads) {
+    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.bitmap.height; });
+}
+
+std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
+    const Preloader::Expected expected = Preloader::TakeExpected();
+    std::set<PictureId> held;
+    const auto isHeld = [&](PictureId picture) {
+        const auto entry = entries.find(KeyOf({.picture = picture}));
+        if (entry == entries.end()) return false;
+        entry->second.lastDrawn = frame;
+        held.insert(picture);
+        return true;
+    };
+    std::vector<Load> loads;
+    for (const PictureId picture : expected.small) {
+        if (!isHeld(picture)) loads.push_back({{.picture = picture}});
+    }
+    for (const Load& load : loads) entries[KeyOf(load.polygon)].lastDrawn = frame;
+    Decode(loads);
+
+    for (const PictureId picture : expected.large) {
         const DrawList::Polygon polygon{.picture = picture};
-        if (const auto entry = entries.find(KeyOf(polygon)); entry != entries.end()) {
-            entry->second.lastDrawn = frame;
-        } else if (coming.empty()) {
+        if (!isHeld(picture) && coming.empty()) {
             coming[KeyOf(polygon)] = std::async(std::launch::async, [polygon, premultiply = isPremultiplied] {
                 Load load{polygon};
                 load.Decode(premultiply);
@@ -154,6 +181,8 @@ void TextureCache::DecodeExpected() {
             });
         }
     }
+    Preloader::NoteHeld(std::move(held));
+    return loads;
 }
 
 std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
@@ -189,6 +218,7 @@ void TextureCache::Repack(const DrawList& list, std::vector<Load>& loads) {
     pages.erase(pages.begin() + 1, pages.end());
     pages.front().space = {};
     std::ranges::move(DecodeNew(list), std::back_inserter(loads));
+    TallestFirst(loads);
 }
 
 const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) const {

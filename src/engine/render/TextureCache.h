@@ -24,6 +24,9 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
+    /// Whether a picture of that size goes on a page, or has a texture of its own.
+    static bool SharesPage(int width, int height);
+
     /// Loads what the list needs, on all cores at once.
     void BeginFrame(const DrawList& list);
     /// For a polygon of that list. A picture that could not be loaded has no texture.
@@ -73,8 +76,11 @@ private:
 
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet.
     std::vector<Load> DecodeNew(const DrawList& list);
-    /// Keeps what a `Preloader` has asked for, and starts to decode what is missing.
-    void DecodeExpected();
+    /// On all cores, or by waiting for what is being decoded in the background.
+    void Decode(std::vector<Load>& loads);
+    static void TallestFirst(std::vector<Load>& loads);
+    /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
+    std::vector<Load> DecodeExpected();
     /// What has been decoded in the background, if it is ready.
     std::vector<Load> TakeDecoded();
     /// Drops the large pictures that were drawn longest ago.

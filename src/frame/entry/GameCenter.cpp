@@ -10,6 +10,8 @@ namespace {
 /// Out of every camera's sight.
 constexpr Vector3 OverlayPosition{10000, 10000, 0};
 constexpr float PortraitImageRise = 132;
+/// A picture that will not load leaves the game to load it when it is shown.
+constexpr double LongestPreloadSeconds = 3;
 
 }  // namespace
 
@@ -30,6 +32,12 @@ Routine GameCenter::IESwitchGame(std::string name) {
     auto root = std::make_unique<AssetRoot>();
     LoadSetting(*root, name);
     co_await NextFrame();
+    // The overlay is drawn once before anything can wait for what it reads.
+    if (CurSetting && !CurSetting->Preload.empty()) {
+        co_await NextFrame();
+        const double givesUp = Time::RealNow() + LongestPreloadSeconds;
+        while (loadWin->IsPreloading() && Time::RealNow() < givesUp) co_await NextFrame();
+    }
 
     Assets = std::move(root);
     if (!CurSetting) co_return;
@@ -53,6 +61,7 @@ void GameCenter::LoadSetting(AssetRoot& root, const std::string& name) {
     const bool isPortrait = setting->ScreenOrientation == GameSetting::ScreenOrientationEx::Portrait;
     loadWin->SetActive(true);
     loadWin->SetImgae(setting->LoadingImge, {0, isPortrait ? PortraitImageRise : 0});
+    loadWin->Preload(setting->Preload);
 }
 
 void GameCenter::LoadGameOver() {

@@ -23,6 +23,7 @@ struct GameSetting {
         field("GameName", GameName);
         field("ScreenOrientation", ScreenOrientation);
         field("LoadingImge", LoadingImge);
+        field("Preload", Preload);
     }
 
     /// As a phone's host wants it; 0 for none.
@@ -32,6 +33,8 @@ struct GameSetting {
     ScreenOrientationEx ScreenOrientation = ScreenOrientationEx::Landscape;
     /// Without one the loading overlay stays hidden.
     Asset<Sprite> LoadingImge;
+    /// Templates of what the game shows first, made ready while the overlay is up.
+    std::vector<std::string> Preload;
 };
 ENUM_NAMES(GameSetting::ScreenOrientationEx, Portrait, Landscape)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/render/Preloader.h"
 #include "engine/ui/Image.h"
 
 namespace Tonnel::Main {
@@ -16,6 +17,15 @@ public:
         img_load->sprite = std::move(sprite);
         img_load->GetNode().SetLocalPosition({localPosition, 0});
         img_load->SetNativeSize();
+    }
+
+    void Preload(const std::vector<std::string>& templatePaths) {
+        for (const std::string& path : templatePaths) Preloader::Add(GetNode(), path, true);
+    }
+
+    bool IsPreloading() const {
+        const Ref<Preloader> preloader = GetNode().GetComponent<Preloader>();
+        return preloader && preloader->IsBusy();
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "data/GameDefine.h"
 #include "data/tables/SkillTables.h"
 #include "engine/assets/Content.h"
+#include "engine/core/PerRun.h"
 #include "frame/helpers/Util.h"
 
 namespace Kestova::SkillSprites {
@@ -12,11 +13,16 @@ namespace {
 constexpr int PlainPlate = 8888;
 constexpr int TriggeredPlate = 9999;
 
+/// Held for the run: a row of icons would otherwise read the whole atlas again for each of them.
+struct IconAtlas {
+    Asset<SpriteAtlas> atlas =
+        Content::Load<SpriteAtlas>(fmt::format(fmt::runtime(GameDefine::UISpriteAtlas), "SkillIcon"));
+};
+
 }  // namespace
 
 Asset<Sprite> LoadIcon(int kind) {
-    const auto atlas = Content::Load<SpriteAtlas>(fmt::format(fmt::runtime(GameDefine::UISpriteAtlas), "SkillIcon"));
-    return atlas->Find(fmt::format("Skill_{}", kind));
+    return PerRun<IconAtlas>().atlas->Find(fmt::format("Skill_{}", kind));
 }
 
 Asset<Sprite> LoadIconBG(int kind) {
