@@ -3,9 +3,11 @@
 #include "data/AllPamConfig.h"
 #include "data/GameConfigMgr.h"
 #include "data/Music.h"
+#include "data/UIPathDefine.h"
 #include "data/tables/TableLists.h"
 #include "engine/anim/Animator.h"
 #include "frame/config/ConfigMgr.h"
+#include "game/match/LocalPath.h"
 #include "game/popups/RoleGrade.h"
 #include "support/GameTest.h"
 
@@ -15,6 +17,8 @@ using Tables = GameConfigMgr;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr std::string_view Prefabs = "Assets/Games/Kestova/Prefabs/";
 
 class TablesTest : public GameTest {
 protected:
@@ -84,7 +88,24 @@ TEST_F(TablesTest, EveryRoleHasItsRowsClipsAndPictures) {
         for (const RandomSkill* talent : Tables::talentCfg->GetRoleSkill(role.kind)) {
             EXPECT_TRUE(HasSprite("Talent", std::to_string(talent->kind)));
         }
-        EXPECT_TRUE(HasSprite("RoleIcon", fmt::format("RoleHead_{}", role.kind)));
+        for (const char* face : {"RoleHead_{}", "UIRole-{}", "UIRole1-{}"})
+            EXPECT_TRUE(HasSprite("RoleIcon", fmt::format(fmt::runtime(face), role.kind))) << face;
+        for (int order = int(EUltState::FirstOrder); order <= int(EUltState::ThirdOrder); ++order)
+            EXPECT_TRUE(HasSprite("UltimateIcon", fmt::format("{}-{}", role.kind, order))) << order;
+        const Talent& slots = *Tables::talentCfg->talentDic.At(role.kind);
+        for (size_t slot = 0; slot < slots.IsFixedSkill.size(); ++slot) {
+            const std::string icon = fmt::format("{}-{}", role.kind, slots.FixedSkillID.at(slot));
+            EXPECT_TRUE(slots.IsFixedSkill[slot] != 1 || HasSprite("UltimateIcon", icon)) << icon;
+        }
+        for (const std::string& path :
+             {fmt::format(UIPathDefine::HallRolePath, role.kind), fmt::format(GameDefine::Prefab_RolePrefab, role.kind),
+              EXName::LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, role.kind)),
+              fmt::format(UIPathDefine::UIUltimateAnimChild, role.kind, "L"),
+              fmt::format(UIPathDefine::UIUltimateAnimChild, role.kind, "R"),
+              fmt::format("{}SceneModel/SiteUltimateBG{}.prefab", Prefabs, role.kind),
+              fmt::format("{}Effect/UI/Fx-WenZi-{}.prefab", Prefabs, role.kind)}) {
+            EXPECT_TRUE(Content::Locate(path)) << path;
+        }
         EXPECT_TRUE(Tables::GameData->MusicConfig.Contains(role.kind));
         EXPECT_TRUE(Tables::GameData->AllGameStoreDic.At("RoleSkin").Contains(role.kind));
     }
@@ -129,14 +150,21 @@ TEST_F(TablesTest, EveryRewardOfferAndSoundExists) {
         EXPECT_TRUE(main.BallSkinDataDic.Contains(ball->shopKind));
         EXPECT_TRUE(Content::Locate(fmt::format("Assets/Games/Kestova/Prefabs/Ball/{}.prefab", ball->shopKind)));
     }
-    for (const GameStore* court : main.GameStoreDic.At("SceneSkin"))
+    for (const GameStore* court : main.GameStoreDic.At("SceneSkin")) {
         EXPECT_TRUE(HasSprite("BallIcon", fmt::format("Scene_{}", court->shopKind)));
+        EXPECT_TRUE(Content::Locate(fmt::format("{}SceneModel/SiteModel{}.prefab", Prefabs, court->shopKind)));
+    }
     for (const GameStore* good : main.GameStoreDic.At("Goods"))
         EXPECT_TRUE(IsPayable(EAwardType::Goods, good->shopKind));
 
     for (int kind = 100; kind <= 1200; kind += 100) {
         const GameSkill& skill = *Tables::SkillsUpgrading->GameSkillDic.At(kind);
         EXPECT_TRUE(HasText(skill.name) && HasText(skill.unlockExplain) && Content::Locate(skill.iconPath)) << kind;
+        const bool isTriggered = skill.type == XMLTypeDefine::TriggerSkill;
+        EXPECT_TRUE(HasSprite("SkillIcon", fmt::format("Skill_{}", kind)) &&
+                    HasSprite("SkillIcon", isTriggered ? "Skill_9999" : "Skill_8888"));
+        EXPECT_TRUE(HasSprite("SkillFrame", fmt::format("BG_{}", skill.quality)));
+        EXPECT_TRUE(Content::Locate(fmt::format("{}Effect/UI/GameSkill_{}.prefab", Prefabs, kind))) << kind;
         for (const auto& [level, row] : Tables::SkillsUpgrading->SkillsUpgradingDic.At(kind))
             EXPECT_TRUE(HasText(row->explain));
     }
@@ -161,6 +189,19 @@ TEST_F(TablesTest, EveryRewardOfferAndSoundExists) {
         EXPECT_LE(league.rewardCondition.back(), 50) << "a perfect week";
     }
     EXPECT_GT(AllPamConfig::Instance().HeartTime, 0);
+}
+
+// A game is won at a number of points, so its last rally is one short of twice that.
+TEST_F(TablesTest, EveryRallyAndTutorialStepHasItsCall) {
+    float points = 0;
+    for (const GradingData& tier : Tables::GameData->LevelDataList) points = std::max(points, tier.GameCount.y);
+    for (const SuperLeagueItem& league : Tables::SuperLeague->SuperLeagueItems)
+        points = std::max(points, league.roundNumber.y);
+    for (int rally = 1; rally < 2 * points; ++rally)
+        EXPECT_TRUE(Content::Locate(fmt::format("{}Effect/UI/Fx-Round{}.prefab", Prefabs, rally))) << rally;
+    for (int tier = 0; tier <= 2; ++tier) EXPECT_TRUE(HasSprite("SuperLeague", fmt::format("title_{}", tier)));
+    for (const GuideDataItem& step : Tables::GuideConfig->GuideDataItems)
+        EXPECT_TRUE(HasText(step.message)) << step.name;
 }
 
 struct BrokenRoles : RoleXmls {
