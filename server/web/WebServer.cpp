@@ -8,6 +8,7 @@
 // The HTTP library is built without the thread sanitizer, which so cannot see the guards of its local statics. Our own
 // handlers are still watched. The suppression is here so that the server, its tests and every program that plays it
 // share it; without the sanitizer nothing asks for it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the one that the sanitizer looks for.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so\n";
 }

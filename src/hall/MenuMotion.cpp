@@ -40,7 +40,7 @@ void Replay(Node& effect) {
 
 Ref<Node> MakeRoleFigure(int kind) {
     const std::string path = fmt::format(UIPathDefine::HallRolePath, kind);
-    const Ref<Node> figure = GameMgr::Instance().Assets->Load<Template>(path)->Instantiate();
+    Ref<Node> figure = GameMgr::Instance().Assets->Load<Template>(path)->Instantiate();
     figure->AddComponent<PlayerHallAnim>();
     return figure;
 }

@@ -65,7 +65,7 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
 }
 
 Ref<MKBasic::UI::UIBase> UIHall::OpenOver(std::string_view path) {
-    const Ref<UIBase> window = Windows().CreateUIByPath<UIBase>(path);
+    Ref<UIBase> window = Windows().CreateUIByPath<UIBase>(path);
     if (window) OpenUIHallWindow();
     return window;
 }

@@ -35,7 +35,8 @@ TEST(Strings, EncodingsRoundTripAndReplaceRubbish) {
 
 TEST(Curve, PassesItsKeysWithoutOvershooting) {
     const Curve jump{{{0, 0}, {0.1f, 1}, {0.9f, 1}, {1, 0}}};
-    for (float time = -0.5f; time < 1.5f; time += 0.01f) EXPECT_NEAR(jump.Evaluate(time), 0.5f, 0.5001f);
+    for (int step = -50; step < 150; ++step)
+        EXPECT_NEAR(jump.Evaluate(0.01f * static_cast<float>(step)), 0.5f, 0.5001f);
     EXPECT_FLOAT_EQ(jump.Evaluate(0.5f), 1);
     EXPECT_FLOAT_EQ((Curve{{{1, 2}, {3, 6}}}.Evaluate(1.5f)), 3);
 }

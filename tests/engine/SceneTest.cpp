@@ -61,7 +61,7 @@ protected:
     SceneTest() { ComponentTypes::Add<Witness>("Witness"); }
 
     static Ref<Witness> AddWitness(std::string label = {}) {
-        const Ref<Witness> witness = Node::Create("Node")->AddComponent<Witness>();
+        Ref<Witness> witness = Node::Create("Node")->AddComponent<Witness>();
         witness->label = std::move(label);
         TakeNotes();
         return witness;

@@ -11,7 +11,7 @@ using namespace MKBasic::UI;
 class NumbersTest : public EngineTest {
 protected:
     static Ref<Node> WithFont(std::string_view content) {
-        const Ref<Node> node = Build(fmt::format("<Node><NumFont/>{}</Node>", content));
+        Ref<Node> node = Build(fmt::format("<Node><NumFont/>{}</Node>", content));
         for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
             node->GetComponent<NumFont>()->SetSprite(digit, std::make_shared<Sprite>(Sprite{.name = digit}));
         }

@@ -16,8 +16,7 @@ protected:
     /// A registered collider, 2 by 2 unless `box` says otherwise.
     static Ref<FSBoxCollision> Box(float x, float y, std::string_view box = R"(size="2 9 2")") {
         const Ref<Node> node = FSComponet::CreatGo("", [&](const std::string&) {
-            const Ref<Node> made =
-                Build(fmt::format("<Node><BoxCollider {}/><FSTransform/><FSBoxCollision/></Node>", box));
+            Ref<Node> made = Build(fmt::format("<Node><BoxCollider {}/><FSTransform/><FSBoxCollision/></Node>", box));
             made->SetPosition({x, y, 0});
             return made;
         });

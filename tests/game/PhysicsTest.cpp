@@ -19,7 +19,7 @@ protected:
               <QTKObject {}/><QTKBoxCollider2D/><BoxCollider size="{}"/><FSTransform mShowType="None"/><QTKView/>
             </Node>)",
                                                  flags, size));
-        const Ref<QTKObject> body = node->GetComponent<QTKObject>();
+        Ref<QTKObject> body = node->GetComponent<QTKObject>();
         body->MoveTo({x, y});
         return body;
     }

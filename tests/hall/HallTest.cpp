@@ -40,7 +40,7 @@ protected:
         Open(UIPathDefine::UINickName);
         Scene::Find("UINickName/NewName")->GetComponent<InputField>()->SetValue(name);
         Tap("UINickName/Confirm");
-        const std::string toast = TextAt("UISimpleMsg");
+        std::string toast = TextAt("UISimpleMsg");
         Windows().CloseAll();
         return toast;
     }

@@ -63,7 +63,7 @@ protected:
     MPInfo Await(int sub, int main = 200) {
         const auto isIt = [=](const MPInfo& message) { return message.Is(main, sub); };
         Until([&] { return std::ranges::any_of(heard, isIt); });
-        const MPInfo message = *std::ranges::find_if(heard, isIt);
+        MPInfo message = *std::ranges::find_if(heard, isIt);
         heard.clear();
         return message;
     }

@@ -76,6 +76,7 @@ TEST_F(NetworkedMatchTest, ABallOnTheMiddleLineIsTheLeftChairsPoint) {
 
 TEST_F(NetworkedMatchTest, IsSettledOnceFromTheOwnSide) {
     enum class End { Played, CutShort, Left };
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields are in the order that a case reads.
     const struct {
         Chair own;
         std::string_view rounds;

@@ -139,7 +139,7 @@ TEST_F(MatchScreenTest, SkillThatIsNotEquippedShowsOnlyWhileInUseAndExplainsItse
 
 TEST_F(MatchScreenTest, CaptionsPartOnlyForTheOtherSide) {
     const auto announce = [](EPlayerChair chair) {
-        const Ref<Node> caption = GameMgr::Instance().SoundEffectManger->CreateUIEffect(
+        Ref<Node> caption = GameMgr::Instance().SoundEffectManger->CreateUIEffect(
             "UI/Fx-WenZi-10000", {}, Windows().GetUIParent(MKBasic::UI::UIType::BannerUI), 5);
         caption->GetComponent<EffectUltimateText>()->SetData(chair);
         return caption;

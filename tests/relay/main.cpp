@@ -195,13 +195,8 @@ private:
     std::list<Passage> passages;
 };
 
-}  // namespace
-
-/// Takes the data folder. It answers each line of input with the cuts and resends so far, and "spoil" turns the
-/// relay's network bad.
-int main(int count, char** arguments) {
-    if (count != 2) return 2;
-    Server::Options options{.dataFolder = arguments[1], .port = Server::Options::AnyPort};
+void Serve(const char* dataFolder) {
+    Server::Options options{.dataFolder = dataFolder, .port = Server::Options::AnyPort};
     Server::TableRules& rules = options.tableRules;
     rules.framePeriod /= 10;
     rules.gathering = rules.reconnect = rules.verdict = rules.readiness = 5min;
@@ -216,5 +211,19 @@ int main(int count, char** arguments) {
     for (std::string line; std::getline(std::cin, line);) {
         if (line == "spoil") badNetwork.isOn = true;
         std::cout << badNetwork.cuts << ' ' << badNetwork.resends << std::endl;
+    }
+}
+
+}  // namespace
+
+/// Takes the data folder. It answers each line of input with the cuts and resends so far, and "spoil" turns the
+/// relay's network bad.
+int main(int count, char** arguments) {
+    if (count != 2) return 2;
+    try {
+        Serve(arguments[1]);
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what() << std::endl;
+        return 1;
     }
 }

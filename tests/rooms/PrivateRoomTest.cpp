@@ -229,7 +229,7 @@ protected:
     std::string TakeMessage() {
         AwaitNode("UIMessageBox");
         StepSeconds(0.5);
-        const std::string message = TextAt("UIMessageBox/Body");
+        std::string message = TextAt("UIMessageBox/Body");
         Press("UIMessageBox/Close");
         return message;
     }

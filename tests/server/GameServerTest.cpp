@@ -95,7 +95,7 @@ struct GameServerTest : testing::Test {
     CMD_S_ReUpdateFrame Retransmit(int chair, uint32_t first) {
         seats[chair]->Send(200, 2, CMD_C_ReqRetransmit{first});
         seats[chair]->Await(200, 3);
-        const auto resend = seats[chair]->Expect<CMD_S_ReUpdateFrame>(200, 4);
+        auto resend = seats[chair]->Expect<CMD_S_ReUpdateFrame>(200, 4);
         seats[chair]->Expect(200, 5);
         return resend;
     }

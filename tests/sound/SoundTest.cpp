@@ -130,7 +130,7 @@ TEST_F(SoundTest, ABadRecipeIsRefusedWithItsFileAndLine) {
     const std::string firstLine =
         R"(<Sound loudness="-20" loop="4"><Instrument name="Sine"><Tone wave="sine"/></Instrument>)";
     for (const auto& [line, fault] : cases) {
-        EXPECT_FALSE(Render(firstLine + "\n" + line + "\n</Sound>")) << line;
+        EXPECT_FALSE(Render(fmt::format("{}\n{}\n</Sound>", firstLine, line))) << line;
         EXPECT_THAT(complaint, testing::AllOf(testing::StartsWith("Test.sound:2: "), testing::HasSubstr(fault)));
         EXPECT_FALSE(std::filesystem::exists(output));
     }

@@ -39,7 +39,7 @@ double Patience(const std::string& seconds) {
 }
 
 Ref<Node> Shown(const std::string& path) {
-    const Ref<Node> node = Scene::Find(path);
+    Ref<Node> node = Scene::Find(path);
     if (!node) Fail("there is no active node {}", path);
     return node;
 }

@@ -22,6 +22,7 @@ constexpr int UnlimitedPurchases = 1000;
 template <class Row>
 std::vector<int> Column(const std::vector<Row>& rows, int Row::*key) {
     std::vector<int> values;
+    values.reserve(rows.size());
     for (const Row& row : rows) values.push_back(row.*key);
     return values;
 }
@@ -99,14 +100,14 @@ Ref<ProbationSkin> UserData::GetProbationSkin(int kind) const {
 }
 
 Ref<ProbationSkin> UserData::BuyProbationSkin(int kind, Ticks timeSpan, bool isIsPossess) {
-    if (const Ref<ProbationSkin> held = GetProbationSkin(kind)) {
+    if (Ref<ProbationSkin> held = GetProbationSkin(kind)) {
         // A trial never takes away what the player owns.
         if (held->isPossess.Value() == 1) return held;
         held->isPossess.SetValue(isIsPossess ? 1 : 0);
         if (!isIsPossess) held->time.SetValue(std::to_string((ExpiryOf(*held) + timeSpan).ticks));
         return held;
     }
-    const Ref<ProbationSkin> skin = MyRoleData->probationRoleList.AddLast();
+    Ref<ProbationSkin> skin = MyRoleData->probationRoleList.AddLast();
     skin->kind.SetValue(kind);
     skin->time.SetValue(std::to_string((Calendar::Now() + timeSpan).ticks));
     skin->isPossess.SetValue(isIsPossess ? 1 : 0);

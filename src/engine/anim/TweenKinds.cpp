@@ -70,7 +70,7 @@ std::vector<Vector4> DrawSwings(const Shake& shake) {
 }
 
 Tween StartShake(Node* node, Property property, const Shake& shake) {
-    const Tween tween = Change(node, property, shake.seconds, std::identity());
+    Tween tween = Change(node, property, shake.seconds, std::identity());
     if (node) TweenState::Of(tween).swings = DrawSwings(shake);
     return tween;
 }

@@ -38,7 +38,8 @@ struct DateTime {
     DateTime operator+(Ticks span) const { return {ticks + span.count()}; }
     DateTime operator-(Ticks span) const { return {ticks - span.count()}; }
     Ticks operator-(DateTime earlier) const { return Ticks(ticks - earlier.ticks); }
-    auto operator<=>(const DateTime&) const = default;
+    // The check mistakes the defaulted comparison's zero for a null pointer.
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The device's calendar: the system's, until a host sets its own.

@@ -15,7 +15,8 @@ class Object {
 public:
     Object() = default;
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // An assignment keeps this object's own liveness, so there is nothing to copy, from itself or any other.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() { Expire(); }
 
     bool IsAlive() const { return *alive; }

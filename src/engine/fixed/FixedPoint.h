@@ -33,7 +33,8 @@ public:
     /// Rounds down.
     constexpr int ToInt() const { return static_cast<int>(raw >> FractionBits); }
 
-    constexpr auto operator<=>(const FixedPoint&) const = default;
+    // The check mistakes the defaulted comparison's zero for a null pointer.
+    constexpr auto operator<=>(const FixedPoint&) const = default;  // NOLINT(modernize-use-nullptr)
 
     constexpr FixedPoint operator-() const { return Saturated(-Wide{raw}); }
     friend constexpr FixedPoint operator+(FixedPoint a, FixedPoint b) { return Saturated(Wide{a.raw} + b.raw); }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/render/TextureCache.h"
 
 namespace Engine {
@@ -9,7 +11,7 @@ namespace {
 constexpr float LargeArea = 100'000;
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float level) { return static_cast<Uint8>(Clamp01(level) * 255 + 0.5f); };
+    const auto byte = [](float level) { return static_cast<Uint8>(std::lround(Clamp01(level) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -29,7 +29,8 @@ private:
         int depth, sortOrder, treePosition, order;
         size_t index;
 
-        auto operator<=>(const Rank&) const = default;
+        // The check mistakes the defaulted comparison's zero for a null pointer.
+        auto operator<=>(const Rank&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     struct CourtView {

@@ -195,12 +195,12 @@ private:
 
 template <class T>
 Ref<T> Node::Require(std::string_view path) const {
-    const Ref<Node> node = FindBelow(path);
+    Ref<Node> node = FindBelow(path);
     if (!node) Fail("{} has no node {}", Path(), path);
     if constexpr (std::is_same_v<T, Node>) {
         return node;
     } else {
-        const Ref<T> component = node->GetComponent<T>();
+        Ref<T> component = node->GetComponent<T>();
         if (!component) Fail("{} has no {}", node->Path(), ReadableName(typeid(T)));
         return component;
     }

@@ -80,7 +80,7 @@ void Image::Draw(Painter& painter) {
 }
 
 Rect Image::Place(const Sprite* shown) const {
-    const Rect rect = GetNode().LocalRect();
+    Rect rect = GetNode().LocalRect();
     if (!shown || (fit != ImageFit::Fit && fit != ImageFit::Cover)) return rect;
     const Vector2 room = rect.Size() / shown->Size();
     const float scale = fit == ImageFit::Fit ? std::min(room.x, room.y) : std::max(room.x, room.y);

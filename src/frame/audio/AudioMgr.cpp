@@ -5,7 +5,7 @@
 namespace MKBasic::Common {
 
 Ref<AudioMgr> AudioMgr::Create(Ref<AssetRoot> assets) {
-    const Ref<AudioMgr> manager = Node::Create("AudioMgr")->AddComponent<AudioMgr>();
+    Ref<AudioMgr> manager = Node::Create("AudioMgr")->AddComponent<AudioMgr>();
     manager->Init(std::move(assets));
     return manager;
 }
@@ -65,7 +65,7 @@ std::vector<AudioMgr::MAudioSource> AudioMgr::GetAllAS(const std::string& name) 
 
 Asset<AudioClip> AudioMgr::GetAC(const std::string& name) {
     if (audioDic.contains(name)) return audioDic.at(name);
-    const Asset<AudioClip> clip = assets->TryLoad<AudioClip>(name);
+    Asset<AudioClip> clip = assets->TryLoad<AudioClip>(name);
     if (clip) audioDic[name] = clip;
     return clip;
 }

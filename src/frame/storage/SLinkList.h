@@ -62,6 +62,7 @@ public:
 
     std::vector<Item> ToList() const {
         std::vector<Item> list;
+        list.reserve(Count());
         for (int index = 0; index < Count(); ++index) list.push_back(GetNode(index));
         return list;
     }

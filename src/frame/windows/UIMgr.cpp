@@ -71,7 +71,7 @@ Ref<Node> UIMgr::Reuse(std::string_view uiPath, bool onlyOne) {
         if (hidden.back()) window = HandleUI(hidden.back()->GetNode());
     }
     if (!window) return nullptr;
-    const Ref<Node> node = window->GetNode();
+    Ref<Node> node = window->GetNode();
     node->SetActive(true);
     return node;
 }
@@ -80,7 +80,7 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
     if (!window) return nullptr;
     // Made in its layer, so that its first hooks see the size that it will have.
     const Ref<UIBase> model = window->Prototype().GetComponent<UIBase>();
-    const Ref<Node> node = window->Instantiate(GetUIParent(model ? model->UIType() : UIType::WindowUI));
+    Ref<Node> node = window->Instantiate(GetUIParent(model ? model->UIType() : UIType::WindowUI));
     if (!node) return nullptr;
 
     const Ref<UIBase> opened = HandleUI(*node);
@@ -90,7 +90,7 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
 }
 
 Ref<UIBase> UIMgr::HandleUI(Node& node) {
-    const Ref<UIBase> window = node.GetOrAddComponent<UIBase>();
+    Ref<UIBase> window = node.GetOrAddComponent<UIBase>();
     SetUIParent(node, *GetUIParent(window->UIType()));
     window->GUID = GetNextGUID();
     window->Init(*this);
@@ -155,7 +155,7 @@ void UIMgr::CloseAll(bool force) {
 Ref<UISimpleMsg> UIMgr::ShowSimpleMsg(std::string_view msg, int count, bool isMoveUp) {
     const auto showsSame = [&](const Ref<UIBase>& toast) { return toast.As<UISimpleMsg>()->msg == msg; };
     if (msg.empty() || std::ranges::count_if(GetUIListByPath(ToastPath), showsSame) >= count) return nullptr;
-    const Ref<UISimpleMsg> toast = CreateUIByPath<UISimpleMsg>(ToastPath, false);
+    Ref<UISimpleMsg> toast = CreateUIByPath<UISimpleMsg>(ToastPath, false);
     if (toast) toast->Init(msg, isMoveUp);
     return toast;
 }

@@ -32,8 +32,8 @@ std::vector<Vector3> SampleLine(Vector3 from, Vector3 through, float endX) {
     const float count = Clamp(std::abs(endX - from.x) / LineStep, 0, MostLineSamples);
     const float step = endX < from.x ? -LineStep : LineStep;
     std::vector<Vector3> points;
-    for (float index = 1; index < count + 1; ++index) {
-        const float x = from.x + step * index;
+    for (int index = 1; static_cast<float>(index) < count + 1; ++index) {
+        const float x = from.x + step * static_cast<float>(index);
         points.emplace_back(x, Clamp(SmashLineY(from, through, x), 0, HighestLinePoint), 0);
     }
     return points;

@@ -32,7 +32,7 @@ void FSComponet::RemoveCom(FSComponet& com) {
 }
 
 Ref<Node> FSComponet::CreatGo(const std::string& path, const Factory& factory) {
-    const Ref<Node> node = factory(path);
+    Ref<Node> node = factory(path);
     for (const Ref<FSComponet>& com : node->GetComponents<FSComponet>()) AddCom(*com);
     return node;
 }

@@ -49,14 +49,14 @@ protected:
 
 template <class T>
 Ref<T> FSComponet::AddCom(Node& node) {
-    const Ref<T> com = node.AddComponent<T>();
+    Ref<T> com = node.AddComponent<T>();
     AddCom(*com);
     return com;
 }
 
 template <class T>
 Ref<T> FSComponet::RequireSibling() const {
-    const Ref<T> sibling = GetNode().GetComponent<T>();
+    Ref<T> sibling = GetNode().GetComponent<T>();
     if (!sibling) Fail("{} has no {}", GetNode().Path(), ReadableName(typeid(T)));
     return sibling;
 }

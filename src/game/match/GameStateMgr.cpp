@@ -134,7 +134,7 @@ Ref<PlayerBehaviour> GameStateMgr::CreatePlayer(EPlayerChair chair, int kind) {
         MiniKestovaData::Build(LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)), match.ModelRoot());
     (chair == EPlayerChair::Left ? match.LeftPlayer : match.RightPlayer) = node;
     if (chair == EPlayerChair::Right) node->SetLocalRotation({0, -180, 0});
-    const Ref<PlayerBehaviour> player = node->GetComponent<PlayerBehaviour>();
+    Ref<PlayerBehaviour> player = node->GetComponent<PlayerBehaviour>();
     player->ChairType = chair;
     return player;
 }

@@ -40,7 +40,7 @@ void MatchData::BuildCourt(const std::string& colliders, const std::string& smas
 Ref<Node> MatchData::Build(const std::string& path, Node* parent) {
     const Asset<Template> model = GameMgr::Instance().Assets->Load<Template>(path);
     if (!model) return nullptr;
-    const Ref<Node> node = model->Instantiate(parent);
+    Ref<Node> node = model->Instantiate(parent);
     node->ResetLocal();
     return node;
 }

@@ -40,7 +40,7 @@ Ref<Node> Attach(EPlayerChair chair, std::string_view key) {
     const auto look =
         GameMgr::Instance().Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/Effect/{}.prefab", key));
     if (!look) return nullptr;
-    const Ref<Node> effect = look->Instantiate(ScreenAnchor(chair));
+    Ref<Node> effect = look->Instantiate(ScreenAnchor(chair));
     Util::SetTransformDefinLocal(*effect);
     return effect;
 }
@@ -83,7 +83,7 @@ void ShowRainCloud(EPlayerChair chair) {
 }
 
 Ref<Node> AttachChargeDust(EPlayerChair chair) {
-    const Ref<Node> dust = Attach(chair, "Fx-NiuNiu-Skill");
+    Ref<Node> dust = Attach(chair, "Fx-NiuNiu-Skill");
     if (!dust) return nullptr;
     dust->SetLocalRotation({0, chair == EPlayerChair::Right ? 180 : 0, 0});
     dust->SetActive(false);

@@ -12,7 +12,7 @@ Ref<Node> ScreenEffectMgr::parent() {
 
 void ScreenEffectMgr::OnCreate() {
     const auto createAnchor = [](std::string name) {
-        const Ref<Node> anchor = Node::Create(std::move(name), parent());
+        Ref<Node> anchor = Node::Create(std::move(name), parent());
         anchor->SetSizeDelta({});
         return anchor;
     };

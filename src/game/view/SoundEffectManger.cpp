@@ -29,7 +29,7 @@ void SoundEffectManger::OnCreate() {
 Ref<Node> SoundEffectManger::Create(const std::string& path) {
     const Asset<Template> model = Kestova::GameMgr::Instance().Assets->TryLoad<Template>(path);
     if (!model) return nullptr;
-    const Ref<Node> effect = model->Instantiate(PoolManagerRoot);
+    Ref<Node> effect = model->Instantiate(PoolManagerRoot);
     effect->SetActive(false);
     LoadObj.push_back(effect);
     return effect;
@@ -37,14 +37,14 @@ Ref<Node> SoundEffectManger::Create(const std::string& path) {
 
 // Whoever showed an effect may have destroyed it after it was returned.
 Ref<Node> SoundEffectManger::Take(const std::string& path) {
-    const Ref<Node> effect = EffectPool.Get(path);
+    Ref<Node> effect = EffectPool.Get(path);
     return effect ? effect : Create(path);
 }
 
 Ref<Node> SoundEffectManger::CreateEffect(std::string_view key, Vector3 localPosition, Node* parent, float time,
                                           bool isMirror) {
     const std::string path = PathOf(key);
-    const Ref<Node> effect = Take(path);
+    Ref<Node> effect = Take(path);
     if (!effect) return nullptr;
     effect->SetParent(parent);
     Util::SetTransformDefinLocal(*effect);

@@ -7,7 +7,7 @@
 namespace Kestova {
 
 Ref<UIExplain> UIExplain::Show(int row) {
-    const auto window = Windows().CreateUIByPath<UIExplain>(UIPathDefine::UIExplain);
+    auto window = Windows().CreateUIByPath<UIExplain>(UIPathDefine::UIExplain);
     window->SetDate(Util::ConfigToColorStr(Util::LoadLibrary(row)), Util::LoadLibrary(HallTexts::Explanation));
     return window;
 }

@@ -131,7 +131,7 @@ void PlayerBehaviour::InitSkills() {
 }
 
 Ref<KestoSkillBase> PlayerBehaviour::AddSkill(int kind, int level) {
-    const Ref<KestoSkillBase> skill = KestoSkillBase::AddSkil(GetNode(), kind, level);
+    Ref<KestoSkillBase> skill = KestoSkillBase::AddSkil(GetNode(), kind, level);
     if (!skill) return nullptr;
     skill->InitSkillConfig(level);
     SkillDic[kind] = skill;

@@ -36,7 +36,7 @@ Ref<KestovaBehaviour> MiniKestovaData::CreateBall() {
     const Ref<Node> node = FSComponet::CreatGo("Assets/Games/Kestova/Prefabs/Kesto.prefab",
                                                [this](const std::string& path) { return Build(path, ModelRoot()); });
     node->SetRotation(NewBallRotation);
-    const Ref<KestovaBehaviour> ball = node->GetComponent<KestovaBehaviour>();
+    Ref<KestovaBehaviour> ball = node->GetComponent<KestovaBehaviour>();
     ball->JumpTo(Fix64Vector2::Vector3ToFix64Vector2(NewBallPosition));
     AddBallBehaviour(*ball);
     return ball;

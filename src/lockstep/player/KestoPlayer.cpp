@@ -216,7 +216,7 @@ EAttackBallType KestoPlayer::EnemyBallType() const {
 Ref<KestoPlayer> KestoPlayer::FirstOnRay(Fix64Vector2 from, Fix64Vector2 to, const KestoPlayer* except) {
     for (const Ref<FSCollision>& collider : FSPhysicsManager::RayCast2D(from, to)) {
         const Ref<Node> owner = collider->GetNode().Parent();
-        const Ref<KestoPlayer> player = owner ? owner->GetComponent<KestoPlayer>() : nullptr;
+        Ref<KestoPlayer> player = owner ? owner->GetComponent<KestoPlayer>() : nullptr;
         if (player && player.Get() != except) return player;
     }
     return nullptr;

@@ -46,7 +46,7 @@ const XmlConfig::SkillsUpgradingData* FindLevel(int kind, int level) {
 }  // namespace
 
 Ref<KestoSkillBase> KestoSkillBase::AddSkil(int kind, KestoPlayer& owner) {
-    const Ref<KestoSkillBase> skill =
+    Ref<KestoSkillBase> skill =
         AddOfKind<SKInfinitePower, SKEconomizePower, SKQuickMove, SKAutoStop, SKSlowBall, SKComeNetBall, SKCloakingBall,
                   SKLightningBall, SKQuickBall, SKClonedBall>(owner.GetNode(), kind);
     if (skill) skill->player = owner;

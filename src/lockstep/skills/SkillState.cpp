@@ -7,7 +7,7 @@ namespace Kestova {
 
 Ref<KestoSkillBase> SkillState::AddSkill(int kind, int level) {
     if (playerSkillDic.Contains(kind)) return nullptr;
-    const Ref<KestoSkillBase> skill = KestoSkillBase::AddSkil(kind, player);
+    Ref<KestoSkillBase> skill = KestoSkillBase::AddSkil(kind, player);
     if (!skill) return nullptr;
     skill->InitConfig(level);
     playerSkillDic.Add(kind, skill);

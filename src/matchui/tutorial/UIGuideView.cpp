@@ -26,7 +26,7 @@ constexpr Shake BubbleWobble{.seconds = 0.35f, .strength = 0.75f};
 /// Shows that child alone, and clear, ready to fade in.
 Ref<CanvasGroup> ChooseVariant(const Node& root, int index) {
     for (const Ref<Node>& variant : root.Children()) variant->SetActive(variant->SiblingIndex() == index);
-    const Ref<CanvasGroup> chosen = root.Child(index)->GetOrAddComponent<CanvasGroup>();
+    Ref<CanvasGroup> chosen = root.Child(index)->GetOrAddComponent<CanvasGroup>();
     Tweens::Kill(chosen);
     chosen->alpha = 0;
     return chosen;

@@ -83,7 +83,7 @@ private:
     uint16_t curSelfTableID = GameRoomDefine::INVALID_TABLE;
     uint16_t curSelfChairID = GameRoomDefine::INVALID_CHAIR;
     Ref<GameBase> curGame;
-    uint16_t _SetGameKind = 0;
+    uint16_t _SetGameKind = 0;  // NOLINT(bugprone-reserved-identifier): the name that the tables use
 
     std::shared_ptr<PlayerBase> my;
     std::map<uint32_t, std::shared_ptr<PlayerBase>> ID2Player;

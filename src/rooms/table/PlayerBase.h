@@ -15,7 +15,7 @@ public:
 
     void SetStatus(const CMD_GR_UserStatus& data);
     void SetChairId(uint16_t chair) { userInfo.wChairID = chair; }
-    void _SetScore(int64_t score) { userInfo.lScore = score; }
+    void _SetScore(int64_t score) { userInfo.lScore = score; }  // NOLINT(bugprone-reserved-identifier)
 
     uint32_t Id() const { return userInfo.dwUserID; }
     uint32_t GameId() const { return userInfo.dwGameID; }

@@ -21,10 +21,11 @@ void UIHouseAdvert::Dock(bool atTop, float margin) const {
 // Real time, since the game behind it may stand still.
 Routine UIHouseAdvert::CountDown(Action onEarned) {
     waiting->SetActive(true);
-    for (float left = seconds; left > 0; left -= Time::RealDelta()) {
+    for (float left = seconds; left > 0;) {
         ring->SetFill(left / seconds);
         secondsLeft->SetText(fmt::format("{}", std::ceil(left)));
         co_await NextFrame();
+        left -= Time::RealDelta();
     }
     wasWatched = true;
     waiting->SetActive(false);
