@@ -63,7 +63,7 @@ void ShowBonusBox(Node& button, int state) {
 void Rattle(Node& button) {
     Tweens::Kill(&button);
     button.SetLocalScale(1);
-    Tweens::ShakeScale(button, {.seconds = 0.35f, .strength = 0.15f});
+    Tweens::ShakeScale(button, {.seconds = 0.35f, .strength = 0.15f}).From();
 }
 
 }  // namespace
