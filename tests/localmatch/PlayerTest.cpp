@@ -116,6 +116,27 @@ TEST_F(PlayerTest, AnEmptyBarSlowsThePlayerAllowsOnlyKicksAndRegainsAfterAPause)
     EXPECT_GT(Me().GetPowerValue(), 0);
 }
 
+TEST_F(PlayerTest, EachBandOfTheBarBeginsAtItsThreshold) {
+    StartRally();
+    HangBall();
+    Me().roleProperty.PowerRecover = 0;
+    const auto& role = Me().RoleConfig->role;
+    const auto first = static_cast<float>(role.attenuation1.maxPower);
+    const auto second = static_cast<float>(role.attenuation2.maxPower);
+    const std::pair<float, float> speedPerAtPower[] = {
+        {first - 0.5f, role.attenuation1.moveBuff},
+        {first, role.attenuation2.moveBuff},
+        {second - 0.5f, role.attenuation2.moveBuff},
+        {second, 1},
+    };
+    for (const auto& [power, speedPer] : speedPerAtPower) {
+        Me().SetPowerValue(power);
+        StepSeconds(0.1);
+        EXPECT_EQ(Me().GetPowerValue(), power);
+        EXPECT_FLOAT_EQ(Me().PowerSpeedPer(), speedPer) << "at a stamina of " << power;
+    }
+}
+
 TEST_F(PlayerTest, AKnockDownRootsThePlayerAndARepelPushesItBack) {
     StartRally();
     HangBall();
