@@ -36,6 +36,35 @@ TEST_F(FrameTest, TheSceneRootIsFiledAndAHandlerMayChangeTheStateAgain) {
     EXPECT_THAT(previous, ElementsAre(FirstLogin, FirstLogin, LocalGame));
 }
 
+TEST_F(FrameTest, TheRegistryTellsOnlyOfRealChangesAndTheRunningGameIsNotLoadedAgain) {
+    using Tonnel::Core::DataCenter;
+    DataCenter registry;
+    std::vector<std::string> heard;
+    registry.OnChange.Add([&](const std::string& key, const Ref<Object>& value, DataCenter::ChangeType type) {
+        heard.push_back(fmt::format("{} {} {}", key, static_cast<int>(type), value.As<Node>()->Name()));
+    });
+    const Ref<Node> first = Node::Create("first");
+    const Ref<Node> second = Node::Create("second");
+    registry.Set("k", first);
+    registry.Set("k", first);
+    registry.Set("k", second);
+    registry.Remove("absent");
+    registry.Remove("k");
+    registry.Set("k", first);
+    registry.Clear();
+    registry.Set("k", second);
+    EXPECT_THAT(heard, ElementsAre("k 0 first", "k 1 second", "k 2 second", "k 0 first"));
+    EXPECT_EQ(registry.Get<Node>("k"), second);
+    EXPECT_FALSE(registry.Get<Node>("absent"));
+    EXPECT_THROW(registry.Get<Camera>("k"), Failure);
+
+    const Ref<GameMainKestova> root = GameMainKestova::Ins;
+    TNMain::Instance->GameCenter->SwitchGame("Kestova");
+    StepSeconds(1);
+    EXPECT_TRUE(root);
+    EXPECT_EQ(GameMainKestova::Ins, root);
+}
+
 TEST_F(FrameTest, ToastsAreCappedClosedAndReusedWithoutTheirOldTweens) {
     const Ref<UISimpleMsg> first = Windows().ShowSimpleMsg("金币不足", 2);
     StepSeconds(3.5);
@@ -157,6 +186,33 @@ TEST(Patterns, AStateIsEnteredOnceAndAPoolKeepsToItsLimit) {
     for (const int id : {1, 1, 2}) machine.GoState(id);
     EXPECT_EQ(state->entries, 1);
     EXPECT_EQ(machine.StateId(), 1);
+
+    struct Noted : StateBase<int> {
+        Noted(int id, std::string& log) : StateBase(id), log(log) {}
+        void OnEnter() override { log += fmt::format("enter {} ", Id); }
+        void OnEnd() override { log += fmt::format("end {} ", Id); }
+        std::string& log;
+    };
+    std::string log;
+    StateMachine<int> noted;
+    for (const int id : {3, 4}) noted.AddState(std::make_shared<Noted>(id, log));
+    noted.GoState(3);
+    noted.RemoveState(4);
+    EXPECT_EQ(noted.StateId(), 3);
+    noted.RemoveState(3);
+    noted.GoState(3);
+    EXPECT_EQ(noted.StateId(), 0);
+    EXPECT_EQ(log, "enter 3 ");
+
+    std::function<void(int)> later;
+    ObjectPool<int> slow([&](auto receiver) { later = receiver; }, nullptr);
+    EXPECT_EQ(slow.Get(), 0) << "a creator that answers later leaves Get with none";
+    later(5);
+    int received = 0;
+    slow.GetAsync([&](int value) { received = value; });
+    later(6);
+    EXPECT_EQ(received, 6);
+    EXPECT_EQ(slow.Get(), 0) << "what was made for a caller is not kept idle";
 
     std::vector<int> destroyed;
     PoolManager<char, int> pools([](char key, const auto& done) { done(key); },
