@@ -49,8 +49,8 @@ constexpr std::string_view BadWordSeparator = "、";
 void GameMgr::OnInit() {
     Assets = GameMain->Assets;
     Device::SetTargetFrameRate(TargetFrameRate);
-    EXGameData = Util::AddComponent<EXName::MiniKestovaData>(GetNode());
     GameData = Util::AddComponent<MiniKestovaData>(GetNode());
+    EXGameData = Util::AddComponent<EXName::MiniKestovaData>(GetNode());
     Utils = Util::AddComponent<Util>(GetNode());
     SoundEffectManger = Util::AddComponent<::SoundEffectManger>(GetNode());
     RankNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::RankDataUrl());

@@ -1,8 +1,11 @@
+#include "data/GameConfigMgr.h"
+#include "data/GameDefine.h"
 #include "data/league/SuperLeagueData.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/court/KestoCollider.h"
 #include "game/match/GameStateMgr.h"
+#include "game/matching/Matchmaking.h"
 #include "localmatch/player/AutoServeBall.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/settle/UIGameSettleViewData.h"
@@ -206,6 +209,47 @@ TEST_F(MatchRulesTest, TheTutorialOpensWithTheOpponentsServeAndLastsOnePoint) {
     Play("L");
     ASSERT_TRUE(Reach(EGameState::GameOver));
     EXPECT_EQ(Profile().StandingsData.allGameCounts.Value(), 0);
+}
+
+// A player at the lowest grading meets opponents from one to twenty stars, in the roles and with the skills that the
+// tables name; the tutorial's opponent comes unequipped.
+TEST_F(MatchRulesTest, MatchmakingDrawsAroundThePlayersGradingFromTheTables) {
+    using Kestova::GameConfigMgr;
+    Profile().gradingLevel.SetValue(1);
+    const auto kindsOf = [](std::string_view group) {
+        std::set<int> kinds;
+        for (const auto& skill : GameConfigMgr::SkillsUpgrading->GameSkills) {
+            if (skill.skillLevel == group) kinds.insert(skill.Kind);
+        }
+        return kinds;
+    };
+    const std::set<int> common = kindsOf(XMLTypeDefine::CommonSkill);
+    const std::set<int> medium = kindsOf(XMLTypeDefine::MediumSkill);
+    const auto tier = UserData::Instance().GetLocalGameData();
+    const auto& row = *GameConfigMgr::GameData->GameMatchingAIDic.At(tier.kind).at(tier.GradingCount - 1);
+    const std::set<int> roles(row.Probability.begin(), row.Probability.end());
+
+    std::set<int> gradings, skillLevels, fixedGradings;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const PlayerSkillStruct drawn = Matchmaking::RandomPlayer();
+        EXPECT_TRUE(roles.contains(drawn.kind)) << drawn.kind;
+        EXPECT_TRUE(common.contains(drawn.curCommonSkill) && medium.contains(drawn.curMediumSkill));
+        gradings.insert(drawn.gradingLevel);
+        skillLevels.insert({drawn.curCommonSkillLevel, drawn.curMediumSkillLevel});
+        fixedGradings.insert(Matchmaking::GetPlayer(GameStateMgr::TutorialOpponent).gradingLevel);
+    }
+    EXPECT_EQ(*gradings.begin(), 1);
+    EXPECT_EQ(*gradings.rbegin(), 20);
+    EXPECT_EQ(*skillLevels.begin(), 0);
+    EXPECT_EQ(*skillLevels.rbegin(), 9);
+    EXPECT_EQ(*fixedGradings.begin(), 1);
+    EXPECT_EQ(*fixedGradings.rbegin(), 10);
+
+    UserData::Instance().isGuide = true;
+    const PlayerSkillStruct sparring = Matchmaking::GetPlayer(GameStateMgr::TutorialOpponent);
+    UserData::Instance().isGuide = false;
+    EXPECT_EQ(sparring.kind, GameStateMgr::TutorialOpponent);
+    EXPECT_EQ(sparring.curCommonSkill + sparring.curMediumSkill + sparring.curCommonSkillLevel, 0);
 }
 
 }  // namespace

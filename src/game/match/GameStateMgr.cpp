@@ -29,8 +29,8 @@ constexpr float SecondsToNextRally = 2;
 constexpr float SecondsToGameOver = 1;
 constexpr float CloseUpSize = 3;
 constexpr int LeagueCourt = 999;
-/// Has the game root draw one.
-constexpr int AnyCourt = 0;
+constexpr int BeachCourt = 1000;
+constexpr int RooftopCourt = 1001;
 
 /// A lesson in which the player only serves, and those in which the opponent plays by itself.
 constexpr int ServeLesson = 1;
@@ -114,7 +114,7 @@ void GameStateMgr::TakeTheField() {
     TNMain::Instance->SetCurGameState(AppState::LocalGame);
     match.enterGameGrading = MiniKestovaData::GetGradingLevel();
     LoadStaticModel();
-    GameMgr::Instance().LoadSceneBG(GameMode == EGameMode::SuperLeague ? LeagueCourt : AnyCourt);
+    LoadGameBackground();
 
     WalkOn(*CreatePlayer(EPlayerChair::Left, match.myStruct.kind));
     WalkOn(*CreatePlayer(EPlayerChair::Right, match.enemyStruct.kind));
@@ -126,6 +126,12 @@ void GameStateMgr::LoadStaticModel() {
     GameMgr::Instance().EXUIGame = Windows().CreateUIByPath<UIGame>(LocalPath(UIPathDefine::UIGame));
     match.BuildCourt("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel.prefab",
                      "Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
+}
+
+void GameStateMgr::LoadGameBackground() const {
+    int court = LeagueCourt;
+    if (GameMode != EGameMode::SuperLeague) court = Util::RandomBool(50) ? BeachCourt : RooftopCourt;
+    GameMgr::Instance().LoadSceneBG(court);
 }
 
 Ref<PlayerBehaviour> GameStateMgr::CreatePlayer(EPlayerChair chair, int kind) {

@@ -63,6 +63,8 @@ private:
     void GoSuperLeague();
 
     static void LoadStaticModel();
+    /// The league has its own court; any other match draws one of the two everyday ones.
+    void LoadGameBackground() const;
     static Ref<PlayerBehaviour> CreatePlayer(EPlayerChair chair, int kind);
     static void WalkOn(PlayerBehaviour& player);
     void TearDown();
