@@ -226,6 +226,16 @@ TEST_F(LoginTest, ChangesStayWithTheirUserThroughReconnectsSwitchesAndRestarts) 
     EXPECT_FALSE(SettingsStore::Current().Has("Login_Password"));
 }
 
+TEST_F(LoginTest, ARefusedReloginSaysWhyAndTheTriesGoOn) {
+    EnterHall();
+    LoseServer();
+    Deliver(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE, CMD_MB_LogonFailure{1, "Not now"});
+    EXPECT_THAT(TextAt("UIMessageBox/Message"), HasSubstr("Reconnecting failed: Not now"));
+    EXPECT_FALSE(Scene::Find("UIMessageBox/Cancel"));
+    AwaitReconnect();
+    EXPECT_EQ(State(), GameState::Hall);
+}
+
 TEST_F(LoginTest, ALongLossAsksInTheHallButNeverInAMatch) {
     EnterHall();
     StartMatch();

@@ -211,7 +211,7 @@ void NetCenter::OnLoginSuccess(const CMD_MB_LogonSuccess& success) {
 
     if (!isReConnect) return OnLoginResult({});
     EndReConnect();
-    OnRELogineCallBack({});
+    OnRELogine({});
 }
 
 // All at once: the game's timers may look at the profile on any frame.
@@ -225,7 +225,7 @@ void NetCenter::OnLoginFailure(const CMD_MB_LogonFailure& failure) {
     attempt = {};
     isConnect = false;
     const std::string reason = Util::Translate(failure.szDescribeString);
-    if (isReConnect) return OnRELogineCallBack(Util::LoadLibrary(LoginText::ReLoginRefused) + reason);
+    if (isReConnect) return OnRELogine(Util::LoadLibrary(LoginText::ReLoginRefused) + reason);
     OnLoginResult(Util::LoadLibrary(LoginText::LoginRefused) + reason);
 }
 

@@ -57,6 +57,8 @@ public:
 
     /// The outcome of a login from the login window: no text means success.
     Event<const std::string&> OnLoginResult;
+    /// The outcome of getting back in after a loss, told in the same way.
+    Callback<const std::string&> OnRELogine = &NetCenter::OnRELogineCallBack;
     bool IsloginState = false;
     /// From the first entry into the hall on.
     bool canSend = false;

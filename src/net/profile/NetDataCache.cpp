@@ -180,7 +180,12 @@ void NetDataCache::RecordField(const std::string& key) {
         constexpr StoredListInfo list = StoredList<Item>;
         if (list.idField.empty()) return;
         const std::string idKey = Join(itemKey, list.idField);
-        if (!intDic.contains(idKey)) return Log::Error(fmt::format("{}{}", list.noIdMessage, idKey));
+        if (!intDic.contains(idKey)) {
+            // Only a probation skin has a field of text, its expiry, and the log tells its writes apart.
+            const std::string_view complaint =
+                key.ends_with("_time") ? "intDicChange方法--改动部分--中未能正确匹配tmpkey---- " : list.noIdMessage;
+            return Log::Error(fmt::format("{}{}", complaint, idKey));
+        }
         Record(key == idKey ? ListChangeType::Insert : ListChangeType::Update, ReadItem<Item>(itemKey));
     });
 }
