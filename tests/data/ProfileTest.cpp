@@ -97,6 +97,25 @@ TEST_F(ProfileTest, AnotherAccountInheritsNothing) {
     EXPECT_TRUE(User().GetProbationSkin(20000));
 }
 
+TEST_F(ProfileTest, DeviceCountersAndLessonsKeepTheirTextForm) {
+    std::string seeded;
+    OrderedMap<int, int> offers;
+    for (const XmlConfig::GameStore& offer : Tables::GameData->gameStores) {
+        if (offers.Add(offer.shopKind, 0)) seeded += fmt::format("{}-0/", offer.shopKind);
+    }
+    EXPECT_EQ(SettingsStore::Current().GetString("AdvertisingCount_skin"), seeded);
+
+    User().ADDUseRoleCount(10001, 0);
+    User().ADDUseRoleCount(10002, 3);
+    EXPECT_EQ(SettingsStore::Current().GetString("useRoleCount"), "10001-0/10002-3/");
+
+    UserData::SetGuideSaveKey(UserData::defineSaveGuideValue());
+    EXPECT_FALSE(UserData::GetGuideIsComplete(29));
+    EXPECT_TRUE(UserData::GetGuideIsComplete(30));
+    UserData::SaveGuideData(3);
+    EXPECT_EQ(SettingsStore::Current().GetString("GuideSaveKey"), "0001" + std::string(26, '0'));
+}
+
 TEST_F(ProfileTest, ALevelNeedsMoreThanItsExperienceAndTheLastOneIsCapped) {
     const auto& levels = Tables::LevelRewardXML->LevelRewards;
     User().PlayersUpgrade(levels[1].levelExperience);
