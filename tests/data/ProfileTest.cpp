@@ -224,6 +224,19 @@ TEST_F(ProfileTest, APerfectLeagueWeekPaysEachRewardOnce) {
     EXPECT_EQ(Stored().playerCoupon.Value(), tier.winningRewards.back());
 }
 
+TEST_F(ProfileTest, TheLeagueWeekIsKeptOnTheDeviceUnderItsTypesName) {
+    OnMarch(3);
+    const std::string saved = SettingsStore::Current().GetString("Kestova.SuperLeagueStruct_Online");
+    std::vector<std::string> names;
+    for (const std::string& piece : Split(saved, '/')) {
+        if (!piece.empty()) names.push_back(piece.substr(0, piece.find('|')));
+    }
+    EXPECT_THAT(names, ElementsAre("level", "DayOfWeek", "weekAllGameCount", "weekWinAllCount", "curGameCount",
+                                   "curWinGameCount", "winBoxState", "weekBox", "participation", "resetDate"));
+    EXPECT_THAT(saved, testing::HasSubstr("/DayOfWeek|2/"));
+    EXPECT_THAT(saved, testing::HasSubstr("/winBoxState|/"));
+}
+
 TEST_F(ProfileTest, TheLeagueResetsForWhoeverMissedItsTuesdayOrAWholeWeek) {
     for (const int day : {4, 11, 19}) {
         OnMarch(day);
