@@ -64,13 +64,13 @@ std::vector<AwardItem> GetGameSettleAward() {
         return rewards;
     }
     // The first group pays so many single things; the second pays that many of each entry that wins a draw of its own.
-    for (int left = DrawCount(row->one).value_or(0); left > 0; --left) {
-        const Entries entries = row->one.Entries();
+    for (int left = DrawCount(row->GetOneData()).value_or(0); left > 0; --left) {
+        const Entries entries = row->GetAwardOneData();
         const XmlConfig::GameSettleAwardData& entry = entries.at(DrawEntry(entries));
         rewards.push_back({entry.type, entry.kind, 0, 1});
     }
-    if (const std::optional<int> count = DrawCount(row->two)) {
-        const Entries entries = row->two.Entries();
+    if (const std::optional<int> count = DrawCount(row->GetTwoData())) {
+        const Entries entries = row->GetAwardTwoData();
         for (size_t index = 0; index < entries.size(); ++index) {
             if (DrawEntry(entries) == index) rewards.push_back({entries[index].type, entries[index].kind, 0, *count});
         }

@@ -97,6 +97,25 @@ TEST_F(ProfileTest, AnotherAccountInheritsNothing) {
     EXPECT_TRUE(User().GetProbationSkin(20000));
 }
 
+TEST_F(ProfileTest, DeviceCountersAndLessonsKeepTheirTextForm) {
+    std::string seeded;
+    OrderedMap<int, int> offers;
+    for (const XmlConfig::GameStore& offer : Tables::GameData->gameStores) {
+        if (offers.Add(offer.shopKind, 0)) seeded += fmt::format("{}-0/", offer.shopKind);
+    }
+    EXPECT_EQ(SettingsStore::Current().GetString("AdvertisingCount_skin"), seeded);
+
+    User().ADDUseRoleCount(10001, 0);
+    User().ADDUseRoleCount(10002, 3);
+    EXPECT_EQ(SettingsStore::Current().GetString("useRoleCount"), "10001-0/10002-3/");
+
+    UserData::SetGuideSaveKey(UserData::defineSaveGuideValue());
+    EXPECT_FALSE(UserData::GetGuideIsComplete(29));
+    EXPECT_TRUE(UserData::GetGuideIsComplete(30));
+    UserData::SaveGuideData(3);
+    EXPECT_EQ(SettingsStore::Current().GetString("GuideSaveKey"), "0001" + std::string(26, '0'));
+}
+
 TEST_F(ProfileTest, ALevelNeedsMoreThanItsExperienceAndTheLastOneIsCapped) {
     const auto& levels = Tables::LevelRewardXML->LevelRewards;
     User().PlayersUpgrade(levels[1].levelExperience);
@@ -203,6 +222,19 @@ TEST_F(ProfileTest, APerfectLeagueWeekPaysEachRewardOnce) {
     League().GetWeekReward();
     EXPECT_FALSE(Scene::Find("UIAwardView"));
     EXPECT_EQ(Stored().playerCoupon.Value(), tier.winningRewards.back());
+}
+
+TEST_F(ProfileTest, TheLeagueWeekIsKeptOnTheDeviceUnderItsTypesName) {
+    OnMarch(3);
+    const std::string saved = SettingsStore::Current().GetString("Kestova.SuperLeagueStruct_Online");
+    std::vector<std::string> names;
+    for (const std::string& piece : Split(saved, '/')) {
+        if (!piece.empty()) names.push_back(piece.substr(0, piece.find('|')));
+    }
+    EXPECT_THAT(names, ElementsAre("level", "DayOfWeek", "weekAllGameCount", "weekWinAllCount", "curGameCount",
+                                   "curWinGameCount", "winBoxState", "weekBox", "participation", "resetDate"));
+    EXPECT_THAT(saved, testing::HasSubstr("/DayOfWeek|2/"));
+    EXPECT_THAT(saved, testing::HasSubstr("/winBoxState|/"));
 }
 
 TEST_F(ProfileTest, TheLeagueResetsForWhoeverMissedItsTuesdayOrAWholeWeek) {

@@ -229,6 +229,40 @@ TEST_F(TablesTest, TheTutorialsStepsHaveTheShapeThatItsScriptsCountOn) {
     for (auto step = firstOf(14); step != steps.end() && step->kind == 14; ++step) EXPECT_EQ(step->isAddClick, 1);
 }
 
+TEST_F(TablesTest, EconomyLookupsKeepTheirRangesOrdersAndIndexes) {
+    GoodCfg goods;
+    goods.goods = {{.id = 1, .type = 1, .grade = 2, .Price = 10},
+                   {.id = 2, .type = 1, .grade = 3},
+                   {.id = 1, .type = 1, .grade = 2, .Price = 20}};
+    goods.InitData();
+    const std::vector<const Good*> ofType = goods.GetGoodsByType(1);
+    ASSERT_EQ(ofType.size(), 2);
+    EXPECT_EQ(ofType[0]->Price, 20);
+    EXPECT_EQ(goods.GetGoodsByGrade(2).at(0)->Price, 20);
+    EXPECT_EQ(goods.GetGoodByID(1)->Price, 20);
+    EXPECT_TRUE(goods.GetGoodsByType(7).empty());
+
+    MysticalBox boxes;
+    boxes.boxAwardItems.emplace_back().dan = {{10, 20}};
+    for (const int grading : {10, 19}) EXPECT_TRUE(boxes.GetCurDuanBoxItem(grading)) << grading;
+    EXPECT_FALSE(boxes.GetCurDuanBoxItem(20));
+
+    ShoppingBox shop;
+    shop.normalBox.emplace_back().kind = 1;
+    shop.specialBox.push_back({{.kind = 5}, 3});
+    shop.InitData();
+    ASSERT_EQ(shop.shopListStructs.size(), 2);
+    EXPECT_EQ(std::pair(shop.shopListStructs[0].kind, shop.shopListStructs[1].kind), std::pair(5, 1));
+    EXPECT_EQ(shop.shopListStructs[1].addcpupon, 0);
+
+    LevelReward twoGroups;
+    twoGroups.getMaterialsTpye.resize(2);
+    EXPECT_TRUE(twoGroups.GetAwardItems().empty());
+    const LevelReward& beyond = Tables::LevelRewardXML->GetLevelReward(10'000);
+    EXPECT_EQ(beyond.level, 0);
+    EXPECT_TRUE(beyond.GetAwardItems().empty());
+}
+
 TEST_F(TablesTest, AMalformedTableIsReportedWithFileLineAndAttribute) {
     AssetRoot assets;
     EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenRoles>(); }));

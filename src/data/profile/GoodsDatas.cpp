@@ -29,9 +29,13 @@ Ref<GoodsItem> GoodsDatas::StackOf(int id) const {
     return goodsLinks->Find([id](const GoodsItem& stack) { return stack.id.Value() == id; });
 }
 
-Asset<Sprite> GoodsData::GetGoodsIconSprite(const std::string& name) {
+Asset<SpriteAtlas> GoodsData::InitAtlas() {
     AssetRoot& assets = *Tonnel::Core::GameMainKestova::Ins->Assets;
-    const Asset<SpriteAtlas> atlas = assets.TryLoad<SpriteAtlas>(fmt::format(GameDefine::UISpriteAtlas, "Goods"));
+    return assets.TryLoad<SpriteAtlas>(fmt::format(GameDefine::UISpriteAtlas, "Goods"));
+}
+
+Asset<Sprite> GoodsData::GetGoodsIconSprite(const std::string& name) {
+    const Asset<SpriteAtlas> atlas = InitAtlas();
     Asset<Sprite> icon = atlas ? atlas->Find(name) : nullptr;
     if (!icon) Log::Error(atlas ? fmt::format("此图集不存在名字叫:  {0} 的图片", name) : "没有此图集" + name);
     return icon;

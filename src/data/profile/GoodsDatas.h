@@ -4,7 +4,8 @@
 
 namespace Engine {
 struct Sprite;
-}
+class SpriteAtlas;
+}  // namespace Engine
 
 /// The player's stacks of goods.
 class GoodsDatas {
@@ -24,6 +25,8 @@ private:
 
 namespace GoodsData {
 
+/// The goods' icon atlas, loaded once by the game's assets; none while it is missing.
+Asset<SpriteAtlas> InitAtlas();
 /// By a good's `UIName`. What is missing is logged and gives none.
 Asset<Sprite> GetGoodsIconSprite(const std::string& name);
 

@@ -31,11 +31,6 @@ std::vector<int> SkillKinds() {
     return Column(GameConfigMgr::SkillsUpgrading->GameSkills, &XmlConfig::GameSkill::Kind);
 }
 
-/// One character per lesson: "1" when it is done.
-std::string GuideState() {
-    return SettingsStore::Current().GetString(GuideSave_Key, std::string(guideCount, '0'));
-}
-
 DateTime ExpiryOf(const ProbationSkin& skin) {
     return {TryParse<int64_t>(skin.time.Value()).value_or(0)};
 }
@@ -44,10 +39,10 @@ DateTime ExpiryOf(const ProbationSkin& skin) {
 
 void UserData::Init() {
     OpenProfile();
-    AdvertisingCountSkillDic.Init(SkillKinds());
-    AdvertisingCountSkinDic.Init(Column(GameConfigMgr::GameData->gameStores, &XmlConfig::GameStore::shopKind));
-    UserTaskData.Init(Column(GameConfigMgr::TaskConfig->taskDatas, &XmlConfig::TaskData::id));
-    EventManager::RegisterEvent(EventKey::Game_OnFixationOneMinutes, {this, &UserData::UpdateProbationSkinData});
+    InitAdvertisingCount_Skill();
+    InitAdvertisingCount_Skin();
+    InitUserTaskData();
+    EventManager::RegisterEvent(EventKey::Game_OnFixationOneMinutes, {this, &UserData::OnFixationOneMinutes});
     NetCenter::OnBackLogine().Add(this, &UserData::OnBackLogine);
 }
 
@@ -159,6 +154,18 @@ bool UserData::IsUsable(const ProbationSkin& skin) {
     return skin.isPossess.Value() != 0 || ExpiryOf(skin) > Calendar::Now();
 }
 
+void UserData::InitAdvertisingCount_Skill() {
+    AdvertisingCountSkillDic.Init(SkillKinds());
+}
+
+void UserData::InitAdvertisingCount_Skin() {
+    AdvertisingCountSkinDic.Init(Column(GameConfigMgr::GameData->gameStores, &XmlConfig::GameStore::shopKind));
+}
+
+void UserData::InitUserTaskData() {
+    UserTaskData.Init(Column(GameConfigMgr::TaskConfig->taskDatas, &XmlConfig::TaskData::id));
+}
+
 void UserData::InitUseRoleCountDic() {
     UseRoleCountDic.Init(Column(GameConfigMgr::GetAllRoleKind(), &XmlConfig::RoleXml::kind));
 }
@@ -167,15 +174,27 @@ void UserData::InitUseSkillCount() {
     UseSkillCount.Init(SkillKinds());
 }
 
+std::string UserData::GuideSaveKey() {
+    return SettingsStore::Current().GetString(GuideSave_Key, defineSaveGuideValue());
+}
+
+void UserData::SetGuideSaveKey(const std::string& state) {
+    SettingsStore::Current().SetString(GuideSave_Key, state);
+}
+
+std::string UserData::defineSaveGuideValue() {
+    return std::string(guideCount, '0');
+}
+
 bool UserData::GetGuideIsComplete(int id) {
-    const std::string state = GuideState();
+    const std::string state = GuideSaveKey();
     return id >= std::ssize(state) || (id >= 0 && state[id] == '1');
 }
 
 void UserData::SaveGuideData(int kind) {
-    std::string state = GuideState();
+    std::string state = GuideSaveKey();
     state.at(kind) = '1';
-    SettingsStore::Current().SetString(GuideSave_Key, state);
+    SetGuideSaveKey(state);
 }
 
 void UserData::SaveAllGuideData() {
@@ -184,7 +203,7 @@ void UserData::SaveAllGuideData() {
 }
 
 void UserData::SaveEveryLesson() {
-    SettingsStore::Current().SetString(GuideSave_Key, std::string(guideCount, '1'));
+    SetGuideSaveKey(std::string(guideCount, '1'));
 }
 
 int UserData::SpecialScreenState() {

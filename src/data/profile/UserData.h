@@ -102,11 +102,26 @@ public:
     void ADDUseRoleCount(int kind, int count) { UseRoleCountDic.Add(kind, count); }
     int GetUseSkillCount(int kind) const { return UseSkillCount.Get(kind); }
     void ADDUseSkillCount(int kind, int count) { UseSkillCount.Add(kind, count); }
+    // Each reads its counters from the device, or starts them at 0 when none are stored, and writes them back.
+    void InitAdvertisingCount_Skill();
+    void InitAdvertisingCount_Skin();
+    void InitUserTaskData();
     /// These two are not read at start-up.
     void InitUseRoleCountDic();
     void InitUseSkillCount();
+    void SaveAdvertisingCount_Skill() const { AdvertisingCountSkillDic.Save(); }
+    void SaveAdvertisingCount_Skin() const { AdvertisingCountSkinDic.Save(); }
+    void SaveUseRoleCount() const { UseRoleCountDic.Save(); }
+    void SaveUseSkillCount() const { UseSkillCount.Save(); }
+    void SaveUserTaskData() const { UserTaskData.Save(); }
 
     // The tutorial's progress, and flags of the device.
+
+    /// One character per lesson: "1" when it is done.
+    static std::string GuideSaveKey();
+    static void SetGuideSaveKey(const std::string& state);
+    /// No lesson done.
+    static std::string defineSaveGuideValue();
 
     /// A lesson beyond the last counts as done.
     static bool GetGuideIsComplete(int id);
@@ -141,6 +156,7 @@ private:
     void Init() override;
     void ReadRecord();
     void OpenProfile();
+    void OnFixationOneMinutes() { UpdateProbationSkinData(); }
     void SkinInfo(int kind) const;
     SInt* BoxState(int id) const;
 

@@ -8,11 +8,20 @@ const Good* GoodCfg::GetGoodByID(int id) const {
     return good;
 }
 
-std::vector<const Good*> GoodCfg::GoodsWith(int Good::*key, int value) const {
-    std::vector<const Good*> found;
-    for (const auto& [id, good] : idDic) {
-        if (good->*key == value) found.push_back(good);
+void GoodCfg::InitData() {
+    idDic = IndexBy(goods, &Good::id, Duplicates::KeepLast);
+    typeDic.Clear();
+    gradeDic.Clear();
+    for (const Good& good : goods) {
+        typeDic[good.type][good.id] = &good;
+        gradeDic[good.grade][good.id] = &good;
     }
+}
+
+std::vector<const Good*> GoodCfg::GoodsIn(const OrderedMap<int, Index<int, Good>>& index, int key) {
+    std::vector<const Good*> found;
+    if (!index.Contains(key)) return found;
+    for (const auto& [id, good] : index.At(key)) found.push_back(good);
     return found;
 }
 

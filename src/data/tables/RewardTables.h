@@ -40,15 +40,19 @@ struct GoodCfg {
 
     void Fields(auto& field) { field("Good", goods); }
 
-    void InitData() { idDic = IndexBy(goods, &Good::id, Duplicates::KeepLast); }
+    /// A later row of the same id replaces the earlier one in each index.
+    void InitData();
     const Good* GetGoodByID(int id) const;
-    std::vector<const Good*> GetGoodsByType(int type) const { return GoodsWith(&Good::type, type); }
-    std::vector<const Good*> GetGoodsByGrade(int grade) const { return GoodsWith(&Good::grade, grade); }
+    /// Empty for a type or grade that no goods have.
+    std::vector<const Good*> GetGoodsByType(int type) const { return GoodsIn(typeDic, type); }
+    std::vector<const Good*> GetGoodsByGrade(int grade) const { return GoodsIn(gradeDic, grade); }
 
     Index<int, Good> idDic;
+    OrderedMap<int, Index<int, Good>> typeDic;
+    OrderedMap<int, Index<int, Good>> gradeDic;
 
 private:
-    std::vector<const Good*> GoodsWith(int Good::*key, int value) const;
+    static std::vector<const Good*> GoodsIn(const OrderedMap<int, Index<int, Good>>& index, int key);
 };
 
 /// A player level. Its four groups run in parallel, with one entry per reward.
@@ -194,6 +198,14 @@ struct GameSettleAwardItem {
         field("threeAppearNumner", three.appearNumner);
         field("threeMaxGetting", three.dayMaxCount);
     }
+
+    std::vector<GameSettleAwardData> GetAwardOneData() const { return one.Entries(); }
+    std::vector<GameSettleAwardData> GetAwardTwoData() const { return two.Entries(); }
+    /// 0 gives the kinds, 1 the weights.
+    const std::vector<int>& GetItemProOne(int gradeOrPro) const { return one.gradeAndProbability.at(gradeOrPro); }
+    const std::vector<int>& GetItemProTwo(int gradeOrPro) const { return two.gradeAndProbability.at(gradeOrPro); }
+    const GetAwardData& GetOneData() const { return one; }
+    const GetAwardData& GetTwoData() const { return two; }
 
     GetAwardData one;
     GetAwardData two;
