@@ -135,7 +135,7 @@ TEST_F(GrowthTest, TrainingPaysOnceAndOnlyWhatThePlayerHas) {
     Open(UIPathDefine::UIRole);
     TapEach({"TrainingTab", "Train", "Train", "InfoTab", "TrainingTab"});
     EXPECT_EQ(std::tuple(Grade(), Gold(), Stock(Wristband)), std::tuple(1, 800, 4));
-    EXPECT_EQ(TextOf("Training/Grade"), "C to C+");
+    EXPECT_EQ(TextOf("Training/Grade"), "C-C+");
     TapEach({"Train"});
     EXPECT_EQ(TakeToast(), "You lack what this takes!");
     EXPECT_EQ(std::tuple(Grade(), Gold(), Stock(Wristband)), std::tuple(1, 800, 4));

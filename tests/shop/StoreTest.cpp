@@ -79,6 +79,7 @@ TEST_F(StoreTest, AnOfferIsGrantedOnlyWhenItsWholePriceIsMet) {
         {Offer("BallSkin", "close", {0}), 1, false, 300, 50},
         {Offer("BallSkin", "barter", {0}), 1, false, 300, 50},
         {Offer("BallSkin", "grading", {2, 3, 2}), 1, false, 300, 50},
+        {Offer("BallSkin", "grading", {99, 1, 1}), 1, false, 300, 50},
         {Offer("BallSkin", "grading", {2, 3, 1}), 1, true, 300, 50},
     };
     OpenShop("");
@@ -147,6 +148,14 @@ TEST_F(StoreTest, AGradingPriceShowsTheStarsReached) {
         OpenShop("Balls");
         EXPECT_EQ(TextAt("Skin3/Type2/Text"), shown) << stars;
     }
+
+    // A place beyond the last tier is shown as not begun.
+    GameStore& row = *std::ranges::find(GameConfigMgr::GameData->gameStores, GameStore::GetShopType_grading,
+                                        &GameStore::getShopType);
+    row.value = {{99, 1, 1}};
+    OpenShop("Balls");
+    EXPECT_EQ(TextAt("Skin3/Type2/Text"), "0/1");
+    EXPECT_FALSE(Scene::Find("Skin3/Type2/Icon")->GetComponent<Image>()->IsEnabled());
 }
 
 TEST_F(StoreTest, ThePreviewSellsAndEquipsARoleAndReturnClosesItFirst) {

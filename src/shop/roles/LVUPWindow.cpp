@@ -57,8 +57,8 @@ void LVUPWindow::BuildGoods() {
 void LVUPWindow::DrawLevel() {
     const XmlConfig::Property_Role& level = winatt->Rows().rolep;
     const bool isFull = winatt->IsAtTopLevel();
-    txt_curlv->SetText(fmt::format("Lv.{}", level.Lv));
-    txt_nextlv->SetText(fmt::format("Lv.{}", winatt->Rows(1).rolep.Lv));
+    txt_curlv->SetText(fmt::format("LV{}", level.Lv));
+    txt_nextlv->SetText(std::to_string(winatt->Rows(1).rolep.Lv));
     txt_nextlv->GetNode().SetActive(!isFull);
     go_jiantou->SetActive(!isFull);
     DrawNextGain();

@@ -34,7 +34,7 @@ void Window_Att::Draw() {
 
 void Window_Att::DrawLevel() {
     const XmlConfig::Property_Role& level = Rows().rolep;
-    txt_lv->SetText(fmt::format("Lv.{}", level.Lv));
+    txt_lv->SetText(fmt::format("LV.{}", level.Lv));
     txt_expnum->SetText(IsAtTopLevel() ? Phrase(GrowthText::TopOfTheBar)
                                        : fmt::format("{0}/{1}", Experience(), level.Exp));
     RunExperienceBar(*slider_exp);

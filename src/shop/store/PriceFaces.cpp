@@ -20,10 +20,14 @@ void ShowGrading(const Node& face, const GameStore& item) {
     const int grade = item.value.at(0);
     const int level = item.value.at(1);
     const int stars = item.value.at(2);
-    const XmlConfig::GradingData& tier = GameConfigMgr::GameData->LevelDataList.at(grade - 1);
-    const int missing = UIShop::ConfigToGradingData(grade, level, stars) - EXName::MiniKestovaData::GetGradingLevel();
-    const int progress = missing < tier.StarsCount ? Clamp(stars - missing, 0, stars) : 0;
-    face.Require<Image>("Icon")->sprite = UIGrading::LoadIcon(tier.Level_Name);
+    const XmlConfig::GradingData* tier = UIShop::GradingTier(grade);
+    const int64_t missing =
+        int64_t{UIShop::ConfigToGradingData(grade, level, stars)} - EXName::MiniKestovaData::GetGradingLevel();
+    const int progress =
+        tier && missing < tier->StarsCount ? static_cast<int>(Clamp<int64_t>(stars - missing, 0, stars)) : 0;
+    const Ref<Image> icon = face.Require<Image>("Icon");
+    icon->sprite = tier ? UIGrading::LoadIcon(tier->Level_Name) : nullptr;
+    icon->SetEnabled(tier != nullptr);
     face.Require<Text>("Icon/Level")->SetText(std::to_string(level));
     face.Require<Text>("Text")->SetText(fmt::format("{}/{}", progress, stars));
 }

@@ -38,8 +38,10 @@ public:
     static Asset<Sprite> LoadIcon(std::string_view type, int kind);
     static const GameStore* GetGameStore(std::string_view type, int kind);
     static std::string LoadSkinName(std::string_view type, int kind);
-    /// The stars, over all tiers, of a place in the grading. Tiers count from 1.
+    /// The stars, over all tiers, of a place in the grading. Tiers count from 1; a place beyond them is out of reach.
     static int ConfigToGradingData(int grade, int level, int starNum);
+    /// None for a number that is no tier's.
+    static const XmlConfig::GradingData* GradingTier(int grade);
     /// Whether the player has that very skin in use.
     static bool IsInUse(const GameStore& item);
     Asset<Sprite> GetRoleSkill(int kind, int level) const;

@@ -74,8 +74,15 @@ std::string UIShop::LoadSkinName(std::string_view type, int kind) {
     return item ? item->shopName.Localised() : "none";
 }
 
+const XmlConfig::GradingData* UIShop::GradingTier(int grade) {
+    const std::vector<XmlConfig::GradingData>& tiers = GameConfigMgr::GameData->LevelDataList;
+    return grade >= 1 && grade <= std::ssize(tiers) ? &tiers[grade - 1] : nullptr;
+}
+
 int UIShop::ConfigToGradingData(int grade, int level, int starNum) {
-    XmlConfig::GradingData place = GameConfigMgr::GameData->LevelDataList.at(grade - 1);
+    const XmlConfig::GradingData* tier = GradingTier(grade);
+    if (!tier) return std::numeric_limits<int>::max();
+    XmlConfig::GradingData place = *tier;
     place.GradingCount = level;
     place.StarsCount = starNum;
     return UserData::GrtGradingLevel(place);
