@@ -169,8 +169,11 @@ TEST_F(MatchScreenTest, DecidedMatchCannotBeLeftAndOnlyTheSettlementPaysItsGold)
     EXPECT_EQ(gold(), before);
 
     ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGameSettle/Win") != nullptr; }, 1));
+    const Ref<UIGameSettleView> settlement = Scene::FindComponent<UIGameSettleView>();
+    EXPECT_EQ(settlement->playerLevel->GetText(), fmt::format("LV{}", UserData::Instance().MyRoleData->level.Value()));
+    EXPECT_EQ(settlement->BookDic.At("游戏回合：")->GetText(), "5");
     int shown = 0;
-    for (const AwardItem& item : Scene::FindComponent<UIGameSettleView>()->CurAward) {
+    for (const AwardItem& item : settlement->CurAward) {
         if (item.type == EAwardType::Gold) shown += item.num;
     }
     EXPECT_GE(shown, 1000);

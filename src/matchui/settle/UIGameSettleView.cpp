@@ -28,7 +28,7 @@ constexpr Statistic Statistics[] = {
 
 void ShowLevel(Slider& bar, Text& levelText, Text& gainText, int level, float share, int gain) {
     bar.SetValue(share);
-    levelText.SetText(fmt::format("Lv.{}", level));
+    levelText.SetText(fmt::format("LV{}", level));
     gainText.SetText(fmt::format("+{}", UserData::Instance().isGuide ? 0 : gain));
 }
 
