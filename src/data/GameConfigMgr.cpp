@@ -81,7 +81,6 @@ void GameConfigMgr::LoadConfig(std::shared_ptr<ConfigMgr> loader) {
     Load(mysticalBox);
     // Now and not at its first reader, so that a slip in it stops the start and not a match.
     Load(TheTables().tuning);
-    TheTables().tuning->Init();
     Text::SetTranslator(Util::LoadLibrary);
     TimeTool::Instance().StopWatch();
 }

@@ -7,6 +7,7 @@
 #include "data/tables/TableLists.h"
 #include "engine/anim/Animator.h"
 #include "frame/config/ConfigMgr.h"
+#include "frame/config/XmlTool.h"
 #include "game/match/LocalPath.h"
 #include "game/popups/RoleGrade.h"
 #include "support/GameTest.h"
@@ -267,6 +268,81 @@ TEST_F(TablesTest, AMalformedTableIsReportedWithFileLineAndAttribute) {
     AssetRoot assets;
     EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenRoles>(); }));
     EXPECT_THAT(TakeFailures(), testing::ElementsAre(HasSubstr("tests/data/BrokenRoles.xml:4: attenuation1: ")));
+}
+
+struct ShippedRoles : RoleXmls {};
+
+struct UnreadSettings {
+    static constexpr CfgAttribute Cfg{"Assets/nowhere/Settings.txt"};
+    int value = 7;
+};
+
+TEST_F(TablesTest, TheLoaderKeepsOneOfEachClassUntilAskedAgain) {
+    AssetRoot assets;
+    MKBasic::Common::ConfigMgr loader(assets);
+    loader.Remove<ShippedRoles>();
+    const std::shared_ptr<ShippedRoles> first = loader.Get<ShippedRoles>();
+    EXPECT_EQ(loader.Get<ShippedRoles>(), first);
+    const std::shared_ptr<ShippedRoles> reread = loader.Get<ShippedRoles>(true);
+    EXPECT_NE(reread, first);
+    EXPECT_EQ(first->RoleXml.size(), reread->RoleXml.size());
+    loader.Remove<ShippedRoles>();
+    EXPECT_NE(loader.Get<ShippedRoles>(), reread);
+    EXPECT_EQ(loader.Get<UnreadSettings>()->value, 7);
+}
+
+template <class Table>
+Table Read(std::string_view xml) {
+    Table table = MKBasic::Common::XmlTool::LoadFromXml<Table>(xml).value();
+    if constexpr (requires { table.Init(); }) table.Init();
+    if constexpr (requires { table.InitData(); }) table.InitData();
+    return table;
+}
+
+TEST_F(TablesTest, LookupsKeepTheRowThatEachIndexIsMeantToKeep) {
+    const GameConfigData main = Read<GameConfigData>(R"(<GameConfig>
+        <CommonNum length="12"/>
+        <Level><LevelData kind="1" grade="3" starNum="3" gameCount="2/5"/><LevelData kind="2" grade="4" starNum="5"/></Level>
+        <Music><MusicData kind="0" loop="true"/><MusicData kind="1" loop="True"/></Music>
+        <GameStore><Item Type="RoleSkin" kind="10000" value="100"/><Item Type="RoleSkin" kind="10000" value="200"/></GameStore>
+        <SignAward><Config date="3" awardNum="1"/><Config date="3" awardNum="2"/></SignAward>
+        <GameDifficulty><Config kind="1" probability="50,30,20"/></GameDifficulty>
+    </GameConfig>)");
+    EXPECT_EQ(main.GradingCount, 29);
+    EXPECT_EQ(main.CommonNumData.areaLength(), 6);
+    EXPECT_EQ(Vector2(main.LevelDataList[0].GameCount), Vector2(2, 5));
+    EXPECT_EQ(Vector2(main.LevelDataList[1].GameCount), Vector2());
+    EXPECT_TRUE(main.MusicConfig.At(0)->Loop());
+    EXPECT_FALSE(main.MusicConfig.At(1)->Loop());
+    ASSERT_EQ(main.GameStoreDic.At("RoleSkin").size(), 2);
+    EXPECT_THAT(main.GameStoreDic.At("RoleSkin")[1]->value, testing::ElementsAre(200));
+    EXPECT_THAT(main.AllGameStoreDic.At("RoleSkin").At(10000)->value, testing::ElementsAre(100));
+    EXPECT_EQ(main.SignAwardsDic.At(3)->awardNum, 1);
+    EXPECT_THAT(main.GameDifficultyDic.At(1)->Probability, testing::ElementsAre(50, 30, 20, 0, 0, 0));
+    EXPECT_FALSE(Guarded([] {
+        Read<GameConfigData>(R"(<GameConfig><Music><MusicData kind="4"/><MusicData kind="4"/></Music></GameConfig>)");
+    }));
+    TakeFailures();
+
+    const SkillsUpgrading skills = Read<SkillsUpgrading>(R"(<SkillsUpgrading>
+        <Upgrading><Upgrading Kind="100" level="1" amount="1"/><Upgrading Kind="100" level="1" amount="2"/></Upgrading>
+        <SkillConfig><Skill Kind="100" conversionPrice="1"/><Skill Kind="100" conversionPrice="2"/></SkillConfig>
+    </SkillsUpgrading>)");
+    const SkillsUpgradingData& level = *skills.FindLevel(100, 1);
+    EXPECT_EQ(level.amount, 2);
+    EXPECT_EQ(level.cd, 5);
+    EXPECT_EQ(level.power, 5);
+    EXPECT_EQ(skills.GameSkillDic.At(100)->conversionPrice, 1);
+    EXPECT_EQ(skills.GameSkills.size(), 2);
+
+    const RoleXmls roles =
+        Read<RoleXmls>(R"(<RoleConfig><RoleData Kind="10000" attenuation1="30/0.5/0.8"/></RoleConfig>)");
+    EXPECT_EQ(Vector3(roles.RoleXml[0].PersonalDataPer), Vector3(1));
+    EXPECT_EQ(roles.RoleXml[0].attenuation1.maxPower, 30);
+    EXPECT_EQ(Read<SkillConfigs>(R"(<SkillConfig><SkillData Kind="10001" name="FootAttack"/></SkillConfig>)")
+                  .SkillData[0]
+                  .timeScale,
+              1);
 }
 
 // Art is only ever named by text, so this is what notices a renamed sprite, node, clip or style.

@@ -131,6 +131,18 @@ TEST_F(FrameTest, SoundsShareOrTakeSourcesAndAFadeDoesNotStopAReplay) {
     StepSeconds(0.2);
     audio->ClearNoUse();
     EXPECT_THAT(audio->GetAllAS(music), testing::IsEmpty());
+
+    // The source that the clip was bound to first is the one it keeps, whatever the order of the pool.
+    const std::string match = "Assets/Games/Kestova/Audio/MatchMusic.wav";
+    audio->Play(music, true, PlayType::NoLimit, AudioType::back);
+    audio->Play(match, true, PlayType::NoLimit, AudioType::back);
+    audio->Stop(music, 0);
+    StepSeconds(0.1);
+    audio->Play(match, true, PlayType::NoLimit, AudioType::effect);
+    ASSERT_EQ(audio->GetAllAS(match).size(), 2);
+    const AudioMgr::MAudioSource kept = audio->GetAS(match, PlayType::OnlyOne, AudioType::effect);
+    EXPECT_EQ(kept.mAS, audio->GetAllAS(match)[1].mAS);
+    EXPECT_EQ(kept.aType, AudioType::back);
 }
 
 TEST_F(FrameTest, OnlyAWaitForNoFramesActsAtOnce) {

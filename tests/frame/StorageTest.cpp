@@ -28,6 +28,7 @@ public:
         if (values.erase(key) > 0) writes.push_back("-" + key);
     }
     void Save() override {}
+    void ListDeleteItem(const std::string& key) override { writes.push_back("removed " + key); }
 
     std::map<std::string, std::string> values;
     std::vector<std::string> writes;
@@ -79,10 +80,14 @@ TEST_F(StorageTest, AListWritesItsKeysInTheOrderThatSyncReliesOn) {
     EXPECT_THAT(Writes(), ElementsAre("B_items_MaxId=3", "B_items_0_p=B_items_2", "B_items_2_n=B_items_0",
                                       "B_items_Origin=B_items_2"));
     bag.items.Remove(*bag.items.GetNode(1));
-    EXPECT_THAT(Writes(), ElementsAre("B_items_2_n=B_items_1", "B_items_1_p=B_items_2", "-B_items_0", "-B_items_0_n",
-                                      "-B_items_0_p"));
+    EXPECT_THAT(Writes(), ElementsAre("removed B_items_0", "B_items_2_n=B_items_1", "B_items_1_p=B_items_2",
+                                      "-B_items_0", "-B_items_0_n", "-B_items_0_p"));
+    SInt stranger;
+    stranger.Init(store, "B_items_0");
+    bag.items.Remove(stranger);
+    EXPECT_THAT(Writes(), testing::IsEmpty());
     bag.items.Remove(*bag.items.GetNode(0));
-    EXPECT_THAT(Writes(), ElementsAre("-B_items_1_p", "B_items_Origin=B_items_1", "-B_items_2_n"));
+    EXPECT_THAT(Writes(), ElementsAre("removed B_items_2", "-B_items_1_p", "B_items_Origin=B_items_1", "-B_items_2_n"));
     bag.Delete();
     EXPECT_THAT(store->values, testing::IsEmpty());
 }

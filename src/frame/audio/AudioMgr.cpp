@@ -35,7 +35,10 @@ void AudioMgr::Stop(const std::string& name, float fadeOut) {
 }
 
 AudioMgr::MAudioSource AudioMgr::GetAS(const std::string& name, PlayType type, AudioType aType) {
-    const auto bound = std::ranges::find(asList, name, &MAudioSource::clipName);
+    auto bound = asList.end();
+    for (auto source = asList.begin(); source != asList.end(); ++source) {
+        if (source->clipName == name && (bound == asList.end() || source->boundAt < bound->boundAt)) bound = source;
+    }
     const bool reuses = type == PlayType::OnlyOne && bound != asList.end();
     MAudioSource& source = reuses ? *bound : TakeIdleSource(name);
     if (!reuses) source.aType = aType;
@@ -46,9 +49,11 @@ AudioMgr::MAudioSource AudioMgr::GetAS(const std::string& name, PlayType type, A
 AudioMgr::MAudioSource& AudioMgr::TakeIdleSource(const std::string& name) {
     const auto idle = std::ranges::find_if_not(asList, &MAudioSource::IsPlay);
     if (idle == asList.end()) {
-        return asList.emplace_back(MAudioSource{.clipName = name, .mAS = GetNode().AddComponent<AudioSource>()});
+        return asList.emplace_back(
+            MAudioSource{.clipName = name, .mAS = GetNode().AddComponent<AudioSource>(), .boundAt = ++bindings});
     }
     idle->mAS->clip = nullptr;
+    idle->boundAt = ++bindings;
     DropIfUnbound(std::exchange(idle->clipName, name));
     return *idle;
 }

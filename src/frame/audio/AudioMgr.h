@@ -23,6 +23,8 @@ public:
         std::string clipName;
         AudioType aType = AudioType::effect;
         Ref<AudioSource> mAS;
+        /// When it was bound to `clipName`: `OnlyOne` takes the source bound first.
+        uint64_t boundAt = 0;
     };
 
     static Ref<AudioMgr> Create(Ref<AssetRoot> assets);
@@ -50,6 +52,7 @@ private:
     std::vector<MAudioSource> asList;
     std::map<std::string, Asset<AudioClip>> audioDic;
     Ref<AssetRoot> assets;
+    uint64_t bindings = 0;
 };
 
 }  // namespace MKBasic::Common

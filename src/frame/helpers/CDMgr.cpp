@@ -14,24 +14,23 @@ void CD::Update() {
     OnCDOver();
 }
 
-void CDMgr::SetCD(const std::string& key, float time) {
-    CDMgr& manager = Instance();
+void CDMgr::_SetCD(const std::string& key, float time) {
     if (time == 0) {
-        if (manager.cdDic.Remove(key)) manager.OnCDOver(key);
+        if (cdDic.Remove(key)) OnCDOver(key);
         return;
     }
-    CD& cooldown = manager.cdDic[key];
-    cooldown.OnCDOver = {&manager, [&manager, key] { manager.OnCDOver(key); }};
+    CD& cooldown = cdDic[key];
+    cooldown.OnCDOver = {this, [this, key] { OnCDOver(key); }};
     cooldown.SetDate(time);
 }
 
-float CDMgr::LeftTime(const std::string& key) {
-    const CD* cooldown = Instance().cdDic.Find(key);
+float CDMgr::_LeftTime(const std::string& key) const {
+    const CD* cooldown = cdDic.Find(key);
     return cooldown ? cooldown->LeftTime() : 0;
 }
 
-float CDMgr::Percent(const std::string& key) {
-    const CD* cooldown = Instance().cdDic.Find(key);
+float CDMgr::_Percent(const std::string& key) const {
+    const CD* cooldown = cdDic.Find(key);
     return cooldown ? cooldown->Percent() : 0;
 }
 

@@ -29,11 +29,15 @@ private:
 class CDMgr final : public SceneSingletion<CDMgr> {
 public:
     /// Starts the key's cooldown anew. A time of 0 ends it now.
-    static void SetCD(const std::string& key, float time);
+    static void SetCD(const std::string& key, float time) { Instance()._SetCD(key, time); }
     // Both are 0 for an unknown key.
-    static float LeftTime(const std::string& key);
-    static float Percent(const std::string& key);
+    static float LeftTime(const std::string& key) { return Instance()._LeftTime(key); }
+    static float Percent(const std::string& key) { return Instance()._Percent(key); }
     static bool HaveCD(const std::string& key) { return LeftTime(key) > 0; }
+
+    void _SetCD(const std::string& key, float time);
+    float _LeftTime(const std::string& key) const;
+    float _Percent(const std::string& key) const;
 
     /// A listener may set cooldowns, the one that ended included.
     Event<std::string> OnCDOver;

@@ -29,7 +29,10 @@ void SLinkListBase::Read() {
 
 void SLinkListBase::Delete() {
     if (!items.empty()) {
-        for (const auto& item : items) DeleteItem(*item);
+        for (const auto& item : items) {
+            sb->ListDeleteItem(item->Key());
+            DeleteItem(*item);
+        }
         items.clear();
         WriteOrigin();
     }
@@ -62,6 +65,8 @@ void SLinkListBase::Remove(const SBase& item) {
     const std::optional<int> index = FindNode(item);
     if (!index) return;
 
+    // The server is told while the item's values can still be read, and before any link changes.
+    sb->ListDeleteItem(items[*index]->Key());
     const std::unique_ptr<SBase> removed = std::move(items[*index]);
     items.erase(items.begin() + *index);
     WriteLinksBetween(*index, *index - 1);
@@ -105,7 +110,6 @@ std::unique_ptr<SBase> SLinkListBase::CeartNew() {
 }
 
 void SLinkListBase::DeleteItem(SBase& item) {
-    sb->ListDeleteItem(item.Key());
     item.Delete();
     sb->Delete(fmt::format(NextFormat, item.Key()));
     sb->Delete(fmt::format(PreviousFormat, item.Key()));
