@@ -3,7 +3,10 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioMgr.h"
+#include "game/GameMgr.h"
+#include "game/view/ScreenEffectMgr.h"
 #include "lockstep/LockstepTest.h"
+#include "matchui/effects/UIExpression.h"
 #include "net/login/NetCenter.h"
 
 namespace {
@@ -58,6 +61,17 @@ TEST_F(NetworkedScreenTest, SendsTheKeysAndMovesNobody) {
     Press("space");
     EXPECT_THAT(TakeSent(), ElementsAre(Keys{}));
     EXPECT_EQ(Scene::Find("UIGame/RightScore")->GetComponent<Text>()->GetText(), "1");
+}
+
+TEST_F(NetworkedScreenTest, AnEmoteRisesOverTheOwnChairAndIsNoButtonThere) {
+    Tap("UIExpression/Emotes");
+    Tap("UIExpression/Strip/Laugh");
+    EXPECT_FALSE(Scene::Find("UIExpression/Strip"));
+    const ScreenEffectMgr& anchors = GameMgr::Instance().ScreenEffectMgr();
+    EXPECT_FALSE(anchors.GetScreenPlayerParent(Chair::Left)->GetComponentInChildren<ExpItem>());
+    const Ref<ExpItem> bubble = anchors.GetScreenPlayerParent(Chair::Right)->GetComponentInChildren<ExpItem>();
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->faceByn->IsInteractable());
 }
 
 TEST_F(NetworkedScreenTest, AChargeKeptFromTheLastRallyCanBeFiredAtTheServe) {

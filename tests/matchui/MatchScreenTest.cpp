@@ -10,6 +10,7 @@
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/effects/EffectUltimateText.h"
+#include "matchui/effects/UIWite.h"
 #include "matchui/settle/UIGameSettleView.h"
 #include "support/GameTest.h"
 
@@ -181,6 +182,38 @@ TEST_F(MatchScreenTest, DecidedMatchCannotBeLeftAndOnlyTheSettlementPaysItsGold)
     Tap("UIGameSettle/Continue");
     EXPECT_TRUE(StepUntil([] { return !Scene::Find("UIGame"); }));
     EXPECT_EQ(gold(), before + shown);
+}
+
+/// The same, with nobody to serve until the countdown is up.
+class UnhurriedServeTest : public MatchScreenTest {
+protected:
+    void SetUp() override {
+        GameConfigMgr::GameMainConfig().rightPlayIsAI = false;
+        MatchScreenTest::SetUp();
+    }
+};
+
+TEST_F(UnhurriedServeTest, ServeRingEmptiesOnGameTimeUntilTheServeAndStartsFullForTheNext) {
+    const auto ring = [] { return Scene::FindComponent<UIWite>(); };
+    StepSeconds(2);
+    ASSERT_TRUE(ring());
+    const float twoSecondsIn = ring()->timeImg->fill;
+    EXPECT_NEAR(twoSecondsIn, 0.8f, 0.05f);
+    Time::SetScale(0);
+    StepSeconds(1);
+    EXPECT_EQ(ring()->timeImg->fill, twoSecondsIn);
+    Time::SetScale(1);
+
+    const Ref<UIWite> first = ring();
+    Match().ServeBallPlayer.As<EXName::KestoPlayer>()->OnAttack();
+    ASSERT_TRUE(StepUntil([] { return Match().IsServeBall; }, 2));
+    StepFrames(2);
+    EXPECT_FALSE(first->GetNode().IsActive());
+    EXPECT_EQ(first->timeImg->fill, 1);
+
+    ASSERT_TRUE(StepUntil([] { return !Match().IsServeBall && Scene::FindComponent<UIWite>() != nullptr; }, 15));
+    StepFrames(2);
+    EXPECT_GT(ring()->timeImg->fill, 0.95f);
 }
 
 }  // namespace
