@@ -35,9 +35,11 @@ public:
     static float Percent(const std::string& key) { return Instance()._Percent(key); }
     static bool HaveCD(const std::string& key) { return LeftTime(key) > 0; }
 
+    // NOLINTBEGIN(bugprone-reserved-identifier): the names that the game's scripts use
     void _SetCD(const std::string& key, float time);
     float _LeftTime(const std::string& key) const;
     float _Percent(const std::string& key) const;
+    // NOLINTEND(bugprone-reserved-identifier)
 
     /// A listener may set cooldowns, the one that ended included.
     Event<std::string> OnCDOver;
