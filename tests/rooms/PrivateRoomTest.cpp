@@ -244,6 +244,11 @@ protected:
         Press("Room0/Join");
     }
 
+    static void Hear(int subId, const auto& record) {
+        Tonnel::Main::TNMain::Instance->NetMgr->MessageDispatch().MessageDispatch(
+            {5, subId, 0, 0, Packet::ByteArray(record).value()}, enSocketType::Login);
+    }
+
     static GameRoomMgr& Rooms() { return GameRoomMgr::Ins(); }
     static uint32_t RoomNumber() { return Parse<uint32_t>(TextAt("Inside/Number/Value")); }
 
@@ -326,15 +331,32 @@ TEST_F(RoomWindowTest, NonsenseAboutASeatShowsNoFigureAndALostServerClosesTheRoo
     AwaitNode("Seat1/Kick");
     EXPECT_EQ(Scene::Find("Seat1/ModePart")->ChildCount(), 0);
 
-    MPInfo thirdSeat;
-    thirdSeat.mainId = 5;
-    thirdSeat.subId = 501;
-    thirdSeat.data = Packet::ByteArray(CMD_GP_S_PlazaRoomUserEnter{RoomNumber(), 2, 9, 0, {}, other.data}).value();
-    Tonnel::Main::TNMain::Instance->NetMgr->MessageDispatch().MessageDispatch(thirdSeat, enSocketType::Login);
+    Hear(501, CMD_GP_S_PlazaRoomUserEnter{RoomNumber(), 2, 9, 0, {}, other.data});
     EXPECT_EQ(Rooms().m_roominfo.curnum, 2);
 
     server.Stop();
     AwaitNode("UIRoom/Main/Create");
+}
+
+TEST_F(RoomWindowTest, NewsOfAnotherRoomOrOfNothingNewChangesNothing) {
+    CreateRoom("Den");
+    const uint32_t number = RoomNumber();
+    int events = 0;
+    const auto count = [&events] { ++events; };
+    Rooms().OnPlayerEnter.Add(count);
+    Rooms().OnPlayerReadyChange.Add(count);
+    Rooms().OnRoomClose.Add(count);
+    Rooms().OnListRoomItemChange.Add(count);
+
+    Hear(501, CMD_GP_S_PlazaRoomUserEnter{number + 1, 1, 9, 1, {}, other.data});
+    Hear(503, CMD_GP_S_PlazaRoomUserReady{GameRoomMgr::userId(), 0});
+    Hear(304, CMD_GP_S_PlazaRoomClose{number + 1, PlazaRoomCloseReason_Dismiss});
+    StepFrames(2);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(Rooms().m_roominfo.curnum, 1);
+    EXPECT_EQ(Rooms().m_roominfo.userIds[1], 0);
+    EXPECT_TRUE(Scene::Find("Seat1/WaitPart"));
+    EXPECT_TRUE(Scene::Find("UIRoom/Inside"));
 }
 
 }  // namespace
