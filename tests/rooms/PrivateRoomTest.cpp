@@ -270,12 +270,13 @@ TEST_F(RoomWindowTest, TheHostSeesHisGuestComeGetReadyAndBeKicked) {
     EXPECT_TRUE(Scene::Find("Seat1/Player10000"));
 
     Press("Inside/Role1");
-    EXPECT_TRUE(Scene::Find("Seat0/Player50000"));
+    AwaitNode("Seat0/Player50000");
     const Bytes sent = other.Await<CMD_GP_S_PlazaRoomUserChangeData>(5, 505).arrnUserData;
     EXPECT_EQ(Packet::Deserialize<C_PlayerData>(sent)->roleid, 50000);
 
+    // The seat empties when the server's word of the kick comes back, which may be after the spinner has gone.
     Press("Seat1/Kick");
-    EXPECT_TRUE(Scene::Find("Seat1/WaitPart"));
+    AwaitNode("Seat1/WaitPart");
     EXPECT_FALSE(Scene::Find("UIMessageBox"));
     Press("UIRoom/Back");
     Press("UIRoom/Back");
