@@ -1,3 +1,5 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/ball/BallLook.h"
 #include "lockstep/LockstepTest.h"
 #include "lockstep/ball/BallSkillStates.h"
 #include "lockstep/ball/GameBallNet.h"
@@ -146,5 +148,50 @@ TEST_P(NetworkedBallTest, ACycloneFliesStraight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chairs, NetworkedBallTest, testing::Values(EPlayerChair::Left, EPlayerChair::Right));
+
+/// The ball's own look is the flat one. The solid one is tried on a node of its own.
+class BallLookTest : public LockstepTest {
+protected:
+    BallLookTest() { Begin(); }
+};
+
+TEST_F(BallLookTest, AFadeIsNotRestartedAndTheSolidLookIsResetFurtherAndUncloaksAtALanding) {
+    const Ref<Node> solid = Node::Create("Solid", &Ball().GetNode());
+    const Ref<SpriteRenderer> solidPicture = solid->AddComponent<SpriteRenderer>();
+    struct Case {
+        IBallBehaviour& look;
+        Drawable& picture;
+        bool keepsSlowBall;
+        float alphaAfterLanding;
+    };
+    const Case cases[] = {
+        {*Ball().ballShowState, *Ball().ballShowState->GetNode().GetComponent<SpriteRenderer>(), true, 0},
+        {*solid->AddComponent<BallState3D>(), *solidPicture, false, 1},
+    };
+    Node& anchor = *GameMgr::Instance().ScreenEffectMgr().BallTransform;
+    for (const Case& look : cases) {
+        look.look.SetCloaking(true, 0, 1);
+        look.look.SetCloaking(true, 0.8f, 0);
+        EXPECT_GT(look.picture.color.a, 0.9f);
+        StepSeconds(1.2);
+        EXPECT_NEAR(look.picture.color.a, 0, 1e-3);
+        look.look.FallPlaneState();
+        EXPECT_NEAR(look.picture.color.a, look.alphaAfterLanding, 1e-3);
+
+        look.look.SetSlowBall(true);
+        look.look.SetImpactBallEffect(true, EDirection::Right);
+        const Ref<Node> slowBall = anchor.Child(anchor.ChildCount() - 2);
+        const Ref<Node> impact = anchor.Child(anchor.ChildCount() - 1);
+        look.look.ResetState();
+        EXPECT_EQ(slowBall->IsActiveSelf(), look.keepsSlowBall);
+        EXPECT_FALSE(impact->IsActiveSelf());
+        EXPECT_FLOAT_EQ(impact->Rotation().y, 0);
+        // Without a side the effect keeps the way that it faced.
+        look.look.SetImpactBallEffect(true, EDirection::Right);
+        look.look.SetImpactBallEffect(false, EDirection::None);
+        EXPECT_FALSE(impact->IsActiveSelf());
+        EXPECT_FLOAT_EQ(impact->Rotation().y, 180);
+    }
+}
 
 }  // namespace
