@@ -29,7 +29,7 @@ Kestova::MatchSeats GameRoomTest::Seats() {
 
 void GameRoomTest::OnSystemMessage(const CMD_CM_SystemMessage& notice) {
     GameRoom::OnSystemMessage(notice);
-    Log::Info(notice.text);
+    if (CurState() == State::Kicked || HasGame()) Log::Info(notice.text);
 }
 
 void OnlineGameViewTest::OnCreate() {

@@ -178,6 +178,19 @@ TEST_F(AdvertRules, ANewConfigurationKeepsWhatStaysAndUnloadsTheRest) {
     EXPECT_THAT(plugin->listeners, IsEmpty());
 }
 
+TEST_F(AdvertRules, AUnitServesOneAdvertUntilItIsUnloaded) {
+    const std::unique_ptr<ADMgr> network = ADMgr::Creat(ADMgrType::Union);
+    const Ref<ADBase> first = network->CreatAD(ADType::RewardedVideo, Reward.ADId);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(network->CreatAD(ADType::RewardedVideo, Reward.ADId));
+    EXPECT_TRUE(network->CreatAD(ADType::RewardedVideo, ""));
+    EXPECT_FALSE(network->CreatAD(ADType::RewardedVideo, ""));
+
+    first->Unload();
+    network->OnUpdate();
+    EXPECT_TRUE(network->CreatAD(ADType::RewardedVideo, Reward.ADId));
+}
+
 TEST_F(AdvertRules, ALoadDuringAPlayDoesNotCostTheReward) {
     centre.LoadCfg({{Reward}, {{0, {1}, 0}}});
     Unit(Reward).OnLoadSucceed("");

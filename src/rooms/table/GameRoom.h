@@ -35,6 +35,7 @@ public:
     void OnUpdate();
 
     State CurState() const { return curState; }
+    bool HasGame() const { return curGame; }
     int OwnChair() const { return curSelfChairID; }
 
     /// Until then the send gate lets only the logon through.

@@ -15,6 +15,8 @@ void ADBase::Init(AD::ADType type, ADMgr& manager, ADStruct& unit) {
     kind = type;
     m_mgr = &manager;
     m_cfg = &unit;
+    // Until it is unloaded, no other advert gets the unit.
+    unit.used = true;
     OnLoadBefore();
     Load();
 }

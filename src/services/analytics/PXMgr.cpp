@@ -22,6 +22,10 @@ std::shared_ptr<PXConfig> PXConfig::Read(const std::string& path) {
     return ReadRecord<PXConfig>(path);
 }
 
+std::string PXConfig::Machine() const {
+    return _ime.empty() ? MKBasic::SDK::MKSDK::Ins().GetIME() : _ime;
+}
+
 bool PXMgr::IsClear() {
     return SettingsStore::Current().GetInt(ClearKey) == 1;
 }
@@ -42,7 +46,7 @@ void PXMgr::SendHeartBeat() {
 
 std::string PXMgr::SignedUrl() const {
     const Registration device{.Channel = config->Channel,
-                              .Machine = MKBasic::SDK::MKSDK::Ins().GetIME(),
+                              .Machine = config->Machine(),
                               .Typetelecom = config->Typetelecom,
                               .PackageName = std::string(Application::Identifier)};
     const auto escaped = &WebRequest::Escape;

@@ -14,12 +14,17 @@ struct PXConfig {
     std::string Typetelecom;
     /// Never logged or sent.
     std::string key;
+    /// The id that the device reports. Without one, the phone's own is taken.
+    std::string _ime;
 
     void Fields(auto& field) {
         field("Channel", Channel);
         field("Typetelecom", Typetelecom);
         field("key", key);
+        field("_ime", _ime);
     }
+
+    std::string Machine() const;
 };
 
 /// Registers the device with its distribution channel again and again while the player is logged in. One refusal

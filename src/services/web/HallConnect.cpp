@@ -21,6 +21,14 @@ void HallConnect::Init() {
     channel->RegisterListener(this, &HallConnect::OnAannouncement);
 }
 
+HallConnect::~HallConnect() {
+    if (!channel) return;
+    for (const MKBasic::Common::MessageIDAttribute id :
+         {ResponseExchangeCodeSwitch::Id, NowTime::Id, ::Aannouncement::Id}) {
+        channel->UnRegisterListener(id);
+    }
+}
+
 void HallConnect::RequestData() const {
     channel->Quest(RequestExchangeCodeSwitch());
     channel->Quest(SendSuperLeague());

@@ -10,6 +10,8 @@ class NetMgr;
 /// What the game asks the web side once, as it starts, and the answers for as long as it runs.
 class HallConnect final : public MKBasic::Common::Singletion<HallConnect> {
 public:
+    ~HallConnect() override;
+
     void RequestData() const;
     static std::string CurVersion();
 
