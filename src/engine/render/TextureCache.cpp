@@ -84,15 +84,21 @@ bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
 }  // namespace
 
 void TextureCache::Load::Decode(bool premultiply) {
+    if (isPrepared || fault) return;
     try {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
-        for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
-        isShared = SharesPage(bitmap.width, bitmap.height);
-        if (isShared) bitmap = WithMargin(bitmap);
+        isPrepared = true;
+        Fit();
     } catch (...) {
         fault = std::current_exception();
     }
+}
+
+void TextureCache::Load::Fit() {
+    for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
+    isShared = SharesPage(bitmap.width, bitmap.height);
+    if (isShared) bitmap = WithMargin(bitmap);
 }
 
 bool TextureCache::SharesPage(int width, int height) {
@@ -140,13 +146,27 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
 }
 
 void TextureCache::Decode(std::vector<Load>& loads) {
-    const auto decode = [&](size_t index) {
-        const auto begun = coming.find(KeyOf(loads[index].polygon));
-        if (begun == coming.end()) return loads[index].Decode(isPremultiplied);
-        loads[index] = begun->second.get();
-    };
+    for (Load& load : loads) TakeAhead(load);
+    const auto decode = [&](size_t index) { loads[index].Decode(isPremultiplied); };
     if (!loads.empty()) InParallel(loads.size(), decode);
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
+}
+
+// A large picture is decoded ahead at its full size, and may be drawn smaller.
+void TextureCache::TakeAhead(Load& load) {
+    const DrawList::Polygon& polygon = load.polygon;
+    const auto begun = coming.find(KeyOf({.picture = polygon.picture}));
+    if (begun != coming.end() && begun->second.valid() && !polygon.grey) {
+        Load whole = begun->second.get();
+        // Framed for a page already, it would be halved with its frame: such a one is read again.
+        if (whole.isShared && polygon.halvings > 0) return;
+        load.bitmap = std::move(whole.bitmap);
+        load.isOpaque = whole.isOpaque;
+        load.isShared = whole.isShared;
+        load.isPrepared = whole.isPrepared;
+        load.fault = whole.fault;
+        if (polygon.halvings > 0 && load.isPrepared) load.Fit();
+    }
 }
 
 // The tallest first pack the most tightly.

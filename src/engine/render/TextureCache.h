@@ -64,11 +64,15 @@ private:
 
     /// A picture on its way into a texture.
     struct Load {
-        /// Runs on any thread.
+        /// Runs on any thread. What was decoded in the background is not decoded again.
         void Decode(bool premultiply);
+        /// Halves a prepared picture as often as the polygon asks, and frames it for a page.
+        void Fit();
 
         DrawList::Polygon polygon;
+        /// Empty until decoded; prepared for a texture when `isPrepared`.
         Bitmap bitmap;
+        bool isPrepared = false;
         bool isOpaque = false;
         bool isShared = false;
         std::exception_ptr fault;
@@ -78,6 +82,8 @@ private:
     std::vector<Load> DecodeNew(const DrawList& list);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
+    /// Gives the load what has been decoded of its picture in the background, on this thread.
+    void TakeAhead(Load& load);
     static void TallestFirst(std::vector<Load>& loads);
     /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
     std::vector<Load> DecodeExpected();
