@@ -50,8 +50,11 @@ void UIHall::ShowRedPoints() const {
 void UIHall::ShowSkills() const {
     const int kind = Profile().curRoleKind.Value();
     roleSkill->sprite = SkillSprites::Ultimate(*skillAtlas, kind, RoleGrade::GetRoleSkillGrade(kind));
-    const bool hasMedium = ShowEquipped(*curMediumSkillRect, *curMediumSkill, Profile().curMediumSkill.Value());
-    const bool hasCommon = ShowEquipped(*curCommonSkillRect, *curCommonSkill, Profile().curCommonSkill.Value());
+    // What the role carries now, in the order of its slots, as the skills window shows it.
+    const std::vector<int> equipped = Profile().skillSlotsData.GetSkills(kind);
+    const auto slot = [&equipped](size_t place) { return place < equipped.size() ? equipped[place] : 0; };
+    const bool hasMedium = ShowEquipped(*curMediumSkillRect, *curMediumSkill, slot(0));
+    const bool hasCommon = ShowEquipped(*curCommonSkillRect, *curCommonSkill, slot(1));
     rightSkillRoot->SetActive(hasMedium || hasCommon);
 }
 

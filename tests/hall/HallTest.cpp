@@ -10,6 +10,7 @@
 #include "hall/popups/UICashRewards.h"
 #include "hall/popups/UISet.h"
 #include "lockstep/match/MiniKestovaData.h"
+#include "matchui/widgets/SkillSprites.h"
 #include "rooms/login/UINetLoading.h"
 #include "services/web/HallConnect.h"
 #include "support/GameTest.h"
@@ -119,6 +120,28 @@ TEST_F(HallTest, FollowsThePurseAndShowsOneRoleHoweverFastItChanges) {
     StepSeconds(0.5);
     EXPECT_TRUE(Scene::Find("Player50000"));
     EXPECT_FALSE(Scene::Find("Player10000") || Scene::Find("Player20000"));
+}
+
+TEST_F(HallTest, ShowsTheSkillsThatTheRoleCarriesNow) {
+    SkillSlotsData& slots = Profile().skillSlotsData;
+    const int role = Profile().curRoleKind.Value();
+    for (const int skill : slots.GetSkills(role)) slots.SetSkills(role, skill);
+    const auto iconOf = [this](std::string_view place) -> Asset<Sprite> {
+        UIHall::RefreshSkills();
+        StepFrames();
+        const Ref<Node> icon = Scene::Find(fmt::format("UIHall/Skill/Root/Right/{}/Icon", place));
+        return icon ? icon->GetComponent<Image>()->sprite : nullptr;
+    };
+    // The profile's own record of the two skills is only what the server last sent.
+    Profile().curCommonSkill.SetValue(300);
+    Profile().curMediumSkill.SetValue(1000);
+    EXPECT_FALSE(iconOf("Medium") || iconOf("Common"));
+
+    slots.SetSkills(role, 1000);
+    EXPECT_EQ(iconOf("Medium"), SkillSprites::LoadIcon(1000));
+    EXPECT_FALSE(iconOf("Common"));
+    slots.SetSkills(role, 300);
+    EXPECT_EQ(iconOf("Common"), SkillSprites::LoadIcon(300));
 }
 
 TEST_F(HallTest, OffersTheSignInOnceARunAndNotInItsFirstMinute) {

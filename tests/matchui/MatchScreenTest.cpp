@@ -216,4 +216,32 @@ TEST_F(UnhurriedServeTest, ServeRingEmptiesOnGameTimeUntilTheServeAndStartsFullF
     EXPECT_GT(ring()->timeImg->fill, 0.95f);
 }
 
+TEST_F(MatchScreenTest, SettlementShowsARewardDrawnTwiceOnceWithTheSum) {
+    for (XmlConfig::GameSettleAwardItem& band : GameConfigMgr::GameSettleAward->GameSettleAwardItem) {
+        band.one.materials.assign(1, {});
+        band.one.materials[0].assign({EAwardType::Coupon});
+        band.one.gradeAndProbability.assign(2, {});
+        band.one.gradeAndProbability[0].assign({0});
+        band.one.gradeAndProbability[1].assign({1});
+        band.one.count.assign({2, 3});
+        band.one.allPro = 100;
+        band.two.allPro = 0;
+    }
+    const int before = UserData::Instance().MyRoleData->playerCoupon.Value();
+    Match().CurWinPlayer = Match().CurWinGamePlayer = Match().my;
+    Match().curAddGold = 10;
+    GameConfigMgr::mysticalBox->boxAwardItems.front().gameBoxProbability = 0;
+    GameStateMgr::Instance().SetGameState(EGameState::GameOver);
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGameSettle/Win") != nullptr; }, 7));
+
+    const Ref<UIGameSettleView> settlement = Scene::FindComponent<UIGameSettleView>();
+    const AwardItem coupons{.type = EAwardType::Coupon, .num = 2};
+    EXPECT_EQ(std::ranges::count(settlement->CurAward, coupons), 1);
+    EXPECT_EQ(settlement->awardParent->Children().size(), settlement->CurAward.size());
+    StepSeconds(1);
+    Tap("UIGameSettle/Continue");
+    EXPECT_TRUE(StepUntil([] { return !Scene::Find("UIGame"); }));
+    EXPECT_EQ(UserData::Instance().MyRoleData->playerCoupon.Value(), before + 2);
+}
+
 }  // namespace

@@ -60,6 +60,8 @@ void UIGameSettleView::SetData(const UIGameSettleViewData& data) {
     SetRoleLevel(data.Rolelevel, data.RoleExp, data.RoleExpInc);
 
     if (data.goldCount > 0) CurAward.push_back({.type = EAwardType::Gold, .num = data.goldCount});
+    // Draws that pay the same thing show it once, with the sum.
+    CurAward = GameAwardData::AwardItemCombine(CurAward);
     SetAwardData(CurAward);
 }
 
