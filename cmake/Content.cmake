@@ -36,8 +36,10 @@ foreach(drawing IN LISTS drawings)
     built_path(${drawing} png picture)
     included_drawings(${PROJECT_SOURCE_DIR}/${drawing} parts)
     add_custom_command(OUTPUT ${picture}
-        COMMAND ${RSVG_CONVERT} --output ${picture} ${PROJECT_SOURCE_DIR}/${drawing}
-        DEPENDS ${drawing} ${parts} COMMENT "Drawing ${drawing}" VERBATIM)
+        COMMAND ${RSVG_CONVERT} --output ${picture}.drawn ${PROJECT_SOURCE_DIR}/${drawing}
+        COMMAND kestova-picture ${picture}.drawn ${picture}
+        COMMAND ${CMAKE_COMMAND} -E rm ${picture}.drawn
+        DEPENDS ${drawing} ${parts} kestova-picture COMMENT "Drawing ${drawing}" VERBATIM)
     list(APPEND built_content ${picture})
 endforeach()
 
