@@ -108,7 +108,7 @@ bool TextureCache::SharesPage(int width, int height) {
 // Every frame draws on the first page, and making one takes a good part of a frame.
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     isPremultiplied = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), BlendMode(false)) == 0;
-    pages.push_back({MakeTexture(PageSize, PageSize)});
+    pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
 }
 
 SDL_BlendMode TextureCache::BlendMode(bool additive) const {
@@ -166,7 +166,17 @@ void TextureCache::TakeAhead(Load& load) {
         load.isPrepared = whole.isPrepared;
         load.fault = whole.fault;
         if (polygon.halvings > 0 && load.isPrepared) load.Fit();
+        return;
     }
+    if (polygon.halvings == 0 || polygon.grey) return;
+    // A picture that is on a page at its full size is halved from there.
+    const auto whole = entries.find(KeyOf({.picture = polygon.picture}));
+    if (whole == entries.end() || whole->second.own || !whole->second.slot.texture) return;
+    load.bitmap = ReadPage(whole->second.slot, false);
+    if (load.bitmap.pixels.empty()) return;
+    load.isOpaque = whole->second.slot.isOpaque;
+    load.isPrepared = true;
+    load.Fit();
 }
 
 // The tallest first pack the most tightly.
@@ -234,11 +244,42 @@ bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {
 }
 
 void TextureCache::Repack(const DrawList& list, std::vector<Load>& loads) {
+    std::vector<Load> kept = ReadBack();
     std::erase_if(entries, [](const auto& entry) { return entry.second.slot.texture && !entry.second.own; });
     pages.erase(pages.begin() + 1, pages.end());
     pages.front().space = {};
+    for (const Load& load : kept) entries[KeyOf(load.polygon)].lastDrawn = frame;
+    std::ranges::move(kept, std::back_inserter(loads));
     std::ranges::move(DecodeNew(list), std::back_inserter(loads));
     TallestFirst(loads);
+}
+
+std::vector<TextureCache::Load> TextureCache::ReadBack() {
+    std::vector<Load> kept;
+    for (const auto& [key, entry] : entries) {
+        if (entry.own || !entry.slot.texture || entry.lastDrawn != frame) continue;
+        Load load{{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}, ReadPage(entry.slot, true)};
+        if (load.bitmap.pixels.empty()) continue;
+        load.isPrepared = load.isShared = true;
+        load.isOpaque = entry.slot.isOpaque;
+        kept.push_back(std::move(load));
+    }
+    return kept;
+}
+
+Bitmap TextureCache::ReadPage(const Slot& slot, bool isFramed) {
+    const int border = isFramed ? 1 : 0;
+    const glm::ivec2 first = glm::ivec2(glm::round(slot.area.min * float{PageSize})) - border;
+    const glm::ivec2 last = glm::ivec2(glm::round(slot.area.max * float{PageSize})) + border;
+    const SDL_Rect place{first.x, first.y, last.x - first.x, last.y - first.y};
+    Bitmap pixels{place.w, place.h};
+    pixels.pixels.resize(static_cast<size_t>(place.w) * place.h * 4);
+    SDL_Texture* const screen = SDL_GetRenderTarget(renderer);
+    const bool isRead =
+        SDL_SetRenderTarget(renderer, slot.texture) == 0 &&
+        SDL_RenderReadPixels(renderer, &place, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(), place.w * 4) == 0;
+    SDL_SetRenderTarget(renderer, screen);
+    return isRead ? pixels : Bitmap{};
 }
 
 const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) const {
@@ -260,7 +301,7 @@ void TextureCache::Upload(const Load& load) {
     std::optional<SDL_Rect> place =
         pages.empty() ? std::nullopt : pages.back().space.Claim(bitmap.width, bitmap.height);
     if (!place) {
-        pages.push_back({MakeTexture(PageSize, PageSize)});
+        pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
         place = pages.back().space.Claim(bitmap.width, bitmap.height);
     }
     SDL_UpdateTexture(pages.back().texture.get(), &*place, bitmap.pixels.data(), bitmap.width * 4);
@@ -286,9 +327,8 @@ std::optional<SDL_Rect> TextureCache::Space::Claim(int width, int height) {
     return SDL_Rect{static_cast<int>(best - filled.begin()) * ColumnWidth, top, width, height};
 }
 
-TextureCache::Texture TextureCache::MakeTexture(int width, int height) const {
-    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                    SDL_DestroyTexture);
+TextureCache::Texture TextureCache::MakeTexture(int width, int height, SDL_TextureAccess access) const {
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture);
     if (!texture) Fail("cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

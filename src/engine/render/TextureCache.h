@@ -82,7 +82,8 @@ private:
     std::vector<Load> DecodeNew(const DrawList& list);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
-    /// Gives the load what has been decoded of its picture in the background, on this thread.
+    /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
+    /// thread.
     void TakeAhead(Load& load);
     static void TallestFirst(std::vector<Load>& loads);
     /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
@@ -92,9 +93,16 @@ private:
     /// Drops the large pictures that were drawn longest ago.
     void MakeRoom(size_t bytes);
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
-    /// Empties the pages, and adds to `loads` what the list had on them.
+    /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
-    Texture MakeTexture(int width, int height) const;
+    /// Copies those out of the pages, which is much quicker than decoding them again. What cannot be read back is left
+    /// out.
+    std::vector<Load> ReadBack();
+    /// The pixels of a picture on a page, with or without its frame of repeated pixels. Empty when the page cannot be
+    /// read.
+    Bitmap ReadPage(const Slot& slot, bool isFramed);
+    /// A page is drawn into only to be read back.
+    Texture MakeTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) const;
     void Upload(const Load& load);
 
     SDL_Renderer* renderer;
