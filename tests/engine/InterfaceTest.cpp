@@ -193,13 +193,17 @@ TEST_F(InterfaceTest, WhatIsDrawnIsSortedBlendedClippedAndBatched) {
           <Node at="-25 25" size="50"><Canvas sortOrder="1"/><Image color="#ff0000"/></Node>
           <Node anchor="stretch-top" size="0 50" pivot="0.5 1"><CanvasGroup alpha="0.5"/><Image color="#00ff00"/></Node>
           <Node at="-25 -25" size="50"><ClipRect/><Node size="999"><Image color="#ff0000" additive="true"/></Node></Node>
+          <Node at="25 -25" size="20"><Image color="#ffffff" outline="4" outlineColor="#000000"/></Node>
         </Node>)");
     Window window({.isOffscreen = true});
     DrawList picture;
     picture.Build();
     const Bitmap shot = window.Capture(picture);
+    // The outlined square in the lower right has its outline all round, corners too.
     const std::pair<glm::ivec2, Vector3> expected[] = {
-        {{25, 25}, {255, 0, 0}}, {{75, 25}, {0, 128, 127}}, {{25, 75}, {255, 0, 255}}, {{75, 75}, {0, 0, 255}}};
+        {{25, 25}, {255, 0, 0}},     {{75, 25}, {0, 128, 127}}, {{25, 75}, {255, 0, 255}}, {{92, 92}, {0, 0, 255}},
+        {{75, 75}, {255, 255, 255}}, {{63, 75}, {0, 0, 0}},     {{86, 75}, {0, 0, 0}},     {{75, 63}, {0, 0, 0}},
+        {{75, 86}, {0, 0, 0}},       {{63, 63}, {0, 0, 0}},     {{86, 86}, {0, 0, 0}},     {{59, 75}, {0, 0, 255}}};
     for (const auto& [point, color] : expected) {
         const uint8_t* pixel = shot.At(point.x, point.y);
         EXPECT_LT(glm::distance(Vector3(pixel[0], pixel[1], pixel[2]), color), 4) << point.x << " " << point.y;

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
@@ -18,14 +21,19 @@ Bitmap Filled(int width, int height, const std::function<std::array<uint8_t, 4>(
     return bitmap;
 }
 
-void AddSquare(DrawList& list, PictureId picture, Vector2 from, float side, int halvings = 0) {
+void AddRect(DrawList& list, PictureId picture, Vector2 from, Vector2 size, int halvings = 0, float alpha = 1) {
     list.polygons.push_back({.picture = picture,
                              .halvings = halvings,
+                             .color = White.WithAlpha(alpha),
                              .firstVertex = static_cast<int>(list.vertices.size()),
                              .vertexCount = 4});
     for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-        list.vertices.push_back({from + corner * side, corner});
+        list.vertices.push_back({from + corner * size, corner});
     }
+}
+
+void AddSquare(DrawList& list, PictureId picture, Vector2 from, float side, int halvings = 0) {
+    AddRect(list, picture, from, Vector2(side), halvings);
 }
 
 class TexturePagesTest : public EngineTest {
@@ -34,6 +42,7 @@ protected:
         // Red above and blue below, so that a copy turned upside down shows.
         marker = Pictures::Add([this] {
             ++markerDecodes;
+            markerDecoder = std::this_thread::get_id();
             return Filled(64, 64, [](int row) {
                 return std::array<uint8_t, 4>{row < 32 ? uint8_t{255} : uint8_t{0}, 0,
                                               row < 32 ? uint8_t{0} : uint8_t{255}, 255};
@@ -63,9 +72,12 @@ protected:
     }
 
     PictureId marker = 0;
-    int markerDecodes = 0;
+    /// The marker may be decoded in the background.
+    std::atomic<int> markerDecodes = 0;
+    std::atomic<std::thread::id> markerDecoder;
     std::vector<PictureId> fillers;
-    std::map<int, int> fillerDecodes;
+    // Decoded on many threads at once.
+    std::array<std::atomic<int>, 2 * FillersAFrame> fillerDecodes{};
 };
 
 TEST_F(TexturePagesTest, AFullPageIsFilledAfreshByCopyingWhatIsStillDrawn) {
@@ -94,6 +106,32 @@ TEST_F(TexturePagesTest, APictureDrawnSmallerIsHalvedFromItsCopyOnThePage) {
     for (const int y : {whole.height - 150, whole.height - 50}) {
         EXPECT_EQ(PixelAt(halved, 100, y), PixelAt(whole, 100, y)) << y;
     }
+}
+
+TEST_F(TexturePagesTest, WhatTheScreenIsCoveredByIsNotWaitedFor) {
+    Window window({.isOffscreen = true});
+    const PictureId cover = Pictures::Add([] {
+        return Filled(16, 16, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
+    });
+    const Vector2 screen = Vector2(window.Capture({}).width, window.Capture({}).height);
+    // Two halves, drawn once alone, since only what is loaded already can cover.
+    const auto covered = [&](DrawList list, float alpha) {
+        AddRect(list, cover, {-1, -1}, {screen.x / 2 + 1, screen.y + 2}, 0, alpha);
+        AddRect(list, cover, {screen.x / 2, -1}, {screen.x / 2 + 1, screen.y + 2}, 0, alpha);
+        return list;
+    };
+    window.Capture(covered({}, 1));
+
+    const Bitmap hidden = window.Capture(covered(Frame(0, 0), 1));
+    EXPECT_EQ(PixelAt(hidden, 100, hidden.height - 150), (std::array<uint8_t, 3>{0, 0, 255}));
+    // Ready or not, it is drawn once the cover goes, and it was decoded once, in the background.
+    const Bitmap shown = window.Capture(Frame(0, 0));
+    EXPECT_EQ(PixelAt(shown, 100, shown.height - 150), (std::array<uint8_t, 3>{255, 0, 0}));
+    EXPECT_EQ(markerDecodes, 1);
+    EXPECT_NE(markerDecoder.load(), std::this_thread::get_id());
+
+    const Bitmap through = window.Capture(covered(Frame(0, 0), 0.5f));
+    EXPECT_GT(PixelAt(through, 100, through.height - 150)[0], 100);
 }
 
 }  // namespace

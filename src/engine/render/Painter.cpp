@@ -10,7 +10,7 @@ namespace {
 
 /// Each edge of the clip can add one corner.
 struct Outline {
-    std::array<Vertex, 12> corners;
+    std::array<Vertex, 16> corners;
     int count = 0;
 };
 

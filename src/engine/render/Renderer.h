@@ -22,6 +22,9 @@ public:
 private:
     class Batch;
 
+    /// Those before it are hidden.
+    size_t FirstSeen(const DrawList& list, glm::ivec2 screen) const;
+
     SDL_Renderer* target;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<Batch> batch;

@@ -119,8 +119,9 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 
 // When the first page would overflow, mostly with pictures of screens long gone, it is filled afresh, since a frame
 // that is spread over two pages takes many more draw calls.
-void TextureCache::BeginFrame(const DrawList& list) {
+void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     ++frame;
+    this->firstSeen = firstSeen;
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
@@ -136,13 +137,27 @@ void TextureCache::BeginFrame(const DrawList& list) {
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     std::vector<Load> loads;
-    for (const DrawList::Polygon& polygon : list.polygons) {
+    for (size_t index = 0; index < list.polygons.size(); ++index) {
+        const DrawList::Polygon& polygon = list.polygons[index];
+        if (index < firstSeen && !entries.contains(KeyOf(polygon))) {
+            DecodeLater(polygon);
+            continue;
+        }
         const auto [entry, isNew] = entries.try_emplace(KeyOf(polygon));
         entry->second.lastDrawn = frame;
         if (isNew) loads.push_back({polygon});
     }
     Decode(loads);
     return loads;
+}
+
+void TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
+    if (!coming.empty()) return;
+    coming[KeyOf(polygon)] = std::async(std::launch::async, [polygon, premultiply = isPremultiplied] {
+        Load load{polygon};
+        load.Decode(premultiply);
+        return load;
+    });
 }
 
 void TextureCache::Decode(std::vector<Load>& loads) {
@@ -155,6 +170,10 @@ void TextureCache::Decode(std::vector<Load>& loads) {
 // A large picture is decoded ahead at its full size, and may be drawn smaller.
 void TextureCache::TakeAhead(Load& load) {
     const DrawList::Polygon& polygon = load.polygon;
+    if (const auto same = coming.find(KeyOf(polygon)); same != coming.end() && same->second.valid()) {
+        load = same->second.get();
+        return;
+    }
     const auto begun = coming.find(KeyOf({.picture = polygon.picture}));
     if (begun != coming.end() && begun->second.valid() && !polygon.grey) {
         Load whole = begun->second.get();
@@ -202,14 +221,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
     Decode(loads);
 
     for (const PictureId picture : expected.large) {
-        const DrawList::Polygon polygon{.picture = picture};
-        if (!isHeld(picture) && coming.empty()) {
-            coming[KeyOf(polygon)] = std::async(std::launch::async, [polygon, premultiply = isPremultiplied] {
-                Load load{polygon};
-                load.Decode(premultiply);
-                return load;
-            });
-        }
+        if (!isHeld(picture)) DecodeLater({.picture = picture});
     }
     Preloader::NoteHeld(std::move(held));
     return loads;
@@ -284,6 +296,11 @@ Bitmap TextureCache::ReadPage(const Slot& slot, bool isFramed) {
 
 const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) const {
     return entries.at(KeyOf(polygon)).slot;
+}
+
+const TextureCache::Slot* TextureCache::Held(const DrawList::Polygon& polygon) const {
+    const auto entry = entries.find(KeyOf(polygon));
+    return entry == entries.end() || !entry->second.slot.texture ? nullptr : &entry->second.slot;
 }
 
 void TextureCache::Upload(const Load& load) {

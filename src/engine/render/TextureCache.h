@@ -27,10 +27,13 @@ public:
     /// Whether a picture of that size goes on a page, or has a texture of its own.
     static bool SharesPage(int width, int height);
 
-    /// Loads what the list needs, on all cores at once.
-    void BeginFrame(const DrawList& list);
-    /// For a polygon of that list. A picture that could not be loaded has no texture.
+    /// Loads what the list needs, on all cores at once. What is drawn before `firstSeen` is hidden: a picture that only
+    /// it needs is decoded in the background meanwhile, and is not drawn until it is ready.
+    void BeginFrame(const DrawList& list, size_t firstSeen = 0);
+    /// For a polygon of that list, from `firstSeen` on. A picture that could not be loaded has no texture.
     const Slot& Find(const DrawList::Polygon& polygon) const;
+    /// Null for a picture that is not loaded yet.
+    const Slot* Held(const DrawList::Polygon& polygon) const;
 
     /// With colours multiplied by alpha, edges have no dark fringe, and light is added without a change of mode. SDL's
     /// own software renderer cannot do it.
@@ -78,8 +81,11 @@ private:
         std::exception_ptr fault;
     };
 
-    /// Notes the list's pictures as drawn, and decodes those that have no entry yet.
+    /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
+    /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
+    /// In the background, one at a time like a large one.
+    void DecodeLater(const DrawList::Polygon& polygon);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
@@ -112,6 +118,7 @@ private:
     /// What is being decoded in the background, by the key of its entry: one at a time, to leave the game the cores.
     std::map<int, std::future<Load>> coming;
     int64_t frame = 0;
+    size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.
     int64_t nextRepack = 0;
 };

@@ -53,6 +53,28 @@ Rect FilledPart(FillFrom from, float fill) {
     }
 }
 
+/// What the eight shifted copies of a plain rectangle cover together, as one polygon: it differs from them only by a
+/// sliver in each corner, and is drawn in an eighth of the time.
+std::array<Vertex, 12> Surround(const Rect& place, float width) {
+    const float slant = width * std::cos(Pi / 4);
+    const Vector2 low = place.min, high = place.max;
+    const std::array<Vector2, 12> points{{{low.x, low.y - width},
+                                          {high.x, low.y - width},
+                                          {high.x + slant, low.y - slant},
+                                          {high.x + width, low.y},
+                                          {high.x + width, high.y},
+                                          {high.x + slant, high.y + slant},
+                                          {high.x, high.y + width},
+                                          {low.x, high.y + width},
+                                          {low.x - slant, high.y + slant},
+                                          {low.x - width, high.y},
+                                          {low.x - width, low.y},
+                                          {low.x - slant, low.y - slant}}};
+    std::array<Vertex, 12> corners;
+    std::ranges::transform(points, corners.begin(), [](Vector2 point) { return Vertex{point, Vector2(0.5f)}; });
+    return corners;
+}
+
 }  // namespace
 
 void Image::Draw(Painter& painter) {
@@ -70,11 +92,14 @@ void Image::Draw(Painter& painter) {
         const Rect part = FilledPart(fillFrom, fill);
         painter.Clip({place.At(part.min), place.At(part.max)});
     }
+    const Paint outlined{outlineColor * White.WithAlpha(color.a)};
+    // A plain colour's copies would each cover nearly all of the rectangle again.
+    if (outline > 0 && !shown) painter.DrawPolygon(nullptr, Surround(place, outline), outlined);
     constexpr int OutlineCopies = 8;
-    for (int copy = 0; outline > 0 && copy < OutlineCopies; ++copy) {
+    for (int copy = 0; outline > 0 && shown && copy < OutlineCopies; ++copy) {
         const float angle = 2 * Pi * static_cast<float>(copy) / OutlineCopies;
         const Vector2 shift = Vector2(std::cos(angle), std::sin(angle)) * outline;
-        DrawBody(painter, shown, {place.min + shift, place.max + shift}, {outlineColor * White.WithAlpha(color.a)});
+        DrawBody(painter, shown, {place.min + shift, place.max + shift}, outlined);
     }
     DrawBody(painter, shown, place, paint);
 }
