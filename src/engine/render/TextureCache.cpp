@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/core/Failure.h"
 #include "engine/render/Preloader.h"
 
@@ -17,6 +19,16 @@ constexpr int64_t GraceFrames = 200;
 /// For the large pictures together: those of a match, and the hall to go back to.
 constexpr size_t LargeBytes = 38 << 20;
 constexpr size_t MostThreads = 8;
+
+/// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
+/// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
+/// than mapping them afresh costs time.
+void HandBackLargeBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
 
 int KeyOf(const DrawList::Polygon& polygon) {
     return polygon.picture << 3 | polygon.halvings << 1 | int{polygon.grey};
@@ -107,6 +119,7 @@ bool TextureCache::SharesPage(int width, int height) {
 
 // Every frame draws on the first page, and making one takes a good part of a frame.
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
+    HandBackLargeBuffers();
     isPremultiplied = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), BlendMode(false)) == 0;
     pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
 }
