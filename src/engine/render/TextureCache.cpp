@@ -3,7 +3,9 @@
 #include <atomic>
 #include <thread>
 
+#ifdef __linux__
 #include <malloc.h>
+#endif
 
 #include "engine/core/Failure.h"
 #include "engine/render/Preloader.h"
