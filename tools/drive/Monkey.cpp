@@ -201,8 +201,10 @@ void Monkey::Idle() {
     Pass(seconds);
 }
 
-// Left to itself the monkey would never win a match, and seldom see one to its end.
+// Left to itself the monkey would never win a match, and seldom see one to its end. The bot reads no hints, so while
+// the tutorial asks for a walk the monkey holds a control instead, or it could spend the hour there.
 void Monkey::PlayWell() {
+    if (Scene::Find("UIGuideDrag")) return Hold();
     if (!IsInMatch()) return Tap();
     Note("play well");
     isPlayingWell = true;
