@@ -22,6 +22,7 @@ using namespace LanGame::LanDefing;
 using namespace MKBasic::Net;
 using namespace MKFrameSync::Network;
 using testing::HasSubstr;
+using testing::Not;
 using Tonnel::Main::TNMain;
 
 constexpr const char* Loopback = "127.0.0.1";
@@ -138,6 +139,8 @@ TEST_F(LanGameTest, HostsAreListedByTheirNamesAndEachFailureToJoinIsExplained) {
 
     TypeAddress("next door");
     EXPECT_THAT(TextAt("UILAN/Hint"), HasSubstr("not an address"));
+    Scene::Find("Form/Field")->GetComponent<InputField>()->SetValue("127.0.0.");
+    EXPECT_THAT(TextAt("UILAN/Hint"), Not(HasSubstr("not an address")));
     TypeAddress("127.0.0.1:1");
     Until([] { return Scene::Find("Modes"); });
     EXPECT_THAT(TextAt("UILAN/Hint"), HasSubstr("Nobody"));

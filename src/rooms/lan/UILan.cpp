@@ -54,6 +54,8 @@ void UILan::OnCreate() {
     bind(JoinGame, {this, &UILan::Search});
     bind(TypeAddress, {this, [this] { SetState(EUILanState::InputIp); }});
     bind(ConnectServers, {this, [this] { OnJoinGame(std::string(Trim(inputText->Value()))); }});
+    // A complaint about the address is about what was typed before.
+    inputText->onChange.Add(this, [this](const std::string&) { SetText(Util::LoadLibrary(LanText::SameNetwork)); });
     playerView = RoomRoot->GetComponentsInChildren<UILanPlayerData>(Inactive::Include);
     SetState(EUILanState::SelectMode);
     Lan().OnServerRoomChange.Add(this, &UILan::OnServerRoomChange);
