@@ -42,6 +42,9 @@ Routine GameCenter::IESwitchGame(std::string name) {
     Assets = std::move(root);
     if (!CurSetting) co_return;
     Scene::Load(fmt::format(Const::ScenePathFormat, CurSetting->GameName));
+    // The overlay stays over the new scene's first frame, in which the whole game is built, so that the first screen
+    // is shown in a frame of its own.
+    co_await NextFrame();
     co_await EndOfFrame();
     LoadGameOver();
 }
