@@ -178,10 +178,27 @@ TEST(TextLayout, BreaksLinesAsEachScriptWants) {
             result[letter.line] += ToUtf8(std::u32string{letter.code});
         return result;
     };
-    EXPECT_THAT(lines("kick <color=#ff0000>the</color> ball", 40), ElementsAre("kick the ", "ball"));
-    EXPECT_THAT(lines("一二三，四", 30), ElementsAre("一二", "三，四"));
-    EXPECT_THAT(lines("a<b\n\nc", 99), ElementsAre("a<b\n", "\n", "c"));
-    EXPECT_THAT(lines("mm", 1), ElementsAre("m", "m"));
+    const struct {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"kick <color=#ff0000>the</color> ball", 40, {"kick the ", "ball"}},
+        {"a<b\n\nc", 99, {"a<b\n", "\n", "c"}},
+        {"mm", 1, {"m", "m"}},
+        // Closing punctuation never starts a line, nor opening punctuation ends one.
+        {"一二三，四", 30, {"一二", "三，四"}},
+        {"一二（三）", 30, {"一二", "（三）"}},
+        {"一二三「四」五", 40, {"一二三", "「四」五"}},
+        // A grade or a number stays with the character that it belongs to.
+        {"达到B-级", 30, {"达到", "B-级"}},
+        {"冷却20秒", 30, {"冷却", "20秒"}},
+        // No paragraph ends with a character alone, nor with one and its punctuation.
+        {"未完成不可领取", 30, {"未完成", "不可", "领取"}},
+        {"未完成不可领取。\n一二", 30, {"未完成", "不可", "领取。\n", "一二"}},
+        {"一二三四", 40, {"一二三四"}},
+    };
+    for (const auto& [text, width, expected] : cases) EXPECT_EQ(lines(text, width), expected) << text;
 }
 
 TEST_F(InterfaceTest, WhatIsDrawnIsSortedBlendedClippedAndBatched) {

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
+
 #include "engine/assets/Content.h"
 #include "engine/core/Strings.h"
 
@@ -14,12 +16,25 @@ bool IsWide(char32_t code) {
     return code >= 0x2E80;
 }
 
-/// After a space or hyphen, and around Chinese characters, but never so that a line starts with closing punctuation.
+constexpr std::u32string_view Closing = U" ,.!?:;)]%，。！？：；、）》」』】〉”’…";
+constexpr std::u32string_view Opening = U"([（《「『【〈“‘";
+
+bool IsClosing(char32_t code) {
+    return Closing.find(code) != Closing.npos;
+}
+
+/// A letter of a Latin word, a number or a grade such as "B-", which stays with the Chinese that follows it.
+bool IsWordLetter(char32_t code) {
+    return (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') ||
+           code == U'+' || code == U'-';
+}
+
+/// After a space or hyphen, and around Chinese characters, but never so that a line starts with closing punctuation,
+/// ends with opening punctuation, or parts a number or a grade from the character that it belongs to.
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view Closing = U" ,.!?:;)%，。！？：；、）》」”…";
-    constexpr std::u32string_view Opening = U"(（《「“";
-    if (Closing.find(after) != Closing.npos || Opening.find(before) != Opening.npos) return false;
-    return before == U' ' || before == U'-' || IsWide(before) || IsWide(after);
+    if (IsClosing(after) || Opening.find(before) != Opening.npos) return false;
+    if (IsWide(after)) return !IsWordLetter(before);
+    return before == U' ' || before == U'-' || IsWide(before);
 }
 
 /// Takes a colour tag off the front of the text, when one is there.
@@ -75,6 +90,9 @@ void TextLayout::ReadLetters() {
 void TextLayout::BreakLines() {
     lineWidths.clear();
     const float widest = request.wrap && request.room.x > 0 ? request.room.x / size + Slack : INFINITY;
+    // Where each line ends, and whether it ends because the next letter did not fit.
+    std::vector<size_t> ends;
+    std::vector<bool> wrapped;
     size_t first = 0, lastBreak = 0;
     float width = 0;
     for (size_t index = 0; index < letters.size();) {
@@ -86,11 +104,37 @@ void TextLayout::BreakLines() {
             ++index;
             continue;
         }
+        wrapped.push_back(letter.code != U'\n');
         index = letter.code == U'\n' ? index + 1 : lastBreak > first ? lastBreak : index;
-        PlaceLine(std::exchange(first, index), index);
+        ends.push_back(first = index);
         width = 0;
     }
-    PlaceLine(first, letters.size());
+    ends.push_back(letters.size());
+    wrapped.push_back(false);
+    KeepLastLinesCompany(ends, wrapped, widest);
+    for (size_t line = 0, start = 0; line < ends.size(); start = ends[line++]) PlaceLine(start, ends[line]);
+}
+
+// A paragraph's last line that would hold one character alone takes more of the line before it.
+void TextLayout::KeepLastLinesCompany(std::vector<size_t>& ends, const std::vector<bool>& wrapped, float widest) const {
+    const auto isLone = [&](size_t first, size_t end) {
+        return std::count_if(letters.begin() + first, letters.begin() + end,
+                             [](const Letter& letter) { return letter.code > U' ' && !IsClosing(letter.code); }) == 1;
+    };
+    const auto widthOf = [&](size_t first, size_t end) {
+        float width = 0;
+        for (size_t index = first; index < end; ++index) width += letters[index].advance;
+        return width;
+    };
+    for (size_t line = 1; line < ends.size(); ++line) {
+        const size_t previous = line > 1 ? ends[line - 2] : 0;
+        if (wrapped[line] || !wrapped[line - 1] || !isLone(ends[line - 1], ends[line])) continue;
+        for (size_t at = ends[line - 1] - 1; at > previous + 1; --at) {
+            if (!MayBreakBetween(letters[at - 1].code, letters[at].code)) continue;
+            if (widthOf(at, ends[line]) <= widest) ends[line - 1] = at;
+            break;
+        }
+    }
 }
 
 void TextLayout::PlaceLine(size_t first, size_t end) {

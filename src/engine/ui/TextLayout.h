@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Glyphs.h"
 
@@ -47,6 +48,7 @@ public:
 private:
     void ReadLetters();
     void BreakLines();
+    void KeepLastLinesCompany(std::vector<size_t>& ends, const std::vector<bool>& wrapped, float widest) const;
     void PlaceLine(size_t first, size_t end);
     bool Fits() const;
 
