@@ -3,6 +3,7 @@
 #include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/Layout.h"
 #include "frame/entry/GameMainKestova.h"
 #include "hall/Menus.h"
 
@@ -40,8 +41,13 @@ void UISet::OnStart() {
     sound->SetValue(GameSoundSet());
     (GameShakeSet() ? shakeOn : shakeOff)->SetOn(true);
     (UserData::SpecialScreenState() == 1 ? SpecialScreenOn : SpecialScreenOff)->SetOn(true);
-    // Offline there is no login to go back to.
-    cutAccount->GetNode().SetActive(TNMain::Instance->canChangeAccount && TNMain::isOnlineGame);
+    // Offline there is no login to go back to, and the panel closes up over the button's row.
+    if (!TNMain::Instance->canChangeAccount || !TNMain::isOnlineGame) {
+        Node& row = *cutAccount->GetNode().Parent();
+        row.SetActive(false);
+        const float spacing = row.Parent()->GetComponent<ColumnLayout>()->spacing.y;
+        root->SetSize(root->Size() - Vector2(0, row.Size().y + spacing));
+    }
 
     for (const Ref<Slider>& slider : {volume, sound}) slider->onChange.Add(this, &UISet::ChangeValue);
     for (const Ref<Toggle>& toggle : {shakeOn, shakeOff}) {
