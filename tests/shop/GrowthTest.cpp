@@ -106,6 +106,7 @@ TEST_F(GrowthTest, LevellingUpUsesGoodsUntilTheyOrTheLevelsRunOut) {
     User().isGuide = false;
     TapEach({"UseOne", "UseOne"});
     EXPECT_EQ(TextOf("LevelUpWindow/Experience"), "20/95");
+    EXPECT_EQ(TextOf("LevelUpWindow/Current") + " " + TextOf("LevelUpWindow/Following"), "LV1 LV2");
     TapEach({"Auto"});
     EXPECT_EQ(Stock(SmallDrink), 0);
     TakeToast();
@@ -136,8 +137,13 @@ TEST_F(GrowthTest, TrainingPaysOnceAndOnlyWhatThePlayerHas) {
     TapEach({"TrainingTab", "Train", "Train", "InfoTab", "TrainingTab"});
     EXPECT_EQ(std::tuple(Grade(), Gold(), Stock(Wristband)), std::tuple(1, 800, 4));
     EXPECT_EQ(TextOf("Training/Grade"), "C-C+");
+    // The refusal names what is short: the gold first, else the good.
     TapEach({"Train"});
-    EXPECT_EQ(TakeToast(), "You lack what this takes!");
+    EXPECT_EQ(TakeToast(), "Not enough: Whistle");
+    User().UpdateGold(-800);
+    TapEach({"Train"});
+    EXPECT_EQ(TakeToast(), "Not enough gold");
+    User().UpdateGold(800);
     EXPECT_EQ(std::tuple(Grade(), Gold(), Stock(Wristband)), std::tuple(1, 800, 4));
 
     Tap("Goods0");
@@ -220,6 +226,7 @@ TEST_F(GrowthTest, ASkillRisesForFragmentsAndGoldAndAtTheTopItsFragmentsAreSold)
     Open(UIPathDefine::UISkill);
     TapEach({"Skill_100", "Upgrade"});
     EXPECT_EQ(TakeToast(), "Not enough fragments");
+    EXPECT_EQ(TextOf("Skill_100/Level/Number"), "1") << "an owned skill plays at its first level";
     User().AddSkillDebris(100, 56);
     TapEach({"Upgrade"});
     EXPECT_EQ(TakeToast(), "Not enough gold");
@@ -228,6 +235,7 @@ TEST_F(GrowthTest, ASkillRisesForFragmentsAndGoldAndAtTheTopItsFragmentsAreSold)
     TapEach({"Upgrade", "Upgrade", "Upgrade", "Upgrade", "Upgrade"});
     EXPECT_EQ(std::pair(User().GetSkillLevel(100), Gold()), std::pair(5, 0));
     EXPECT_EQ(TextOf("Skill_100/Counter"), "7/--");
+    EXPECT_EQ(TextOf("Skill_100/Level/Number"), "6");
     EXPECT_EQ(TextOf("Upgrade/Gold"), "140");
     TapEach({"Upgrade", "Upgrade"});
     EXPECT_EQ(std::tuple(User().GetSkillLevel(100), User().GetSkillDebrisCount(100), Gold()), std::tuple(5, 0, 140));

@@ -58,7 +58,7 @@ void LVUPWindow::DrawLevel() {
     const XmlConfig::Property_Role& level = winatt->Rows().rolep;
     const bool isFull = winatt->IsAtTopLevel();
     txt_curlv->SetText(fmt::format("LV{}", level.Lv));
-    txt_nextlv->SetText(std::to_string(winatt->Rows(1).rolep.Lv));
+    txt_nextlv->SetText(fmt::format("LV{}", winatt->Rows(1).rolep.Lv));
     txt_nextlv->GetNode().SetActive(!isFull);
     go_jiantou->SetActive(!isFull);
     DrawNextGain();

@@ -86,13 +86,19 @@ void Window_Train::OnTrain() {
     PlayClickAudio();
     if (IsFull()) return;
     const Cost cost = NextCost();
-    if (!CanPay(cost)) return Toast(GrowthText::NeedsShort);
+    if (!CanPay(cost)) return SayWhatIsShort(cost);
 
     UserData& user = UserData::Instance();
     user.UpdateGold(-cost.gold);
     for (const glm::ivec2& need : cost.goods) user.goodsDatas.AddGoods(need.x, -need.y);
     GrowSysHelper::SetGradeInfo(Growth(), Role(), GrowSysHelper::GetGradeInfo(Growth(), Role()) + 1);
     Celebrate();
+}
+
+void Window_Train::SayWhatIsShort(const Cost& cost) {
+    if (Profile().playerGold.Value() < cost.gold) return Toast(GrowthText::GoldShort);
+    const auto shortGood = std::ranges::find_if(cost.goods, [](glm::ivec2 need) { return StockOf(need) < need.y; });
+    Toast(GrowthText::NeedsShort, MostToasts, GameConfigMgr::GoodCfg->GetGoodByID(shortGood->x)->name.Localised());
 }
 
 void Window_Train::Celebrate() {

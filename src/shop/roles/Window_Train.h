@@ -46,6 +46,8 @@ private:
     void ShowButton() { btn_train->GetNode().SetActive(CanUseRole()); }
 
     void OnTrain();
+    /// Names the gold or the first good that the next grade needs more of.
+    static void SayWhatIsShort(const Cost& cost);
     void Celebrate();
 
     Ref<Text> txt_rolename;

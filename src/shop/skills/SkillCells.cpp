@@ -46,7 +46,7 @@ void UISkillItem::Draw() {
     icon->sprite = UISkill::LoadIcon(Data->Kind);
     iconbg->sprite = uISkill->FrameOf(*Data);
     skillName->SetText(UISkill::LoadSkillName(Data->Kind));
-    curlevel->SetText(std::to_string(progress.level));
+    curlevel->SetText(std::to_string(progress.ShownLevel()));
     for (const Ref<Slider>& bar : pro) bar->SetValue(progress.Share());
     slidertxt->SetText(progress.Counter());
     slidertxt->color = Util::StrToColor(isReady ? "#FDFFF8" : "#F6FAFD");

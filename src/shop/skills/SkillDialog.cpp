@@ -45,7 +45,7 @@ void UISkill::Window::SetData() {
     frame->sprite = uISkill->FrameOf(*item);
     skillName->SetText(LoadSkillName(item->Kind));
     condition->SetText(Util::LoadLibrary(item->unlockExplain));
-    levle->SetText(std::to_string(progress.level));
+    levle->SetText(std::to_string(progress.ShownLevel()));
     pro->SetValue(progress.Share());
     sliderTxt->SetText(progress.Counter());
     DrawUseButton(progress);

@@ -11,6 +11,8 @@ struct SkillProgress {
     bool IsOwned() const { return fragments > 0 || level > 0; }
     bool HasEnoughFragments() const { return fragments >= needed; }
     float Share() const { return needed > 0 ? static_cast<float>(fragments) / static_cast<float>(needed) : 1; }
+    /// The table's first level is 0, which an owned skill plays at; the player counts from 1.
+    int ShownLevel() const { return level + 1; }
     /// "3/5"
     std::string Counter() const { return fmt::format("{0}/{1}", fragments, isTop ? "--" : std::to_string(needed)); }
 
