@@ -172,6 +172,7 @@ TEST_F(MatchScreenTest, DecidedMatchCannotBeLeftAndOnlyTheSettlementPaysItsGold)
     ASSERT_TRUE(StepUntil([] { return Scene::Find("UIGameSettle/Win") != nullptr; }, 1));
     const Ref<UIGameSettleView> settlement = Scene::FindComponent<UIGameSettleView>();
     EXPECT_EQ(settlement->playerLevel->GetText(), fmt::format("LV{}", UserData::Instance().MyRoleData->level.Value()));
+    EXPECT_EQ(settlement->playerLevelIncrement->GetText(), fmt::format("+{}", Match().curAddPlayerExp));
     EXPECT_EQ(settlement->BookDic.At("游戏回合：")->GetText(), "5");
     int shown = 0;
     for (const AwardItem& item : settlement->CurAward) {

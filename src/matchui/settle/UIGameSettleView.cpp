@@ -29,7 +29,8 @@ constexpr Statistic Statistics[] = {
 void ShowLevel(Slider& bar, Text& levelText, Text& gainText, int level, float share, int gain) {
     bar.SetValue(share);
     levelText.SetText(fmt::format("LV{}", level));
-    gainText.SetText(fmt::format("+{}", UserData::Instance().isGuide ? 0 : gain));
+    // What was credited, in the tutorial's matches too.
+    gainText.SetText(fmt::format("+{}", gain));
 }
 
 }  // namespace
