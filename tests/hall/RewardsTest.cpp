@@ -294,6 +294,8 @@ TEST_F(RewardsTest, ANetworkedMatchsStarIsShownOnTheWayToTheHall) {
 TEST_F(RewardsTest, TheGradingBoardTakesAnyPlaceAndValue) {
     Open(UIPathDefine::UIRank);
     EXPECT_TRUE(Scene::Find("UIRank/NoData"));
+    EXPECT_EQ(TextAt("UIRank/Standing/Title"), "Unranked") << "an empty board places nobody";
+    EXPECT_EQ(TextAt("UIRank/Own/Place"), "-");
     Scene::FindComponent<UIRank>()->UpdateRank({{3, "Ann", 1e30f}, {4, "Bo", -1}, {0, "Cy", 10.9f}, {-7, "Di", 1}});
     EXPECT_FALSE(Scene::Find("UIRank/NoData"));
     EXPECT_TRUE(Scene::Find("Row0/Medal"));

@@ -68,7 +68,8 @@ void UIRank::UpdateRank(const std::vector<GameRankListInfo>& rows) {
 
 void UIRank::InitView(bool hasRows) const {
     const GameRankListInfo* own = Boards().GetMyRankInfo(RankType::Grading);
-    const int place = own ? own->Rank : 1;
+    // Until the board has the player, he holds no place on it.
+    const int place = own ? own->Rank : 0;
     const int stars = own ? StarsOf(*own) : Profile().gradingLevel.Value();
     noData->SetActive(!hasRows);
     curGrading->UpdataGradingData(UserData::Instance().GetLocalGameData(stars));
