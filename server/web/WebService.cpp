@@ -126,7 +126,9 @@ ExchangeCodeGood WebService::Redeem(const ExchangeCode& quest) {
     const WebSettings& current = Settings();
     if (current.PlatformSwitch != 1) return {};
     for (const WebSettings::ExchangeCode& offer : current.Codes) {
-        if (ToLower(offer.Code) == code && store.Spend(code, quest.UserID)) return {offer.CodeType, offer.GoodNum};
+        if (ToLower(offer.Code) != code) continue;
+        if (!store.Spend(code, quest.UserID)) return {ExchangeCodeGood::Spent, 0};
+        return {offer.CodeType, offer.GoodNum};
     }
     return {};
 }

@@ -5,6 +5,7 @@ namespace Kestova::HallTexts {
 
 enum : int {
     NameTooLong = 27,
+    CodeSpent = 28,
     CodeRefused = 29,
     CodeMissing = 30,
     AboutGrading = 1001,

@@ -191,6 +191,7 @@ TEST_F(HallTest, AnExchangeCodePaysOnceHoweverItsPopUpIsLeft) {
     };
     answer(std::nullopt);
     answer(ExchangeCodeGood{});
+    answer(ExchangeCodeGood{.CodeType = ExchangeCodeGood::Spent});
     EXPECT_TRUE(IsOpen(UIPathDefine::UICashRewards) && !IsOpen(UIPathDefine::UIAwardView));
 
     // The second finds the first one's pop-up still open.

@@ -64,6 +64,7 @@ TEST_F(HallOnlineTest, AnExchangeCodeIsPaidOnce) {
         Await([answer] { return Scene::Find(answer); });
         EXPECT_EQ(gold.Value(), before + 500);
     }
+    EXPECT_THAT(TextAt("UISimpleMsg"), HasSubstr("used already"));
 }
 
 TEST_F(HallOnlineTest, TheTutorialGoesOnAfterAReturnToTheLogin) {

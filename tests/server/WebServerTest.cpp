@@ -49,8 +49,10 @@ protected:
         }
         return rows;
     }
+    /// The amount, or the type of a refusal.
     int Redeem(const std::string& code) const {
-        return Ask<ExchangeCodeGood>(ExchangeCode{.Machine = Ann, .Code = code, .UserID = 1}).GoodNum;
+        const auto good = Ask<ExchangeCodeGood>(ExchangeCode{.Machine = Ann, .Code = code, .UserID = 1});
+        return good.GoodNum != 0 ? good.GoodNum : good.CodeType;
     }
 
     TestServer server;
@@ -82,7 +84,7 @@ TEST_F(WebSide, ACodePaysOnceAndABrokenEditKeepsTheLastSettings) {
     server.Stop();
     server.Start();
     write("{");
-    EXPECT_EQ(Redeem("one"), 0);
+    EXPECT_EQ(Redeem("one"), ExchangeCodeGood::Spent) << "a spent code is told from an unknown one";
     EXPECT_EQ(Redeem("two"), 8);
 }
 

@@ -44,6 +44,7 @@ void UICashRewards::GiveUp() {
 // The code is spent by now, so its reward does not wait for the player to confirm.
 void UICashRewards::OnAnswer(const std::optional<ExchangeCodeGood>& good) {
     StopWaiting();
+    if (good && good->CodeType == ExchangeCodeGood::Spent) return Toast(HallTexts::CodeSpent);
     if (!good || (good->CodeType == 0 && good->GoodNum == 0)) return Toast(HallTexts::CodeRefused);
     Log::Info(fmt::format("exchange code: type {}, amount {}", good->CodeType, good->GoodNum));
     const AwardItem reward{.type = static_cast<EAwardType>(good->CodeType), .num = good->GoodNum};

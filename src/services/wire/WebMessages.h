@@ -144,6 +144,8 @@ struct ExchangeCode {
 /// The kind of a code's reward, and its amount. Both are 0 for a code that is refused.
 struct ExchangeCodeGood {
     static constexpr MKBasic::Common::MessageIDAttribute Id{2, 14};
+    /// The `CodeType` of a code that was good once and has been spent; a refusal otherwise is all 0.
+    static constexpr int Spent = -1;
 
     int CodeType = 0;
     int GoodNum = 0;
