@@ -261,9 +261,13 @@ TEST_F(RoomWindowTest, TheHostSeesHisGuestComeGetReadyAndBeKicked) {
     CreateRoom("Sixteen letters!");
     EXPECT_EQ(TextAt("Inside/Sign"), "Sixteen letters!");
     Press("Inside/Enter");
-    EXPECT_EQ(TextAt("UISimpleMsg"), "Not everybody is ready yet!");
+    EXPECT_EQ(TextAt("UISimpleMsg"), "Nobody has joined the room yet");
 
     other.Join(RoomNumber());
+    Await([] { return Rooms().m_roominfo.userIds[1] != 0; });
+    ASSERT_TRUE(StepUntil([] { return !Scene::Find("UISimpleMsg"); }));
+    Press("Inside/Enter");
+    EXPECT_EQ(TextAt("UISimpleMsg"), "Not everybody is ready yet!");
     other.Ready();
     AwaitNode("Seat1/ReadyTag");
     EXPECT_EQ(TextAt("Seat1/PlayerName"), "Ada");
@@ -288,7 +292,7 @@ TEST_F(RoomWindowTest, AGuestIsKickedComesBackAndInheritsTheRoom) {
     other.Create("Den");
     JoinOthersRoom();
     EXPECT_FALSE(Scene::Find("Inside/Kick"));
-    for (const char* label : {"Not ready", "Ready", "Not ready"}) {
+    for (const char* label : {"Cancel ready", "Ready", "Cancel ready"}) {
         Press("Inside/Enter");
         EXPECT_EQ(TextAt("Inside/Enter"), label);
     }

@@ -17,6 +17,11 @@ bool IsSelfReady() {
     return rooms.Chair() >= 0 && rooms.m_roominfo.readydata[rooms.Chair()];
 }
 
+bool IsAnySeatFree() {
+    const RoomDetailInfo& room = GameRoomMgr::Ins().m_roominfo;
+    return std::ranges::find(room.userIds, 0u) != std::ranges::end(room.userIds);
+}
+
 /// An empty seat is not ready.
 bool AreOthersReady() {
     const GameRoomMgr& rooms = GameRoomMgr::Ins();
@@ -87,7 +92,8 @@ void CreatRoom::OnEnterClick() const {
     GameRoomMgr& rooms = GameRoomMgr::Ins();
     if (!rooms.IsHost()) return rooms.PlazaRoomUserReady(!IsSelfReady());
     if (AreOthersReady()) return rooms.PlazaRoomUserReady(true);
-    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(RoomTexts::NotAllReady), MostToasts);
+    const int reason = IsAnySeatFree() ? RoomTexts::NobodyJoined : RoomTexts::NotAllReady;
+    Tonnel::Core::GameMainKestova::Ins->WinMgr->ShowSimpleMsg(Util::LoadLibrary(reason), MostToasts);
 }
 
 void CreatRoom::OnPlayerLeave(int, bool isSelf) const {

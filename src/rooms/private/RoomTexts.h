@@ -21,6 +21,7 @@ enum : int {
     Start = 5858,
     CancelReady = 5859,
     Ready = 5860,
+    NobodyJoined = 5861,
 };
 
 }  // namespace RoomTexts
