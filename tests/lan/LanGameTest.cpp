@@ -215,6 +215,7 @@ TEST_F(LanGameTest, AJoinerAsksForMissingFramesAndThenPlaysOn) {
     int steps = 0;
     Kestova::Lockstep::Instance().OnStep.Add([&] { ++steps; });
     JoinOther();
+    EXPECT_EQ(TextAt("UILAN/Hint"), "Connected to the host");
     Press("Chair1/Ready");
     Press("Chair1/Ready");
     Until([] { return true; });
@@ -242,6 +243,8 @@ TEST_F(LanGameTest, AHostKeepsSendingThroughAFreezeAndSettlesWhenTheJoinerGoes) 
     Until([&] { return other->IsOpen(); });
     Say(SUB_C_PLAYERDATA, Card());
     Until([] { return Scene::Find("Chair1/Card"); });
+    EXPECT_EQ(TextAt("Chair1/Kind"), "Scientist");
+    EXPECT_THAT(TextAt("UILAN/Hint"), HasSubstr(Sockets().Lan().HostAddress()));
     Say(SUB_C_GAME_READY);
     Say(1, CMD_GF_GameOption(), 100);
     Await(SUB_S_UPDATE_FRAME);

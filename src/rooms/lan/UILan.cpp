@@ -27,7 +27,8 @@ bool IsRole(int kind) {
 void UILanPlayerData::Show(const LanGame::LanDefing::CMD_PlayerDataShell& card, bool isOwner, bool isSelf) {
     root->SetActive(true);
     name->SetText(card.playerName);
-    kind->SetText(std::to_string(card.kind));
+    kind->SetText(IsRole(card.kind) ? Kestova::GameConfigMgr::GetRoleConfig(card.kind).role.name.Localised()
+                                    : std::to_string(card.kind));
     portrait->sprite = IsRole(card.kind) ? Kestova::SkillSprites::RoleHead(card.kind) : nullptr;
     HouseOwner->SetActive(isOwner);
     prepare->SetActive(isSelf && !isOwner);
@@ -131,9 +132,14 @@ void UILan::OnReturn() {
 
 void UILan::UpdateRoomPlayerData(const Kestova::LanPlayers& players, uint8_t roomowner, std::optional<uint8_t> self) {
     SetState(EUILanState::Room);
+    // The host tells where to find him; a guest is told that he has reached the host.
     const std::string address = Lan().HostAddress();
-    SetText(address.empty() ? Util::LoadLibrary(LanText::Connected)
-                            : Replace(Util::LoadLibrary(LanText::JoinAt), "{0}", address));
+    if (self != roomowner) {
+        SetText(Util::LoadLibrary(LanText::Connected));
+    } else {
+        SetText(address.empty() ? Util::LoadLibrary(LanText::SameNetwork)
+                                : Replace(Util::LoadLibrary(LanText::JoinAt), "{0}", address));
+    }
     for (const Ref<UILanPlayerData>& row : playerView) row->Hide();
     for (const auto& [chair, player] : players)
         playerView.at(chair)->Show(player.playerData, chair == roomowner, chair == self);
