@@ -47,6 +47,19 @@ protected:
     }
 };
 
+TEST_F(HallTest, OfflineTheFriendlyMatchSaysAtOnceThatItNeedsTheServer) {
+    Tap("UIHall/Fight");
+    StepSeconds(0.6);
+    ASSERT_TRUE(IsOpen(UIPathDefine::UIRoom));
+    EXPECT_THAT(TextAt("UIMessageBox/Body"), HasSubstr("not connected"));
+    Tap("UIMessageBox/Close");
+    StepSeconds(0.6);
+    Tap("UIRoom/Main/Create");
+    StepSeconds(0.6);
+    EXPECT_FALSE(Scene::Find("NamePanel")) << "no name is asked for a room that cannot be made";
+    EXPECT_TRUE(Scene::Find("UIMessageBox"));
+}
+
 TEST_F(HallTest, PopUpsOpenOverItAndScreensReplaceIt) {
     const std::tuple<const char*, std::string_view, bool> routes[]{
         {"Head", UIPathDefine::UIUserPersonal, true},

@@ -30,6 +30,16 @@ bool GameRoomMgr::Ask(int subId, const T& record) const {
     return true;
 }
 
+bool GameRoomMgr::CanReachRooms() const {
+    return sockets && sockets->IsSocketConnect(enSocketType::Login);
+}
+
+bool GameRoomMgr::SayIfUnreachable() const {
+    if (CanReachRooms()) return true;
+    Tonnel::Core::GameMainKestova::Ins->MessageBox(GetResultTypeStr(ResultType_Private_NoConnectManager), {});
+    return false;
+}
+
 uint32_t GameRoomMgr::userId() {
     return UserData::Instance().userInfoFromServer.nIDUser;
 }

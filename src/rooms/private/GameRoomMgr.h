@@ -23,6 +23,10 @@ public:
     /// The own seat, or -1.
     int Chair() const { return ChairOf(userId()); }
     bool IsHost() const { return Chair() >= 0 && m_roominfo.IsHost(userId()); }
+    /// Rooms are kept by the platform server, so without it there are none.
+    bool CanReachRooms() const;
+    /// Says so, and gives false, when the platform server cannot be reached.
+    bool SayIfUnreachable() const;
 
     // The list.
 

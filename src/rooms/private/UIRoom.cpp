@@ -5,11 +5,17 @@
 
 using Kestova::GameMgr;
 
+// Offline the window says at once that no room can be had, and again at each try.
 void UIRoom::OnCreate() {
-    CreatBtn->onClick.Add(this, [this] { ShowPanel(roomName); });
-    JoinBtn->onClick.Add(this, [this] { ShowPanel(Join); });
+    CreatBtn->onClick.Add(this, [this] {
+        if (GameRoomMgr::Ins().SayIfUnreachable()) ShowPanel(roomName);
+    });
+    JoinBtn->onClick.Add(this, [this] {
+        if (GameRoomMgr::Ins().SayIfUnreachable()) ShowPanel(Join);
+    });
     close->onClick.Add(this, &UIRoom::OnReturn);
     GameRoomMgr::Ins().OnEnterRoom.Add(this, [this] { ShowPanel(Creat); });
+    GameRoomMgr::Ins().SayIfUnreachable();
 }
 
 // The two small panels lie over the main one.
