@@ -2,6 +2,7 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "engine/ui/InputField.h"
+#include "frame/widgets/UIEffect.h"
 #include "game/GameMgr.h"
 #include "services/web/HallConnect.h"
 #include "shop/store/LotteryBox.h"
@@ -172,6 +173,26 @@ TEST_F(StoreTest, ThePreviewSellsAndEquipsARoleAndReturnClosesItFirst) {
     StepSeconds(1);
     EXPECT_FALSE(Scene::Find("Preview") || Scene::Find("Player10000"));
     EXPECT_TRUE(Scene::Find("Skin1/UseRect"));
+}
+
+TEST_F(StoreTest, APriceBeyondThePurseIsGreyUntilThePurseHoldsIt) {
+    const auto isGrey = [](std::string_view path) {
+        const Ref<UIEffect> grey = Scene::Find(path)->GetComponent<UIEffect>();
+        return grey && grey->IsEnabled();
+    };
+    Gold().SetValue(100);
+    OpenShop("Goods");
+    EXPECT_FALSE(isGrey("Good0/Buy"));
+    EXPECT_TRUE(isGrey("Good1/Buy"));
+    User().UpdateGold(10);
+    StepFrames();
+    EXPECT_FALSE(isGrey("Good1/Buy"));
+
+    OpenShop("Boxes");
+    EXPECT_TRUE(isGrey("Box1/Second")) << "five draws cost more than 110";
+    User().UpdateGold(1000);
+    StepFrames();
+    EXPECT_FALSE(isGrey("Box1/Second"));
 }
 
 TEST_F(StoreTest, GoodsAreBoughtInTheCountThatWasLastValid) {

@@ -23,6 +23,13 @@ public:
         }
     }
 
+    /// The same, but by switching a component that stays, which a template may have put there already.
+    static void Switch(Node& target, bool state) {
+        const Ref<UIEffect> effect = target.GetOrAddComponent<UIEffect>();
+        effect->OnAwakeEnabled = state;
+        effect->SetEnabled(state);
+    }
+
     void Affect(Appearance& appearance, int) const override { appearance.grey = true; }
 
     bool OnAwakeEnabled = false;

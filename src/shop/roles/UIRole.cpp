@@ -110,7 +110,9 @@ void UIRole::RefreshBtn(int kind) {
         case NotForSale: break;
     }
     buyBtn->GetNode().SetActive(curState != NotForSale);
-    UIEffect::SetActive(buyBtn->GetNode(), curState == InUse || curState == NotOpen);
+    const bool isDearer = (curState == Gold || curState == Coupon) &&
+                          !UIShop::CanAfford(storeRoleCfg->getShopType, storeRoleCfg->value.at(0));
+    UIEffect::SetActive(buyBtn->GetNode(), curState == InUse || curState == NotOpen || isDearer);
     if (curState == NotOpen || !UserData::Instance().GetProbationSkin(kind)) SetNoHaveRole(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
+#include "frame/widgets/UIEffect.h"
 #include "game/match/MiniKestovaData.h"
 #include "game/popups/UIGrading.h"
 #include "shop/store/UIShop.h"
@@ -50,6 +51,7 @@ void PriceFaces::Show(const GameStore& item) const {
     const Ref<Node> face = GetNode().Child(static_cast<int>(kind - FaceOrder.begin()));
     face->SetActive(true);
     ShowPrice(*face, item);
+    UIEffect::Switch(GetNode(), !UIShop::CanAfford(item.getShopType, item.value.at(0)));
 }
 
 void PriceFaces::Hide() const {

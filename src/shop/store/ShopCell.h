@@ -7,6 +7,8 @@ class ShopCell : public Component {
 public:
     /// Draws the row again from the profile.
     virtual void OnRenderer() = 0;
+    /// Greys the prices that the purse cannot pay; again whenever the balances change.
+    virtual void ShowPrices() {}
 
 protected:
     /// The first fade takes that long.

@@ -128,6 +128,8 @@ void UIShop::SetListData(int tab) {
 void UIShop::UserDataUpdate(const PlayerData& record) const {
     ShowAmount(*goldText, *goldEffect, record.playerGold.Value());
     ShowAmount(*couponText, *couponEffect, record.playerCoupon.Value());
+    if (lastIndex < 0) return;
+    for (const Ref<ShopCell>& cell : itemList.at(lastIndex)->GetComponentsInChildren<ShopCell>()) cell->ShowPrices();
 }
 
 void UIShop::OnReturn() {

@@ -44,6 +44,8 @@ public:
     static const XmlConfig::GradingData* GradingTier(int grade);
     /// Whether the player has that very skin in use.
     static bool IsInUse(const GameStore& item);
+    /// Whether the purse holds `price` in the currency that `payType` names; any other way to pay is open to all.
+    static bool CanAfford(std::string_view payType, int price);
     Asset<Sprite> GetRoleSkill(int kind, int level) const;
 
     /// Takes the price and grants a skin; goods are for the caller to add. A refusal shows its reason.

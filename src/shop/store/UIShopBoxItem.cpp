@@ -81,9 +81,10 @@ void UIShopBoxItem::ShowButtons() const {
     }
 }
 
-void UIShopBoxItem::ShowPrice(const Node& button, const BuyBtnStruce& offer) const {
+void UIShopBoxItem::ShowPrice(Node& button, const BuyBtnStruce& offer) const {
     const int currency = offer.buyType == GameStore::GetShopType_gold ? 1 : 0;
     button.Require<Image>("p")->sprite = uIShop->shopAtias->Find(fmt::format("Pay_{}", currency));
+    UIEffect::Switch(button, !UIShop::CanAfford(offer.buyType, PriceOf(offer)));
     Text& price = *button.Require<Text>("Price");
     if (offer.isSpecial) return price.SetText(Phrase(ShopTexts::SpecialPrice, PriceOf(offer)));
 

@@ -30,6 +30,7 @@ public:
 
     void Show(const Kestova::XmlConfig::ShopListStruct& row);
     void OnRenderer() override;
+    void ShowPrices() override { ShowButtons(); }
 
     /// The Chinese numeral; empty outside 0 to 10.
     static std::string IntNumToStringNum(int number);
@@ -41,7 +42,7 @@ private:
 
     void ReadButtons();
     void ShowButtons() const;
-    void ShowPrice(const Node& button, const BuyBtnStruce& offer) const;
+    void ShowPrice(Node& button, const BuyBtnStruce& offer) const;
     void ShowCounter();
 
     void BuyBox(size_t position);

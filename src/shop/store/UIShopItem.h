@@ -24,6 +24,9 @@ public:
 
     void Show(const Kestova::XmlConfig::GameStore& row);
     void OnRenderer() override;
+    void ShowPrices() override {
+        if (gameStore) price->Show(*gameStore);
+    }
 
 private:
     void OnCreate() override;

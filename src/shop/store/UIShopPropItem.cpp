@@ -1,6 +1,7 @@
 #include "shop/store/UIShopPropItem.h"
 
 #include "data/GameConfigMgr.h"
+#include "frame/widgets/UIEffect.h"
 #include "hall/Menus.h"
 #include "shop/store/UIPropBuyWin.h"
 
@@ -33,6 +34,7 @@ void UIShopPropItem::ChangePropGold() const {
          {GameStore::GetShopType_advertising, GameStore::GetShopType_gold, GameStore::GetShopType_coupon})
         buyProp->GetNode().Child(face++)->SetActive(kind == shopStruct->getShopType);
     for (const Ref<Text>& price : text) price->SetText(fmt::format("x{0}", propGood->Price));
+    UIEffect::Switch(buyProp->GetNode(), !UIShop::CanAfford(shopStruct->getShopType, propGood->Price));
 }
 
 void UIShopPropItem::OpenBuyWindow() const {

@@ -19,6 +19,9 @@ public:
 
     void Show(const Kestova::XmlConfig::GameStore& row);
     void OnRenderer() override;
+    void ShowPrices() override {
+        if (propGood) ChangePropGold();
+    }
 
 private:
     void OnCreate() override;

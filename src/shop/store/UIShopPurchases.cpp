@@ -106,6 +106,13 @@ bool UIShop::BuyForPrice(const GameStore& item, int count) {
     return true;
 }
 
+bool UIShop::CanAfford(std::string_view payType, int price) {
+    const PlayerData& purse = *UserData::Instance().MyRoleData;
+    if (payType == GameStore::GetShopType_gold) return purse.playerGold.Value() >= price;
+    if (payType == GameStore::GetShopType_coupon) return purse.playerCoupon.Value() >= price;
+    return true;
+}
+
 bool UIShop::UseShop(const GameStore& item) {
     if (!UserData::Instance().GetProbationSkin(item.shopKind)) return false;
     if (SInt* slot = SlotOf(item)) slot->SetValue(item.shopKind);
