@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
+#include "frame/widgets/UIEffect.h"
 #include "game/GameMgr.h"
 #include "hall/league/UIGradingView.h"
 #include "hall/league/UIRank.h"
@@ -224,6 +225,9 @@ TEST_F(RewardsTest, TheLeaguePaysEachOfItsBoxesOnce) {
     league.DataStruct.weekWinAllCount = 6;
     Open(UIPathDefine::UISuperLeague);
     EXPECT_EQ(TextAt("DayRate/Text"), "Today's win rate: 66%");
+    EXPECT_EQ(TextAt("Start/Text"), "Play (3/3)");
+    EXPECT_TRUE(Scene::Find("UISuperLeague/Start")->GetComponentInChildren<UIEffect>()->IsEnabled())
+        << "no match is left today";
 
     const auto expectRefused = [this](std::initializer_list<const char*> buttons) {
         for (const char* button : buttons) Tap(button);

@@ -135,7 +135,9 @@ void UISuperLeague::ShowResults() const {
     dayGamePre->SetText(Phrase(DayBoxText, week.curGameCount, quota));
     dayBoxExplain->SetText(Phrase(DayBoxRuleText, quota));
     buttonText->SetText(Phrase(StartText, week.curGameCount, quota));
-    SetGrey((*UIBaseBTList)["Start"]->GetNode(), SuperLeagueData::CurDayIsSettle() || !HasTier());
+    const bool isOpen = HasTier() && !SuperLeagueData::CurDayIsSettle() && !League().CurDayCountFill() &&
+                        League().CurDayDispark(UserData::GetDayOfWeek());
+    SetGrey((*UIBaseBTList)["Start"]->GetNode(), !isOpen);
 }
 
 void UISuperLeague::UpdateBoxes() {
