@@ -2,6 +2,7 @@
 #include "data/GameDefine.h"
 #include "data/league/SuperLeagueData.h"
 #include "data/profile/UserData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/GameMgr.h"
 #include "game/court/KestoCollider.h"
 #include "game/match/GameStateMgr.h"
@@ -30,11 +31,11 @@ protected:
     static Kestova::PlayerData& Profile() { return *UserData::Instance().MyRoleData; }
     static int Task(int id) { return UserData::Instance().GetUserTaskData(id); }
 
-    static void TakeTheField(EGameMode mode = EGameMode::Common) {
+    static void TakeTheField(EGameMode mode = EGameMode::Common, int rivalKind = 30000) {
         Kestova::GameConfigMgr::GameMainConfig().rightPlayIsAI = false;
         GameMgr::Instance().SingleGameMode = true;
         Match().myStruct = {.kind = 20000};
-        Match().enemyStruct = {.kind = 30000};
+        Match().enemyStruct = {.kind = rivalKind};
         Machine().GameMode = mode;
         Machine().SetGameState(EGameState::TakeTheField);
     }
@@ -75,6 +76,20 @@ TEST_F(MatchRulesTest, TheLandingPointDecidesTheRallyAndTheLoserServes) {
     }
     EXPECT_EQ(Match().gameSocre, (Kestova::GameSocre{3, 2, 3, 2, 0, 0}));
     EXPECT_EQ(Match().GetCurMaxGameIndex(), 6);
+}
+
+TEST_F(MatchRulesTest, ARoleAgainstItselfWearsItsSecondKitOnTheRight) {
+    const auto shirt = [](const Ref<Node>& player) { return player->Require<SpriteRenderer>("Torso")->sprite->name; };
+    TakeTheField(EGameMode::Common, 20000);
+    ASSERT_TRUE(Reach(EGameState::GameStart));
+    EXPECT_EQ(shirt(Match().LeftPlayer), "Torso");
+    EXPECT_EQ(shirt(Match().RightPlayer), "TorsoAway");
+    Leave();
+    StepFrames(2);
+
+    TakeTheField();
+    ASSERT_TRUE(Reach(EGameState::GameStart));
+    EXPECT_EQ(shirt(Match().RightPlayer), "Torso");
 }
 
 TEST_F(MatchRulesTest, AHighTierPlaysForTwoGames) {

@@ -7,6 +7,7 @@
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "game/match/LocalPath.h"
+#include "game/view/AwayKit.h"
 #include "game/view/CameraControl.h"
 #include "localmatch/ai/PlayerAIControl.h"
 #include "localmatch/player/PlayerBehaviour.h"
@@ -140,6 +141,8 @@ Ref<PlayerBehaviour> GameStateMgr::CreatePlayer(EPlayerChair chair, int kind) {
         MiniKestovaData::Build(LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)), match.ModelRoot());
     (chair == EPlayerChair::Left ? match.LeftPlayer : match.RightPlayer) = node;
     if (chair == EPlayerChair::Right) node->SetLocalRotation({0, -180, 0});
+    if (chair == EPlayerChair::Right && Kestova::AwayKit::IsWanted(match.myStruct.kind, kind))
+        Kestova::AwayKit::PutOn(*node);
     Ref<PlayerBehaviour> player = node->GetComponent<PlayerBehaviour>();
     player->ChairType = chair;
     return player;

@@ -8,6 +8,7 @@
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "game/fixed/FSTime.h"
+#include "game/view/AwayKit.h"
 #include "game/view/CameraControl.h"
 #include "lockstep/ball/GameBallNet.h"
 #include "lockstep/match/MiniKestovaData.h"
@@ -100,6 +101,8 @@ void GameStateMgr::CreatePlayer(const MatchSeat& player, EPlayerChair chair) {
     (isLeft ? match.LeftPlayerModel : match.RightPlayerModel) = model;
     model->SetPosition({isLeft ? -baseline : baseline, 0, 0});
     if (!isLeft) model->SetLocalRotation({0, -180, 0});
+    if (!isLeft && Kestova::AwayKit::IsWanted(match.playerData[0].roleid, player.roleid))
+        Kestova::AwayKit::PutOn(*model);
 
     KestoPlayer& actor = *model->GetComponent<KestoPlayer>();
     actor.ChairType = chair;
