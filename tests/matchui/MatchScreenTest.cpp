@@ -111,6 +111,12 @@ TEST_F(MatchScreenTest, ALongPressOpensTheAimingTrayWhichReportsWhereItIsTouched
     EXPECT_FALSE(Scene::Find("AimTray"));
 }
 
+TEST_F(MatchScreenTest, TheOwnHalfIsMarkedUnderTheLeftPlayer) {
+    const Ref<Node> mark = Scene::Find("UIGame/OwnHalf");
+    ASSERT_TRUE(mark);
+    EXPECT_LT(mark->AnchoredPosition().x, 0);
+}
+
 TEST_F(MatchScreenTest, ActionButtonsMakeRoomForANotchAndComeBack) {
     const float usual = PointOf("AttackButton").x;
     for (const int hasNotch : {1, 0}) {
