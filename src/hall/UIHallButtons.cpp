@@ -55,7 +55,7 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
         OpenOver(UIPathDefine::UIMatching);
     } else if (name == "LanTest") {
         LanGameMgr::Instance()->UILanCreate();
-    } else if (name == "drillBtn") {
+    } else if (name == "drillBtn" || name == "Welfare") {
         Toast(HallTexts::NotOpenYet);
     } else if (name == "OpenMenu" || name == "DownMenuMask") {
         ShowDownMenu(name == "OpenMenu");

@@ -114,12 +114,16 @@ TEST_F(HallTest, OfflineNeitherTheHallNorTheEndOfAMatchLogsInOrStartsTheGameAgai
     EXPECT_TRUE(UIHall::Find());
 }
 
-TEST_F(HallTest, TheWelfareButtonDoesNothing) {
+TEST_F(HallTest, TheExtrasThatAreNotOpenSaySo) {
     Tap("UIHall/more");
     StepSeconds(0.5);
-    Tap("UIHall/Welfare");
-    StepSeconds(0.6);
-    EXPECT_FALSE(UIHall::Find()->isOpenWindow || Scene::Find("UISimpleMsg"));
+    for (const char* button : {"UIHall/Welfare", "UIHall/drillBtn"}) {
+        Tap(button);
+        StepSeconds(0.1);
+        EXPECT_EQ(TextAt("UISimpleMsg"), "Not open yet") << button;
+        EXPECT_FALSE(UIHall::Find()->isOpenWindow);
+        StepSeconds(3);
+    }
 }
 
 TEST_F(HallTest, FollowsThePurseAndShowsOneRoleHoweverFastItChanges) {
