@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/GameAwardData.h"
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
@@ -117,6 +119,10 @@ TEST_F(RewardsTest, ClaimedTasksSinkAndTheirActivityOpensAChestOnce) {
     for (const int done : {0, 3}) User().ADDUserTaskData(tasks.at(done)->id.Value(), 99);
     Open(UIPathDefine::UITask);
     EXPECT_EQ(TextAt("Task0/Progress/Text"), "1/1");
+    std::set<std::string> icons;
+    for (int row = 0; row < std::ssize(tasks); ++row)
+        icons.insert(Scene::Find(fmt::format("Task{}/Icon", row))->GetComponent<Image>()->sprite->path);
+    EXPECT_EQ(icons.size(), tasks.size()) << "each task tells itself from its neighbours";
 
     for (const char* refused : {"Task2/Claim", "Box0/Open"}) Tap(refused);
     EXPECT_FALSE(Scene::Find("UIAwardView"));

@@ -36,7 +36,8 @@ void UITaskItem::SetData(const XmlConfig::TaskData& rule, const TaskItem& task) 
     sliderText->SetText(fmt::format("{0}/{1}", Clamp(progress, 0, rule.count), rule.count));
     awardGold->SetText(fmt::format("+{0}", rule.awardCount));
     active->SetText(fmt::format("+{0}", rule.activeValue));
-    icon->sprite = icons.at(0);
+    // One icon a task, so that neighbours differ; a task that the icons do not reach shows the first.
+    icon->sprite = icons.at(static_cast<size_t>(id) < icons.size() ? id : 0);
     pro->SetValue(static_cast<float>(progress) / static_cast<float>(std::max(rule.count, 1)));
     GetNode().Child(0)->GetComponent<Image>()->sprite = bgs.at(progress >= rule.count ? 0 : 1);
     GoState(task.state.Value());

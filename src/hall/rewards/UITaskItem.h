@@ -51,6 +51,7 @@ private:
     Ref<Text> stat;
     /// The button while the task runs and once it can be claimed; the plate once it is done and before.
     std::vector<Asset<Sprite>> buts, bgs;
+    /// By task id.
     std::vector<Asset<Sprite>> icons;
 
     int id = 0;
