@@ -4,6 +4,7 @@
 #include "data/profile/UserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/widgets/UIEffect.h"
 #include "support/GameTest.h"
 
 using namespace Kestova;
@@ -138,6 +139,7 @@ TEST_F(GrowthTest, TrainingPaysOnceAndOnlyWhatThePlayerHas) {
     EXPECT_EQ(std::tuple(Grade(), Gold(), Stock(Wristband)), std::tuple(1, 800, 4));
     EXPECT_EQ(TextOf("Training/Grade"), "C-C+");
     // The refusal names what is short: the gold first, else the good.
+    EXPECT_TRUE(Scene::Find("Training/Train")->GetComponent<UIEffect>()) << "what cannot be paid is grey";
     TapEach({"Train"});
     EXPECT_EQ(TakeToast(), "Not enough: Whistle");
     User().UpdateGold(-800);

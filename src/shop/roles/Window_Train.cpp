@@ -50,7 +50,7 @@ void Window_Train::Draw() {
     tickTxt->SetActive(!isFull);
     go_traindo->SetActive(!isFull);
     go_trainfull->SetActive(isFull);
-    UIEffect::SetActive(btn_train->GetNode(), isFull);
+    UIEffect::SetActive(btn_train->GetNode(), isFull || !CanPay(NextCost()));
     ShowButton();
     DrawAttributes();
     DrawCost();
