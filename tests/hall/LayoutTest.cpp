@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -5,6 +6,7 @@
 #include "data/GameMainConfig.h"
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
@@ -74,8 +76,22 @@ const Node* LayerOf(const Node& node) {
     return nullptr;
 }
 
-/// What a player would frown at in the windows below `root`: words too small to read or spilling out of their place, a
-/// control too small to touch, or either off the screen.
+/// A Chinese character that one line of several holds alone, which Chinese typesetting does not allow.
+std::optional<char32_t> LoneCharacter(const TextLayout& layout) {
+    constexpr std::u32string_view Punctuation = U"，。！？：；、…（）《》「」『』【】〈〉“”‘’";
+    std::vector<std::u32string> lines(layout.lineWidths.size());
+    for (const TextLayout::Letter& letter : layout.letters) {
+        if (letter.code > U' ' && Punctuation.find(letter.code) == Punctuation.npos)
+            lines.at(letter.line) += letter.code;
+    }
+    for (const std::u32string& line : lines) {
+        if (lines.size() > 1 && line.size() == 1 && line.front() >= U'\u2E80') return line.front();
+    }
+    return std::nullopt;
+}
+
+/// What a player would frown at in the windows below `root`: words too small to read, spilling out of their place or
+/// leaving a character alone on a line, a control too small to touch, or either off the screen.
 std::vector<std::string> Frowns(const Node& root) {
     std::vector<std::string> found;
     const Rect screen{{}, Screen::Size() / std::min(Screen::Size().x / Reference.x, Screen::Size().y / Reference.y)};
@@ -104,6 +120,8 @@ std::vector<std::string> Frowns(const Node& root) {
         const std::string name = fmt::format("{} \"{}\"", node.Path(), text->GetText());
         if (letters < SmallestLetters - Slack) found.push_back(fmt::format("{} is {:.0f} high", name, letters));
         if (spills) found.push_back(fmt::format("{} spills out of {}x{}", name, node.Size().x, node.Size().y));
+        if (const std::optional<char32_t> lone = LoneCharacter(layout))
+            found.push_back(fmt::format("{} leaves {} alone on a line", name, ToUtf8(std::u32string{*lone})));
         if (offScreen(node)) found.push_back(fmt::format("{} is off the screen", name));
         const Vector2 share = ShareOf(text->align);
         const Vector2 inkStart = node.LocalRect().At(share) - extent * share;
