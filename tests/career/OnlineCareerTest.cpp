@@ -221,7 +221,7 @@ TEST_F(OnlineCareer, TheNoticeShowsAndACodePaysOnce) {
     EXPECT_EQ(coupons, 25);
     Launch();
     redeem();
-    Do("expect UISimpleMsg not valid");
+    Do("expect UISimpleMsg used already");
     Leave("UICashRewards/Close");
 
     for (const char* button : {"UIHall/OpenMenu", "VersionsNotice"}) Tap(button);
