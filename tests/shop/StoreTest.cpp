@@ -205,6 +205,7 @@ TEST_F(StoreTest, GoodsAreBoughtInTheCountThatWasLastValid) {
     EXPECT_EQ(field.Value(), "1");
     field.SetValue("5000");
     EXPECT_EQ(field.Value(), "999");
+    EXPECT_TRUE(Scene::Find("BuyWindow/Buy")->GetComponent<UIEffect>()->IsEnabled()) << "999 cost more than 400";
     Tap("BuyWindow/Buy");
     EXPECT_EQ(Gold().Value(), 400);
 

@@ -1,6 +1,9 @@
 #include "shop/store/UIPropBuyWin.h"
 
+#include <limits>
+
 #include "data/profile/UserData.h"
+#include "frame/widgets/UIEffect.h"
 #include "hall/MenuMotion.h"
 #include "hall/Menus.h"
 #include "shop/store/ShopTexts.h"
@@ -62,12 +65,16 @@ void UIPropBuyWin::OnCountTyped(const std::string& typed) {
 }
 
 void UIPropBuyWin::ChangePropGold() const {
-    _price->SetText(fmt::format("x{0}", int64_t{goods->Price} * curCount));
+    const int64_t price = int64_t{goods->Price} * curCount;
+    _price->SetText(fmt::format("x{0}", price));
+    const auto asked = static_cast<int>(std::min<int64_t>(price, std::numeric_limits<int>::max()));
+    UIEffect::Switch(buyBtn->GetNode(), !UIShop::CanAfford(gameStore->getShopType, asked));
 }
 
 void UIPropBuyWin::Buy() {
     if (!GetNode().GetComponentInParent<UIShop>()->BuyShop(*gameStore, curCount)) return;
     Toast(ShopTexts::Bought);
     UserData::Instance().goodsDatas.AddGoods(gameStore->shopKind, curCount);
+    ChangePropGold();
     Replay(*Eff);
 }
