@@ -6,23 +6,12 @@
 
 #include <SDL.h>
 
+#include "engine/audio/WavHead.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
 namespace {
-
-/// The head of the plain WAV files that the build writes.
-struct WavHead {
-    char riff[4];
-    uint32_t fileBytes;
-    char format[12];
-    uint16_t encoding, channels;
-    uint32_t sampleRate, bytesPerSecond;
-    uint16_t frameBytes, sampleBits;
-    char data[4];
-    uint32_t dataBytes;
-};
 
 constexpr uint16_t PlainSamples = 1;
 constexpr int Stereo = 2;
