@@ -54,10 +54,14 @@ double ProcessCpuMilliseconds() {
     return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
 }
 
+// The kernel's high-water mark of this program's memory. getrusage's would start from that of the process that
+// started it, since a spawned process has its parent's memory until it runs its own program.
 double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(Word(line, 1)) / 1024;
+    }
+    return 0;
 }
 
 double ResidentMegabytes() {

@@ -101,6 +101,7 @@ public:
         for (int match = 1; match <= AllMatches; ++match) {
             PlayMatch([this] { Frame(); });
             if (match == WarmMatches) warm = Figures::ResidentMegabytes();
+            if (match % WarmMatches == 0) fmt::print(stderr, "{} of {} matches played\n", match, AllMatches);
         }
         Note("rss_growth_mb", Figures::ResidentMegabytes() - warm);
     }
