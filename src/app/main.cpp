@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 void Play(const GameOptions& options) {
     const std::string folder = options.dataFolder.empty() ? CommandLine::DefaultDataFolder() : options.dataFolder;
     GameRun run(options, {.dataFolder = folder, .usesKeyring = true});
-    Window window({.title = "Kestova", .icon = "Assets/Resources/Icon.png"});
+    Window window({.title = "Kestova", .icon = "Assets/Resources/Icon.png", .waitsForTheDisplay = true});
     Speaker speaker;
     DrawList picture;
 

@@ -20,7 +20,7 @@ refuses() {
     [[ $said == *"$words"* && $said != *$'\n'* ]] || complain "$program $* said: $said"
 }
 
-for program in kestova kestova-server kestova-drive kestova-bench kestova-lockstep kestova-sheet; do
+for program in kestova kestova-server kestova-drive kestova-bench kestova-floor kestova-lockstep kestova-sheet; do
     [[ $("$bin/$program" --help) == "usage: $program"* ]] || complain "$program has no help"
     refuses "unknown option --nonsense" "" $program --nonsense
 done

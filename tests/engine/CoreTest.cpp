@@ -46,7 +46,11 @@ TEST(SeededRandom, ASeedFixesTheDrawsAndRangesExcludeTheirEnd) {
         SeededRandom first(seed), second(seed);
         std::set<int> up, down;
         for (int draw = 0; draw < 200; ++draw) {
-            ASSERT_EQ(first.Next(), second.Next());
+            // A look ahead draws nothing.
+            ASSERT_EQ(first.Peek(), second.Peek());
+            const int32_t next = first.Peek();
+            ASSERT_EQ(first.Next(), next);
+            ASSERT_EQ(second.Next(), next);
             up.insert(first.Next(-1, 2));
             down.insert(second.Next(2, -1));
         }

@@ -1,13 +1,17 @@
-#include <ctime>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
 
-#include <sys/resource.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/GameRun.h"
 #include "bench/Openings.h"
+#include "bench/ProcessFigures.h"
 #include "drive/Autoplayer.h"
+#include "engine/audio/Speaker.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/GameMainKestova.h"
@@ -40,53 +44,32 @@ constexpr std::string_view NotFromTheHall[]{"GoodsItem",     "OnlineGame",     "
 /// These take the hall's place. The others open over it.
 constexpr std::string_view Screens[]{"UIRole", "UIRoom", "UIShop", "UISignView", "UISkill", "UISuperLeague", "UITask"};
 
-double Percentile(std::vector<double> samples, size_t percent) {
-    std::ranges::sort(samples);
-    return samples.at((samples.size() - 1) * percent / 100);
-}
+/// What the game measured, by name, to be printed beside the floor's.
+using Figures::Print;
+using Measured = std::map<std::string, double, std::less<>>;
 
-/// By the kernel's record, so that loading the libraries counts too.
-double MillisecondsSinceProcessStart() {
-    constexpr size_t StartTimeField = 21;
-    std::string status;
-    std::getline(std::ifstream("/proc/self/stat"), status);
-    const double started = Parse<double>(Words(status).at(StartTimeField)) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return (static_cast<double>(now.tv_sec) - started) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double ResidentMegabytes() {
-    std::string sizes;
-    std::getline(std::ifstream("/proc/self/statm"), sizes);
-    return Parse<double>(Words(sizes).at(1)) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-void Print(std::string_view name, double value) {
-    fmt::print("{} {:.2f}\n", name, value);
-    std::fflush(stdout);
-}
-
-/// The game as the desktop host runs it, drawn into memory.
+/// The game as the desktop host runs it: in a real window where there is a display, and else drawn into memory.
 class Bench {
 public:
+    explicit Bench(Measured& measured) : measured(measured) {}
+
     void MeasureStart() {
         do {
             Frame();
         } while (run.IsLoading());
-        Print("start_ms", MillisecondsSinceProcessStart());
+        Note("start_ms", Figures::MillisecondsSinceProcessStart());
     }
 
     void MeasureFrames() {
-        std::vector<double> logic, whole;
+        std::vector<double> processCpu, whole;
         PlayMatch([&] {
             const FrameCost frame = Frame();
-            logic.push_back(frame.logic);
+            processCpu.push_back(frame.processCpu);
             whole.push_back(frame.whole);
         });
-        Print("frame_cpu_ms_p50", Percentile(logic, 50));
-        Print("frame_cpu_ms_p99", Percentile(logic, 99));
-        Print("frame_ms_p50", Percentile(whole, 50));
+        Note("frame_cpu_ms_p50", Figures::Percentile(processCpu, 50));
+        Note("frame_cpu_ms_p99", Figures::Percentile(processCpu, 99));
+        Note("frame_ms_p50", Figures::Percentile(whole, 50));
     }
 
     /// Plays a match, but draws little of it besides the opening of its windows.
@@ -104,42 +87,47 @@ public:
         }
     }
 
-    void ReportWindows(bool printsEach) const {
+    void ReportWindows(bool printsEach) {
         if (printsEach) openings.PrintEach();
-        Print("window_open_ms_max", openings.Slowest());
-        Print("draw_calls_max", mostDrawCalls);
+        Note("window_open_ms_max", openings.Slowest());
+        Note("draw_calls_max", mostDrawCalls);
     }
 
-    static void MeasureMemory() {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
-    }
+    void MeasureMemory() { Note("rss_mb", Figures::PeakResidentMegabytes()); }
 
+    /// Every match is drawn, as a player sees it.
     void MeasureGrowth() {
         double warm = 0;
         for (int match = 1; match <= AllMatches; ++match) {
-            PlayMatch([this] { run.Step(FrameSeconds); });
-            if (match == WarmMatches) warm = ResidentMegabytes();
+            PlayMatch([this] { Frame(); });
+            if (match == WarmMatches) warm = Figures::ResidentMegabytes();
+            if (match % WarmMatches == 0) fmt::print(stderr, "{} of {} matches played\n", match, AllMatches);
         }
-        Print("rss_growth_mb", ResidentMegabytes() - warm);
+        Note("rss_growth_mb", Figures::ResidentMegabytes() - warm);
     }
 
-    /// The mean over whole matches, with all that a step sets off on the screen.
+    /// The mean over whole matches, with all that a step sets off on the screen. The hash is timed apart.
     void MeasureLogicStep() {
         SeededDevice device([this](double seconds) { run.Step(seconds); });
         device.isWatching = false;
+        device.timesHashes = true;
         int steps = 0;
         for (int number = 0; number < Pairings; ++number) steps += device.Play(number, {}).steps;
-        Print("logic_step_us", device.logicSeconds * 1e6 / steps);
+        Note("logic_step_us", (device.logicSeconds - device.hashSeconds) * 1e6 / steps);
+        Note("step_hash_us", device.hashSeconds * 1e6 / steps);
     }
 
 private:
     /// In milliseconds.
     struct FrameCost {
-        double logic = 0;
+        double processCpu = 0;
         double whole = 0;
     };
+
+    void Note(std::string_view name, double value) {
+        measured.insert_or_assign(std::string(name), value);
+        fmt::print(stderr, "{} {:.2f}\n", name, value);
+    }
 
     static MKBasic::UI::UIMgr& Windows() { return *Tonnel::Core::GameMainKestova::Ins->WinMgr; }
 
@@ -211,14 +199,16 @@ private:
     FrameCost Frame(const std::function<void()>& deed = {}, bool isAlwaysDrawn = true) {
         FrameCost frame;
         int drawCalls = 0;
+        const double cpuBefore = Figures::ProcessCpuMilliseconds();
         const Cost whole = Cost::Of([&] {
-            frame.logic = Cost::Of([&] {
-                              if (deed) deed();
-                              run.Step(FrameSeconds);
-                              picture.Build();
-                          }).byClock;
+            if (deed) deed();
+            if (!isOffscreen) window.ReadEvents(run.GetRuntime());
+            run.Step(FrameSeconds);
+            speaker.Update();
+            picture.Build();
             if (isAlwaysDrawn || openings.IsWatching()) drawCalls = window.Show(picture);
         });
+        frame.processCpu = Figures::ProcessCpuMilliseconds() - cpuBefore;
         frame.whole = whole.byClock;
         mostDrawCalls = std::max(mostDrawCalls, drawCalls);
         openings.Note(whole, drawCalls);
@@ -226,31 +216,107 @@ private:
     }
 
     GameRun run{PastTheTutorial(), {.seed = 1}};
-    Window window{{.isOffscreen = true}};
+    bool isOffscreen = !Figures::HasDisplay();
+    Window window{{.title = "kestova-bench", .isOffscreen = isOffscreen}};
+    Speaker speaker;
+    Measured& measured;
     DrawList picture;
     Autoplayer bot{1};
     Openings openings;
     int mostDrawCalls = 0;
 };
 
+/// The floor's figures, from its own process, so that its memory and start are its own.
+Measured MeasureFloor() {
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kestova-floor");
+    int ends[2];
+    if (pipe(ends) != 0) Fail("cannot start the floor: {}", std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    pid_t floor = 0;
+    char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    const int failure = posix_spawn(&floor, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (failure != 0) {
+        close(ends[0]);
+        Fail("cannot start {}: {}", program, std::strerror(failure));
+    }
+
+    std::string output;
+    char buffer[4096];
+    for (ssize_t size; (size = read(ends[0], buffer, sizeof buffer)) > 0;) output.append(buffer, size);
+    close(ends[0]);
+    int status = 0;
+    waitpid(floor, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("the floor did not measure (see above)");
+
+    Measured figures;
+    for (const std::string& line : Split(output, '\n')) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() == 2) figures[words[0]] = Parse<double>(words[1]);
+    }
+    return figures;
+}
+
+/// Each figure beside the floor's, and their ratio: the budget is the ratio, since times differ from machine to
+/// machine.
+void PrintBesideTheFloor(const Measured& game, const Measured& floor) {
+    // What each figure is compared with on the floor; the others stand alone.
+    const std::map<std::string_view, std::string_view> against{
+        {"start_ms", "start_ms"},
+        {"frame_cpu_ms_p50", "frame_cpu_ms_p50"},
+        {"frame_cpu_ms_p99", "frame_cpu_ms_p99"},
+        {"frame_ms_p50", "frame_ms_p50"},
+        {"window_open_ms_max", "frame_ms_p50"},
+        {"rss_mb", "rss_mb"},
+    };
+    for (const auto& [name, value] : game) {
+        const auto compared = against.find(name);
+        const auto floorValue = compared == against.end() ? floor.end() : floor.find(compared->second);
+        if (floorValue == floor.end() || floorValue->second <= 0) {
+            fmt::print("{} {:.2f}\n", name, value);
+        } else {
+            fmt::print("{} {:.2f} floor {:.2f} ratio {:.2f}\n", name, value, floorValue->second,
+                       value / floorValue->second);
+        }
+    }
+    const auto step = game.find("logic_step_us");
+    const auto hash = game.find("step_hash_us");
+    if (step != game.end() && hash != game.end() && step->second > 0) {
+        fmt::print("hash_to_step_ratio {:.2f}\n", hash->second / step->second);
+    }
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
     bool isBrief = false;
     CommandLine line("kestova-bench [options]",
-                     "Prints how fast and how large the game is, one \"name value\" a line.");
+                     "Prints how fast and how large the game is, one figure a line: its name and value, and where the\n"
+                     "floor (kestova-floor, the renderer alone) has one, the floor's value and the ratio of the two.");
     line.Add("--windows", "list each window's first opening, and leave out the long measurements",
              [&](const std::string&) { isBrief = true; });
     return line.Run(count, arguments, [&](const std::vector<std::string>& others) {
         if (!others.empty()) Fail("unexpected argument {} (try --help)", others.front());
-        Bench bench;
-        bench.MeasureStart();
-        bench.VisitWindows();
-        isBrief ? bench.SkimMatch() : bench.MeasureFrames();
-        bench.ReportWindows(isBrief);
-        Bench::MeasureMemory();
-        if (isBrief) return;
-        bench.MeasureGrowth();
-        bench.MeasureLogicStep();
+        // The sound is mixed as a player hears it, whether or not this machine has a sound device.
+        setenv("SDL_AUDIODRIVER", "disk", 0);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+        Measured game;
+        {
+            Bench bench(game);
+            bench.MeasureStart();
+            bench.VisitWindows();
+            isBrief ? bench.SkimMatch() : bench.MeasureFrames();
+            bench.ReportWindows(isBrief);
+            bench.MeasureMemory();
+            if (!isBrief) {
+                bench.MeasureGrowth();
+                bench.MeasureLogicStep();
+            }
+        }
+        PrintBesideTheFloor(game, MeasureFloor());
     });
 }

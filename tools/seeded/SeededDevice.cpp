@@ -106,7 +106,14 @@ void SeededDevice::DoLogicUpdate(int frame) {
     }
     Lockstep::Instance().PlayStep(keys);
     ++trace.steps;
-    if (isWatching) trace.hash = Mix(trace.hash, Lockstep::Instance().Hash());
+    if (timesHashes) {
+        const auto start = std::chrono::steady_clock::now();
+        const uint64_t hash = Lockstep::Instance().Hash();
+        hashSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (isWatching) trace.hash = Mix(trace.hash, hash);
+    } else if (isWatching) {
+        trace.hash = Mix(trace.hash, Lockstep::Instance().Hash());
+    }
 }
 
 // The listeners go with the match's own objects.

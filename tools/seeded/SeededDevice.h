@@ -49,6 +49,9 @@ public:
     Tally tally;
     /// Spent in logic steps so far.
     double logicSeconds = 0;
+    /// Hashes every step even when not watching, and counts the time apart; it is part of `logicSeconds`.
+    bool timesHashes = false;
+    double hashSeconds = 0;
 
 private:
     OnlineGame::Define::WinType PlayRound(int32_t seed);

@@ -2,26 +2,12 @@
 
 #include <fstream>
 
+#include "engine/audio/WavHead.h"
 #include "engine/core/Failure.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
-namespace {
-
-/// The head of the plain WAV files that the build writes.
-struct WavHead {
-    char riff[4];
-    uint32_t fileBytes;
-    char format[12];
-    uint16_t encoding, channels;
-    uint32_t sampleRate, bytesPerSecond;
-    uint16_t frameBytes, sampleBits;
-    char data[4];
-    uint32_t dataBytes;
-};
-
-}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Read(const std::string& path) {
     WavHead head{};

@@ -1,11 +1,13 @@
 #include "engine/audio/Speaker.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipStream.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
@@ -18,6 +20,9 @@ constexpr int BufferFrames = 512;
 constexpr int Channels = 24;
 /// Long enough that a sound which is cut does not click.
 constexpr int CutMilliseconds = 25;
+/// Sounds longer than this, the music, are read from their files as they play instead of being decoded whole.
+constexpr float LongestDecodedSeconds = 8;
+constexpr size_t SilenceBytes = 4096;
 
 /// Samples as the device wants them. A sound is pitched by pretending that it was recorded at another rate.
 std::vector<Uint8> Decode(const std::string& path, float pitch) {
@@ -51,13 +56,16 @@ public:
 
     ~Mixer() override {
         Mix_HaltChannel(-1);
+        for (int channel = 0; channel < Channels; ++channel) EndStream(channel);
         Mix_CloseAudio();
     }
 
     void Update() {
         for (int channel = 0; channel < Channels; ++channel) {
+            if (streams[channel] && !Mix_Playing(channel)) EndStream(channel);
             std::shared_ptr<const Voice>& voice = voices[channel];
             if (!voice) continue;
+            if (streams[channel] && streams[channel]->hasEnded) Mix_HaltChannel(channel);
             if (voice->isCut) Mix_FadeOutChannel(channel, CutMilliseconds);
             if (voice->isCut || !Mix_Playing(channel)) {
                 voice.reset();
@@ -75,23 +83,56 @@ private:
         Mix_Chunk chunk{};
     };
 
+    /// A long sound on a channel, written over a chunk of silence by an effect, so that volume, pauses and fades
+    /// work on it as on any other. The effect runs on the sound thread.
+    struct Stream {
+        Stream(const std::string& file, const Voice& voice) : clip(file, voice.pitch, voice.loops, SampleRate) {}
+
+        ClipStream clip;
+        std::atomic<bool> hasEnded = false;
+
+        static void Fill(int /*channel*/, void* samples, int bytes, void* self) {
+            auto& stream = *static_cast<Stream*>(self);
+            if (!stream.clip.Read({static_cast<uint8_t*>(samples), static_cast<size_t>(bytes)})) stream.hasEnded = true;
+        }
+    };
+
     static int Level(const Voice& voice) { return static_cast<int>(Clamp01(voice.volume) * MIX_MAX_VOLUME); }
+
+    void StartStream(int channel, const Voice& voice) {
+        auto stream = std::make_unique<Stream>(Content::Locate(voice.clip->path).value_or(voice.clip->path), voice);
+        Mix_RegisterEffect(channel, &Stream::Fill, nullptr, stream.get());
+        Mix_PlayChannel(channel, &silence, -1);
+        streams[channel] = std::move(stream);
+    }
+
+    void EndStream(int channel) {
+        if (!streams[channel]) return;
+        Mix_UnregisterAllEffects(channel);
+        streams[channel].reset();
+    }
 
     void Start(const std::shared_ptr<const Voice>& voice) {
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0) return;
+        EndStream(channel);
+        Mix_Volume(channel, Level(*voice));
+        voices[channel] = voice;
+        if (voice->clip->seconds > LongestDecodedSeconds) return StartStream(channel, *voice);
+
         Sound& sound = sounds[{voice->clip->path, voice->pitch}];
         if (sound.samples.empty()) {
             sound.samples = Decode(voice->clip->path, voice->pitch);
             sound.chunk = {0, sound.samples.data(), static_cast<Uint32>(sound.samples.size()), MIX_MAX_VOLUME};
         }
-        Mix_Volume(channel, Level(*voice));
         Mix_PlayChannel(channel, &sound.chunk, voice->loops ? -1 : 0);
-        voices[channel] = voice;
     }
 
     std::map<std::pair<std::string, float>, Sound> sounds;
     std::array<std::shared_ptr<const Voice>, Channels> voices;
+    std::array<std::unique_ptr<Stream>, Channels> streams;
+    std::vector<Uint8> silentSamples = std::vector<Uint8>(SilenceBytes);
+    Mix_Chunk silence{0, silentSamples.data(), static_cast<Uint32>(silentSamples.size()), MIX_MAX_VOLUME};
 };
 
 Speaker::Speaker() {

@@ -41,6 +41,10 @@ int32_t SeededRandom::Next() {
     return oldest;
 }
 
+int32_t SeededRandom::Peek() const {
+    return Difference(history[position], history[(position + LongLag - ShortLag) % LongLag]);
+}
+
 int32_t SeededRandom::Next(int32_t first, int32_t end) {
     const int64_t span = int64_t{end} - first;
     return static_cast<int32_t>(first + span * Next() / Modulus);

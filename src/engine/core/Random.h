@@ -12,6 +12,8 @@ public:
 
     /// From 0 up to, but not including, `Modulus`.
     int32_t Next();
+    /// What `Next` would give, without drawing it.
+    int32_t Peek() const;
     /// Excludes `end`, which may lie on either side of `first`; equal bounds give `first`.
     int32_t Next(int32_t first, int32_t end);
 

@@ -58,10 +58,13 @@ class Window::Backend : public Object {
 public:
     explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
         const glm::ivec2 size = Screen::Size();
-        const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // Made for OpenGL at once: the renderer would otherwise make the window again, and it would be mapped twice.
+        const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN
+                                                 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                       size.y, flags));
-        if (window) target.reset(SDL_CreateRenderer(window.get(), -1, 0));
+        const Uint32 presenting = options.waitsForTheDisplay && !options.isOffscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
+        if (window) target.reset(SDL_CreateRenderer(window.get(), -1, presenting));
         if (!target) Fail("cannot open a window: {}", SDL_GetError());
         renderer.emplace(target.get());
         if (options.isOffscreen) return;

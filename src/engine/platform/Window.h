@@ -15,6 +15,9 @@ struct WindowOptions {
     std::string icon;
     /// Draws into memory, for tools that need no display.
     bool isOffscreen = false;
+    /// Shows each frame when the display is next refreshed, so that no frame is torn or drawn for nothing. Tools that
+    /// time their frames leave it off.
+    bool waitsForTheDisplay = false;
 };
 
 /// The desktop's side of a run: it shows the frames, and feeds what the player does to `Input`.

@@ -150,7 +150,10 @@ uint64_t Lockstep::Hash() const {
     // These are never restored: they follow from the round's seed and the results before it.
     EGameState flow = Flow().GameState();
     EPlayerChair server = Match().ServeBallPlayer->GetChairType();
-    int32_t nextDraw = FSTool::StopUse().value_or(SeededRandom()).Next();
+    // Before the round's stream is seeded, an unseeded stream's first draw stands in for it.
+    static const int32_t unseededDraw = SeededRandom().Peek();
+    const std::optional<SeededRandom>& stream = FSTool::StopUse();
+    int32_t nextDraw = stream ? stream->Peek() : unseededDraw;
     walk(flow);
     walk(server);
     walk(nextDraw);
