@@ -1,9 +1,11 @@
 #include "data/profile/UserData.h"
 #include "engine/ui/InputField.h"
 #include "frame/helpers/GameUtils.h"
+#include "frame/log/XDebug.h"
 #include "game/match/GameStateMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "net/profile/NetDataCache.h"
+#include "net/transport/LogHelper.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
 #include "rooms/login/UINetLoading.h"
@@ -382,6 +384,17 @@ TEST_F(GameTest, TheWaitOverlayKeepsOnlyItsLastTimeOut) {
     StepSeconds(5);
     EXPECT_TRUE(UINetLoading::IsShown());
     EXPECT_EQ(timeOuts, 1);
+}
+
+// The record codec's channel, both of whose bits are named, has no name of its own.
+TEST_F(GameTest, TheLogNamesItsChannelsAtStart) {
+    using namespace LogHelper;
+    LogHelper::Init();
+    const std::pair<uint32_t, const char*> names[] = {
+        {Dev1, "dev1"}, {Socket, "socket"}, {Message, "message"}, {CLIENT_HOT, "sys"},
+        {SYS, "sys"},   {Net, "NoName"},    {0x40000, "NoName"},  {LogChannel::Errors, "NoName"},
+    };
+    for (const auto& [key, name] : names) EXPECT_EQ(XDebug::Key2Name(key), name) << key;
 }
 
 }  // namespace
