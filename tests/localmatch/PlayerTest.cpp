@@ -92,6 +92,23 @@ TEST_F(PlayerTest, AKickIsGradedByHowFarTheClipIsWhenTheBallArrives) {
     EXPECT_FALSE(Me().ForceAttackData);
 }
 
+TEST_F(PlayerTest, AStrikeInForceModeFliesWithItsForceAlsoUnderTheHighLob) {
+    StartRally();
+    HangBall();
+    AttackBallData prepared;
+    prepared.isForceMode = true;
+    prepared.attackForce = {6, 9, 0};
+    prepared.PathType = EPathType::parabola;
+    prepared.BallSkillTypes = {EBallSkill::HighLiftBall};
+    Me().ForceAttackData = prepared;
+    Me().OnAttack(Stroke::Foot);
+    const float perfect = Me().GetAnimEnterColliderHight(Stroke::Foot)->PerfectPoint;
+    StepUntil([&] { return Me().m_Animator->Current().normalizedTime * 100 >= perfect; });
+    Ball().SetFollowing(Me().OnGetServeBallPos());
+    ASSERT_TRUE(StepUntil([] { return !Me().ForceAttackData; }, 1));
+    EXPECT_EQ(Ball().AddedV, prepared.attackForce);
+}
+
 TEST_F(PlayerTest, TheLobSearchEndsForABallOnTheNetsLine) {
     StartRally();
     HangBall({0, 1, 0});
