@@ -15,6 +15,7 @@
 using namespace MKBasic::Common;
 using Kestova::GameMgr;
 using Kestova::UserData;
+using testing::Contains;
 using testing::ElementsAre;
 using Tonnel::Main::TNMain;
 
@@ -90,6 +91,7 @@ TEST_F(Web, TheGameAndOurServerUnderstandEachOther) {
     RankConnect& ranks = *GameMgr::Instance().RankConnect;
     std::vector<std::string> renames;
     ranks.changeName.Add([&](const std::string& name) { renames.push_back(name); });
+    const std::string name = RankConnect::NickName();
     UserData::Instance().SetGradingLevel(12);
     Await([&] {
         if (!GameMgr::Instance().RankNetMgr->IsWaiting())
@@ -99,8 +101,8 @@ TEST_F(Web, TheGameAndOurServerUnderstandEachOther) {
     });
     ranks.ChangeName("Annabelle");
     ranks.SendCountryID(86);
-    Await([&] { return !renames.empty() && RankConnect::CountryID() == 86; });
-    EXPECT_THAT(renames, ElementsAre("Annabe"));
+    EXPECT_THAT(renames, Contains(name)) << "a board tells the own name";
+    Await([&] { return !renames.empty() && renames.back() == "Annabe" && RankConnect::CountryID() == 86; });
     EXPECT_EQ(RankConnect::NickName(), "Annabe");
 
     StepSeconds(15);
@@ -164,6 +166,17 @@ TEST_F(Web, RubbishLeavesTheBoardsAndTheNameAsTheyWere) {
     EXPECT_EQ(ranks.GetListInfo(RankType::Grading)->size(), 1u);
     EXPECT_EQ(ranks.GetMyRankInfo(RankType::Grading)->Rank, 4);
     EXPECT_EQ(RankConnect::NickName(), name);
+}
+
+// An answer for a player who has no row carries no name, and an empty one would be taken for a rename.
+TEST_F(Web, ABoardAnswerTellsTheOwnNameFirst) {
+    RankConnect ranks(channel);
+    std::vector<std::string> heard;
+    ranks.changeName.Add([&](const std::string& name) { heard.push_back("name " + name); });
+    ranks.OnGetResult.Add([&](RankType board) { heard.push_back(fmt::format("board {}", static_cast<int>(board))); });
+    Deliver(WebReply{20006, R"({"list": [], "UserNickName": "Bea", "RankType": 2})"}.ToBody());
+    Deliver(WebReply{20006, R"({"list": [], "RankType": 3})"}.ToBody());
+    EXPECT_THAT(heard, ElementsAre("name Bea", "board 2", "board 3"));
 }
 
 TEST_F(Web, ABoardIsAskedForOnceAMinuteAndValuesHaveTwoDecimals) {
