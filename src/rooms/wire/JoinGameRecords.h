@@ -109,3 +109,9 @@ struct CMD_GP_S_RequestJoinGame {
         field("arrcDescribe", arrcDescribe, MKBasic::Net::CompactChars{128});
     }
 };
+
+// The answer to a join is handed on even when its body is short.
+namespace MKBasic::Net {
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GP_S_RequestJoinGame> = true;
+}  // namespace MKBasic::Net

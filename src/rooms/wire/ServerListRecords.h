@@ -156,3 +156,13 @@ struct CMD_GP_GatewayServer2 {
         field("vGatewayServer", vGatewayServer);
     }
 };
+
+// The server list is handed on even when its body is short.
+namespace MKBasic::Net {
+template <>
+inline constexpr bool IsReadWhenShort<tagGameKindList> = true;
+template <>
+inline constexpr bool IsReadWhenShort<GameServerList> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GP_GatewayServer2> = true;
+}  // namespace MKBasic::Net

@@ -315,3 +315,29 @@ struct CMD_CM_SystemMessage {
         field("text", text, MKBasic::Net::Counted<uint16_t>{"Legth", 1024});
     }
 };
+
+// What a game server says is handed on even when its body is short.
+namespace MKBasic::Net {
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_LogonSuccess> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_LogonFailure> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_UpdateNotify> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_S_ChangeTable> = true;
+template <>
+inline constexpr bool IsReadWhenShort<tagMobileUserInfoHead> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_UserStatus> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_UserScore> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_RequestFailure> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_TableInfo> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_GR_TableStatus> = true;
+template <>
+inline constexpr bool IsReadWhenShort<CMD_CM_SystemMessage> = true;
+}  // namespace MKBasic::Net
