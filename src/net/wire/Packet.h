@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -68,9 +69,12 @@ template <class T>
 concept WireNumber = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
 /// True for a record of a family whose bodies reach their handlers however short they are, with the fields that they
-/// lack left at zero.
+/// lack left at zero. A family says so for its members, as `IsReadWhenShort<T> requires OneOf<T, ...>`.
 template <class T>
 inline constexpr bool IsReadWhenShort = false;
+
+template <class T, class... Family>
+concept OneOf = (std::same_as<T, Family> || ...);
 
 /// The cursor that writing and reading share. After the first refusal every further field is passed over.
 class MKPacketBase {

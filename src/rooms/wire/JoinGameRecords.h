@@ -112,6 +112,7 @@ struct CMD_GP_S_RequestJoinGame {
 
 // The answer to a join is handed on even when its body is short.
 namespace MKBasic::Net {
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GP_S_RequestJoinGame> = true;
+template <class T>
+requires OneOf<T, CMD_GP_S_RequestJoinGame>
+inline constexpr bool IsReadWhenShort<T> = true;
 }  // namespace MKBasic::Net

@@ -159,10 +159,7 @@ struct CMD_GP_GatewayServer2 {
 
 // The server list is handed on even when its body is short.
 namespace MKBasic::Net {
-template <>
-inline constexpr bool IsReadWhenShort<tagGameKindList> = true;
-template <>
-inline constexpr bool IsReadWhenShort<GameServerList> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GP_GatewayServer2> = true;
+template <class T>
+requires OneOf<T, tagGameKindList, GameServerList, CMD_GP_GatewayServer2>
+inline constexpr bool IsReadWhenShort<T> = true;
 }  // namespace MKBasic::Net

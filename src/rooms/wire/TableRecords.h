@@ -318,26 +318,9 @@ struct CMD_CM_SystemMessage {
 
 // What a game server says is handed on even when its body is short.
 namespace MKBasic::Net {
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_LogonSuccess> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_LogonFailure> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_UpdateNotify> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_S_ChangeTable> = true;
-template <>
-inline constexpr bool IsReadWhenShort<tagMobileUserInfoHead> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_UserStatus> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_UserScore> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_RequestFailure> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_TableInfo> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_GR_TableStatus> = true;
-template <>
-inline constexpr bool IsReadWhenShort<CMD_CM_SystemMessage> = true;
+template <class T>
+requires OneOf<T, CMD_GR_LogonSuccess, CMD_GR_LogonFailure, CMD_GR_UpdateNotify, CMD_GR_S_ChangeTable,
+               tagMobileUserInfoHead, CMD_GR_UserStatus, CMD_GR_UserScore, CMD_GR_RequestFailure, CMD_GR_TableInfo,
+               CMD_GR_TableStatus, CMD_CM_SystemMessage>
+inline constexpr bool IsReadWhenShort<T> = true;
 }  // namespace MKBasic::Net
