@@ -87,6 +87,35 @@ protected:
     TemporaryFolder device;
 };
 
+TEST_F(LoginTest, AProfileFromTheServerBecomesStoredValuesAndItsEchoesChangeNothing) {
+    EnterHall();
+    KestovaTCP::UserData profile = Store().self;
+    profile.skillData.skillList = {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}};
+    profile.goodsData.goodItemList.clear();
+    Store().ReceiveData(profile);
+    const auto stored = [](const std::string& key) { return Store().Find("PlayerData_" + key); };
+    EXPECT_EQ(stored("skillList_Origin"), SettingsStore::Value("PlayerData_skillList_0"));
+    EXPECT_EQ(stored("skillList_0_n"), SettingsStore::Value("PlayerData_skillList_1"));
+    EXPECT_EQ(stored("skillList_2_p"), SettingsStore::Value("PlayerData_skillList_1"));
+    EXPECT_EQ(stored("skillList_1_Level"), SettingsStore::Value(5));
+    EXPECT_EQ(stored("skillList_MaxId"), SettingsStore::Value(3));
+    EXPECT_FALSE(stored("skillList_2_n"));
+    EXPECT_FALSE(stored("skillList_0_p"));
+    EXPECT_FALSE(stored("goodsDatas_Origin"));
+
+    const auto held = Packet::ByteArray(Store().self);
+    const auto pending = Store().needSend.changeType;
+    KestovaTCP::UserDataChange echo;
+    echo.accountData.userid = static_cast<int32_t>(Login().UserID());
+    echo.skillDataChange.del = {{2, 5, 8}};
+    echo.MakeMask(KestovaTCP::UserDataType_Skill);
+    Deliver(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange, echo);
+    Store().SuperLeagueDataChange(1, 7, "");
+    EXPECT_EQ(Packet::ByteArray(Store().self), held);
+    EXPECT_EQ(stored("skillList_MaxId"), SettingsStore::Value(3));
+    EXPECT_EQ(Store().needSend.changeType, pending);
+}
+
 TEST_F(LoginTest, EveryPartOfTheProfileComesBackAfterARestart) {
     EnterHall(device.Path());
     // An open hall would draw today's tasks.
