@@ -6,9 +6,12 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/GameMgr.h"
 #include "services/adverts/ADCenter.h"
+#include "services/analytics/IcQuvMgr.h"
 #include "services/analytics/PXMgr.h"
 #include "services/web/HallConnect.h"
 #include "services/web/RankConnect.h"
+#include "services/wire/JsonMessage.h"
+#include "services/wire/Reports.h"
 #include "services/wire/WebScramble.h"
 #include "support/OnlineTest.h"
 
@@ -166,6 +169,29 @@ TEST_F(Web, RubbishLeavesTheBoardsAndTheNameAsTheyWere) {
     EXPECT_EQ(ranks.GetListInfo(RankType::Grading)->size(), 1u);
     EXPECT_EQ(ranks.GetMyRankInfo(RankType::Grading)->Rank, 4);
     EXPECT_EQ(RankConnect::NickName(), name);
+}
+
+TEST_F(Web, OurAnalyticsAnnouncesTheDeviceAndSendsAValueUnderItsOwnKey) {
+    using namespace IC::IcQuv;
+    IcQuvConfig settings;
+    settings.TypeID = 3;
+    settings.Url = host.url + "/events";
+    IcQuvMgr backend(settings);
+    backend.SendEvent("Skin", "3");
+    Await([&] { return host.Requests().size() >= 2; });
+    // Each is posted by itself, so they may arrive in either order.
+    std::map<std::string, IcQuvStruct> events;
+    for (const std::string& request : host.Requests()) {
+        const auto event = JsonMessage::Deserialize<IcQuvStruct>(request.substr(request.find(' ') + 1)).value();
+        events[event.MainKey] = event;
+    }
+    EXPECT_THAT(events.at(IcQuvConst::GameLogin).Dic.ToText(), testing::HasSubstr(IcQuvConst::TeleOperators));
+    EXPECT_EQ(events.at("Skin").Dic.ToText(), R"({"Skin":"3"})");
+    for (const auto& [key, event] : events) {
+        EXPECT_EQ(event.TypeID, 3);
+        EXPECT_EQ(event.SubKey, "");
+        EXPECT_EQ(event.Machine.size(), 31u);
+    }
 }
 
 // An answer for a player who has no row carries no name, and an empty one would be taken for a rename.
