@@ -228,6 +228,23 @@ TEST_F(AdvertRules, ABannerSucceedsAsItShowsAndIsRenewedOnce) {
                 ElementsAre("load house-banner", "show house-banner", "load house-banner", "show house-banner"));
 }
 
+TEST_F(AdvertRules, EachKindHasASlotOfItsOwnAndOnlyABannerCloses) {
+    centre.LoadCfg({{Reward, Interstitial, Banner}, {{0, {1}, 0}, {1, {3}, 0}, {2, {4}, 0}}});
+    for (const auto& [rule, slot] : {std::pair{0, Reward}, {1, Interstitial}, {2, Banner}}) {
+        centre.Load(rule);
+        Unit(slot).OnLoadSucceed("");
+        centre.Play(rule);
+    }
+    for (const int rule : {0, 1, 2}) centre.Close(rule);
+    const auto slot = [&](const ADCenterConfig::ADStruct& entry) { return centre.GetADOByADId(entry.ADId); };
+    EXPECT_TRUE(slot(Reward).As<ADOuterwear_RewardedVideo>());
+    EXPECT_TRUE(slot(Interstitial).As<ADOuterwear_Interstitial>());
+    EXPECT_TRUE(slot(Banner).As<ADOuterwear_Banner>());
+    EXPECT_TRUE(slot(Reward)->IsPlaying());
+    EXPECT_TRUE(slot(Interstitial)->IsPlaying());
+    EXPECT_FALSE(slot(Banner)->IsPlaying());
+}
+
 TEST_F(AdvertRules, AChainNeedsOnlyItsFirstRuleToSucceed) {
     centre.LoadCfg({{Reward, Shop, Interstitial}, {{0, {1}, 0}, {1, {2}, 0}, {2, {3}, 0}}});
     ADPlayHelper chain(centre, {0, 1, 2});
