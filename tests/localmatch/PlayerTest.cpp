@@ -92,6 +92,23 @@ TEST_F(PlayerTest, AKickIsGradedByHowFarTheClipIsWhenTheBallArrives) {
     EXPECT_FALSE(Me().ForceAttackData);
 }
 
+TEST_F(PlayerTest, AStrikeInForceModeFliesWithItsForceAlsoUnderTheHighLob) {
+    StartRally();
+    HangBall();
+    AttackBallData prepared;
+    prepared.isForceMode = true;
+    prepared.attackForce = {6, 9, 0};
+    prepared.PathType = EPathType::parabola;
+    prepared.BallSkillTypes = {EBallSkill::HighLiftBall};
+    Me().ForceAttackData = prepared;
+    Me().OnAttack(Stroke::Foot);
+    const float perfect = Me().GetAnimEnterColliderHight(Stroke::Foot)->PerfectPoint;
+    StepUntil([&] { return Me().m_Animator->Current().normalizedTime * 100 >= perfect; });
+    Ball().SetFollowing(Me().OnGetServeBallPos());
+    ASSERT_TRUE(StepUntil([] { return !Me().ForceAttackData; }, 1));
+    EXPECT_EQ(Ball().AddedV, prepared.attackForce);
+}
+
 TEST_F(PlayerTest, TheLobSearchEndsForABallOnTheNetsLine) {
     StartRally();
     HangBall({0, 1, 0});
@@ -152,19 +169,22 @@ TEST_F(PlayerTest, AKnockDownRootsThePlayerAndARepelPushesItBack) {
     EXPECT_TRUE(Rival().PlayerStateBase->GetCurMeetMove());
 }
 
+// Standing still counts from the player's own last strike, here the serve.
 TEST_F(PlayerTest, EveryWonRallyCountsForTheTasksButOnlyAStillOneForStandingStill) {
     constexpr int WinWithoutSmash = 13;
     constexpr int WinWithoutMoving = 19;
     StartRally();
-    for (const float direction : {0.0f, -1.0f}) {
-        Walk(Me(), direction, 0.2);
+    for (const auto& [before, after] : {std::pair(0.0f, 0.0f), {-1.0f, 0.0f}, {0.0f, -1.0f}}) {
+        Walk(Me(), before, 0.2);
         Me().OnAttack();
+        ASSERT_TRUE(StepUntil([] { return Match().IsServeBall; }, 2));
+        Walk(Me(), after, 0.6);
         AwaitState(EGameState::MinGameEnd);
         Match().ServeBallPlayer = Match().my;
         AwaitState(EGameState::GameStart);
     }
-    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutSmash), 2);
-    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutMoving), 1);
+    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutSmash), 3);
+    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutMoving), 2);
 }
 
 TEST_F(PlayerTest, TheAIStillFiresItsUltimateAfterARallyEndedWhileItHesitated) {

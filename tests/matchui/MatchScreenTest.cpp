@@ -223,6 +223,15 @@ TEST_F(UnhurriedServeTest, ServeRingEmptiesOnGameTimeUntilTheServeAndStartsFullF
     EXPECT_GT(ring()->timeImg->fill, 0.95f);
 }
 
+TEST_F(UnhurriedServeTest, AServeRingCountsDownTheTimeItIsGiven) {
+    UIWite::Show(EPlayerChair::Right, 4);
+    StepSeconds(2);
+    std::vector<float> fills;
+    for (const Ref<UIWite>& ring : Scene::Root().GetComponentsInChildren<UIWite>())
+        fills.push_back(ring->timeImg->fill);
+    EXPECT_THAT(fills, testing::UnorderedElementsAre(testing::FloatNear(0.8f, 0.05f), testing::FloatNear(0.5f, 0.05f)));
+}
+
 TEST_F(MatchScreenTest, SettlementShowsARewardDrawnTwiceOnceWithTheSum) {
     for (XmlConfig::GameSettleAwardItem& band : GameConfigMgr::GameSettleAward->GameSettleAwardItem) {
         band.one.materials.assign(1, {});

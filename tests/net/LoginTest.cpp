@@ -1,9 +1,11 @@
 #include "data/profile/UserData.h"
 #include "engine/ui/InputField.h"
 #include "frame/helpers/GameUtils.h"
+#include "frame/log/XDebug.h"
 #include "game/match/GameStateMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "net/profile/NetDataCache.h"
+#include "net/transport/LogHelper.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
 #include "rooms/login/UINetLoading.h"
@@ -84,6 +86,35 @@ protected:
 
     TemporaryFolder device;
 };
+
+TEST_F(LoginTest, AProfileFromTheServerBecomesStoredValuesAndItsEchoesChangeNothing) {
+    EnterHall();
+    KestovaTCP::UserData profile = Store().self;
+    profile.skillData.skillList = {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}};
+    profile.goodsData.goodItemList.clear();
+    Store().ReceiveData(profile);
+    const auto stored = [](const std::string& key) { return Store().Find("PlayerData_" + key); };
+    EXPECT_EQ(stored("skillList_Origin"), SettingsStore::Value("PlayerData_skillList_0"));
+    EXPECT_EQ(stored("skillList_0_n"), SettingsStore::Value("PlayerData_skillList_1"));
+    EXPECT_EQ(stored("skillList_2_p"), SettingsStore::Value("PlayerData_skillList_1"));
+    EXPECT_EQ(stored("skillList_1_Level"), SettingsStore::Value(5));
+    EXPECT_EQ(stored("skillList_MaxId"), SettingsStore::Value(3));
+    EXPECT_FALSE(stored("skillList_2_n"));
+    EXPECT_FALSE(stored("skillList_0_p"));
+    EXPECT_FALSE(stored("goodsDatas_Origin"));
+
+    const auto held = Packet::ByteArray(Store().self);
+    const auto pending = Store().needSend.changeType;
+    KestovaTCP::UserDataChange echo;
+    echo.accountData.userid = static_cast<int32_t>(Login().UserID());
+    echo.skillDataChange.del = {{2, 5, 8}};
+    echo.MakeMask(KestovaTCP::UserDataType_Skill);
+    Deliver(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange, echo);
+    Store().SuperLeagueDataChange(1, 7, "");
+    EXPECT_EQ(Packet::ByteArray(Store().self), held);
+    EXPECT_EQ(stored("skillList_MaxId"), SettingsStore::Value(3));
+    EXPECT_EQ(Store().needSend.changeType, pending);
+}
 
 TEST_F(LoginTest, EveryPartOfTheProfileComesBackAfterARestart) {
     EnterHall(device.Path());
@@ -382,6 +413,17 @@ TEST_F(GameTest, TheWaitOverlayKeepsOnlyItsLastTimeOut) {
     StepSeconds(5);
     EXPECT_TRUE(UINetLoading::IsShown());
     EXPECT_EQ(timeOuts, 1);
+}
+
+// The record codec's channel, both of whose bits are named, has no name of its own.
+TEST_F(GameTest, TheLogNamesItsChannelsAtStart) {
+    using namespace LogHelper;
+    LogHelper::Init();
+    const std::pair<uint32_t, const char*> names[] = {
+        {Dev1, "dev1"}, {Socket, "socket"}, {Message, "message"}, {CLIENT_HOT, "sys"},
+        {SYS, "sys"},   {Net, "NoName"},    {0x40000, "NoName"},  {LogChannel::Errors, "NoName"},
+    };
+    for (const auto& [key, name] : names) EXPECT_EQ(XDebug::Key2Name(key), name) << key;
 }
 
 }  // namespace

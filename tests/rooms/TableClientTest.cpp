@@ -159,8 +159,18 @@ TEST_F(ScriptedTable, AJoinThatFailsSaysSoAndOpensTheHall) {
     const std::map<std::string, std::function<void()>> failures{
         {"no connection", [&] { session->isReachable = false, Join(); }},
         {"a refused logon", [&] { Join(), Hear(1, 101, CMD_GR_LogonFailure{}); }},
+        {"a refused logon without its text",
+         [&] {
+             Join(), Hear(1, 101, Bytes{1, 0, 0, 0});
+         }},
         {"a lost connection", [&] { Join(), session->Break(); }},
-        {"no opponent", [&] { SitDown(), Hear(3, 103, CMD_GR_RequestFailure{}); }},
+        {"a refused seat",
+         [&] {
+             Join();
+             Hear(3, 100, tagMobileUserInfoHead::Of(Login().UserID(), {.cbUserStatus = US_FREE}));
+             Hear(1, 102);
+             Hear(3, 103, Bytes{});
+         }},
         {"a role that does not exist",
          [&] {
              GameRoomMgr::Ins().m_roominfo.roomplayersdata[0]->roleid = 12345;
@@ -177,6 +187,24 @@ TEST_F(ScriptedTable, AJoinThatFailsSaysSoAndOpensTheHall) {
         ExpectBackInTheHall();
         EXPECT_TRUE(Scene::Find("UIMessageBox"));
     }
+}
+
+TEST_F(ScriptedTable, AFailureEndsARunningMatchOnlyWhileItReconnects) {
+    StartMatch();
+    Hear(3, 103, CMD_GR_RequestFailure{1, "no such table"});
+    StepFrames();
+    EXPECT_EQ(Room().CurState(), RoomState::Playing);
+    EXPECT_TRUE(Kestova::IMatchHost::Current());
+    EXPECT_FALSE(Scene::Find("UIMessageBox"));
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    session->Break();
+    StepFrames();
+    ASSERT_EQ(Room().CurState(), RoomState::Reconnecting);
+    Hear(1, 101, CMD_GR_LogonFailure{});
+    EXPECT_EQ(Room().CurState(), RoomState::Closed);
+    EXPECT_FALSE(UINetLoading::IsShown());
+    EXPECT_TRUE(Match().IsSettled());
 }
 
 TEST_F(ScriptedTable, AGapIsAskedForOnceAndThenMadeUpFor) {

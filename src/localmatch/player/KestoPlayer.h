@@ -229,9 +229,8 @@ private:
     std::string Current_AnimationClip_Name;
     /// The running stroke has had its one contact.
     bool IsMeetAttack = false;
-    /// The player has walked since its last strike, and at all in this rally.
+    /// The player has walked since its last strike in this rally.
     bool CurBureauIsMove = false;
-    bool hasWalkedInRally = false;
     Kestova::PlayerEffects::Footsteps footsteps;
     std::unique_ptr<SkillTriggerData> recordGameData;
     /// The AI's wait before it fires its ultimate.

@@ -210,9 +210,6 @@ void KestoPlayer::StrikeBall(std::string_view key) {
     } else {
         CurAttackData.CalculateData(*this);
     }
-    // The stroke's own launch velocity would replace the high lob's.
-    if (std::ranges::count(CurAttackData.BallSkillTypes, EBallSkill::HighLiftBall) > 0)
-        CurAttackData.isForceMode = false;
     ball->AttackBall(CurAttackData);
     RecordCurGameData();
 }

@@ -275,7 +275,11 @@ void NetCenter::OnReceiveUserData(const KestovaTCP::UserData& data) {
 
 // A visitor's account is the machine id, which is also the password.
 void NetCenter::OnReceiveUserDataChange(const KestovaTCP::UserDataChange& change) {
-    if (static_cast<uint32_t>(change.accountData.userid) != userID) Store().ReceiveOtherPlayerDataChange(change);
+    if (static_cast<uint32_t>(change.accountData.userid) == userID) {
+        Store().ReceiveDataChange(change);
+    } else {
+        Store().ReceiveOtherPlayerDataChange(change);
+    }
     const std::string& account = change.accountData.account;
     Log::Info(fmt::format("收到UserDataChange ----- 账号为:{} ------ 昵称为:{}",
                           account.size() == GameUtils::GetMachineID().size() ? "*" : account, change.playerData.name));

@@ -274,8 +274,14 @@ void NetDataCache::ReceiveData(UserData record) {
     floatDic.clear();
     stringDic.clear();
     ToDic_PlayerData();
-    ToDic_Numbers(StandingsKey, self.standingsData);
-    ForEachList([this]<class Item>(const Item&) { ToDic_List(ListOf<Item>(self)); });
+    ToDic_StandingsData();
+    ToDic_SkillData();
+    ToDic_TaskData();
+    ToDic_GoodsData();
+    ToDic_RoleData();
+    ToDic_ProbationSkinData();
+    ToDic_SkillSlotsData();
+    ToDic_TalentSkillData();
 }
 
 void NetDataCache::RestateChoices(const PlayerData& onServer) {
@@ -290,6 +296,38 @@ void NetDataCache::ToDic_PlayerData() {
     stringDic[NameKey] = self.playerData.name;
     stringDic[TaskDayKey] = DateTime{std::clamp<int64_t>(self.playerData.taskUpdateTime, 0, lastTick)}.ToString();
     ToDic_Numbers(ProfileKey, self.playerData);
+}
+
+void NetDataCache::ToDic_StandingsData() {
+    ToDic_Numbers(StandingsKey, self.standingsData);
+}
+
+void NetDataCache::ToDic_SkillData() {
+    ToDic_List(self.skillData.skillList);
+}
+
+void NetDataCache::ToDic_TaskData() {
+    ToDic_List(self.taskData.taskList);
+}
+
+void NetDataCache::ToDic_GoodsData() {
+    ToDic_List(self.goodsData.goodItemList);
+}
+
+void NetDataCache::ToDic_RoleData() {
+    ToDic_List(self.roleData.roleList);
+}
+
+void NetDataCache::ToDic_ProbationSkinData() {
+    ToDic_List(self.probationSkinData.probationSkinList);
+}
+
+void NetDataCache::ToDic_SkillSlotsData() {
+    ToDic_List(self.skillSlotsData.skillSlotsKindList);
+}
+
+void NetDataCache::ToDic_TalentSkillData() {
+    ToDic_List(self.talentSkillData.talentItemList);
 }
 
 template <class Block>

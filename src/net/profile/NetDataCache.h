@@ -43,6 +43,8 @@ public:
     /// another device, would otherwise make the next difference add up to a role, ball or court that does not exist.
     void RestateChoices(const KestovaTCP::PlayerData& onServer);
     void ReceiveOtherPlayerData(KestovaTCP::UserData record) { other = std::move(record); }
+    /// The own changes that the server echoes are in place already.
+    void ReceiveDataChange(const KestovaTCP::UserDataChange&) {}
     void ReceiveOtherPlayerDataChange(KestovaTCP::UserDataChange delta);
     /// Gives a profile that has never been played its first values.
     void SeedIfNew();
@@ -50,7 +52,9 @@ public:
     /// Of the device: 1 once a profile has been seeded on it.
     static int IsFirstUse() { return SettingsStore::Current().GetInt(FirstUseKey); }
 
-    // The league stays on the device, so the game calls neither of these.
+    /// The league stays on the device, so a change of it is not recorded.
+    void SuperLeagueDataChange(int /*index*/, int /*intValue*/, const std::string& /*strValue*/) {}
+    // Nor does the game call either of these.
     /// `index` counts the league block's fields from 1.
     void To_SuperLeagueData(int index, int val);
     static void ToDic_SuperLeagueData(const KestovaTCP::SuperLeagueData& record);
@@ -75,7 +79,16 @@ private:
 
     template <class Item>
     Item ReadItem(const std::string& itemKey);
+    // From `self` into the stored values, each block under its keys.
     void ToDic_PlayerData();
+    void ToDic_StandingsData();
+    void ToDic_SkillData();
+    void ToDic_TaskData();
+    void ToDic_GoodsData();
+    void ToDic_RoleData();
+    void ToDic_ProbationSkinData();
+    void ToDic_SkillSlotsData();
+    void ToDic_TalentSkillData();
     template <class Block>
     void ToDic_Numbers(std::string_view blockKey, Block& block);
     template <class Item>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -66,6 +67,14 @@ struct Masked {
 
 template <class T>
 concept WireNumber = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+/// True for a record of a family whose bodies reach their handlers however short they are, with the fields that they
+/// lack left at zero. A family says so for its members, as `IsReadWhenShort<T> requires OneOf<T, ...>`.
+template <class T>
+inline constexpr bool IsReadWhenShort = false;
+
+template <class T, class... Family>
+concept OneOf = (std::same_as<T, Family> || ...);
 
 /// The cursor that writing and reading share. After the first refusal every further field is passed over.
 class MKPacketBase {
@@ -258,6 +267,14 @@ public:
     static std::optional<T> Deserialize(ByteView body) {
         T record{};
         return FromData(record, body) ? std::optional(std::move(record)) : std::nullopt;
+    }
+
+    /// What the body holds, also when it is too short: the fields that it lacks stay at zero.
+    template <Engine::Record T>
+    static T Read(ByteView body) {
+        T record{};
+        FromData(record, body);
+        return record;
     }
 
     /// Appends to `bytes`. False when the record is refused, and part of it may then have been appended.

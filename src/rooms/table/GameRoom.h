@@ -60,9 +60,10 @@ private:
     void ClearData();
 
     void OnJoinGameResult(const CMD_GP_S_RequestJoinGame& result);
-    void OnLogonFailure(const CMD_GR_LogonFailure& failure) { OnRefused(failure.szDescribeString); }
-    void OnRequestFailure(const CMD_GR_RequestFailure& failure) { OnRefused(failure.szDescribeString); }
-    void OnRefused(const std::string& description);
+    void OnLogonFailure(const CMD_GR_LogonFailure& failure);
+    void OnRequestFailure(const CMD_GR_RequestFailure& failure);
+    /// True when it has ended a join.
+    bool OnRefused(const std::string& description);
     void OnLogonFinish();
     void OnChangeTable(const CMD_GR_S_ChangeTable& result);
     void OnUserEnter(const tagMobileUserInfoHead& user);
