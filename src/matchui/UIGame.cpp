@@ -18,6 +18,9 @@ using Kestova::GameMgr;
 using MKBasic::UI::UIMgr;
 
 constexpr float FullHorizontal = 0.1f;
+/// What leaving costs: a league match is lost, any other one does not count.
+constexpr int LeagueLeaveText = 3202;
+constexpr int LocalLeaveText = 3205;
 
 MiniKestovaData& LocalMatch() {
     return *GameMgr::Instance().EXGameData;
@@ -51,6 +54,8 @@ void UIGame::OnStart() {
 }
 
 void UIGame::OnFrame() {
+    // An ultimate that lets the match run again on the clock must not run it under the question.
+    if (scaleBeforeQuestion && Time::Scale() != 0) OnExitQuestion(true);
     MoveControl();
     UIGameScore.UpdatePlayerPower();
 }
@@ -99,6 +104,20 @@ bool UIGame::IsOwnServe() const {
 
 void UIGame::LeaveMatch() {
     GameStateMgr::Instance().GameForceToExit();
+}
+
+int UIGame::LeaveQuestion() const {
+    return GameStateMgr::Instance().GameMode == Kestova::EGameMode::SuperLeague ? LeagueLeaveText : LocalLeaveText;
+}
+
+void UIGame::OnExitQuestion(bool isAsking) {
+    if (isAsking) {
+        // Asked again while asking, the match keeps the scale that it had before the first question.
+        if (!scaleBeforeQuestion || Time::Scale() != 0) scaleBeforeQuestion = Time::Scale();
+        Time::SetScale(0);
+    } else if (scaleBeforeQuestion) {
+        Time::SetScale(*std::exchange(scaleBeforeQuestion, std::nullopt));
+    }
 }
 
 void UIGame::CameraAnim() {

@@ -41,6 +41,9 @@ public:
     bool IsRightControl = false;
 
 private:
+    /// While the exit dialog asks, the computer waits: the time scale that the match will go on at.
+    std::optional<float> scaleBeforeQuestion;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -50,6 +53,8 @@ private:
     Kestova::UltimateButton& Ultimate() override { return PlayerSkill; }
     bool IsOwnServe() const override;
     void LeaveMatch() override;
+    int LeaveQuestion() const override;
+    void OnExitQuestion(bool isAsking) override;
     void CameraAnim() override;
 
     void OnScoreUpdate() override;
