@@ -24,7 +24,7 @@ void Newcomer::Play() {
     const Ref<KestoPlayer> player = OwnPlayer();
     if (!player) {
         hasSeenBall = false;
-        serveRingSeenAt = -1;
+        ownServeSeenAt = -1;
         ForgetFlight();
     }
     hands.Play(player ? Decide(*player) : Keys{});
@@ -33,10 +33,10 @@ void Newcomer::Play() {
 Newcomer::Keys Newcomer::Decide(const KestoPlayer& player) {
     Watch(player);
     if (IsOwnServe(player)) {
-        if (serveRingSeenAt < 0) serveRingSeenAt = Time::Now();
-        return Time::Now() - serveRingSeenAt < ServeSeconds ? Keys{} : Keys{StrikeKey};
+        if (ownServeSeenAt < 0) ownServeSeenAt = Time::Now();
+        return Time::Now() - ownServeSeenAt < ServeSeconds ? Keys{} : Keys{StrikeKey};
     }
-    serveRingSeenAt = -1;
+    ownServeSeenAt = -1;
     if (Time::Now() - struckAt < ReactionSeconds) return {};
 
     if (sight.direction < 0 && landing) return Receive(player, *landing);

@@ -10,7 +10,7 @@ class KestoPlayer;
 /// Plays the own seat as someone in his first hour does. It knows only what the screen shows: where the ball is drawn
 /// and how it moves, the landing marker, and where the players stand; never the path that the ball has been given.
 /// It takes a quarter of a second to react to each strike, and presses at its own guess of the moment, a tenth of a
-/// second off either way.
+/// second off either way. A networked match it plays as the other bot does.
 class Newcomer {
 public:
     explicit Newcomer(int32_t seed) : chance(seed), networked(seed) {}
@@ -52,5 +52,6 @@ private:
     /// Where the landing marker of this flight, and of the one before, stood.
     std::optional<float> landing;
     float lastLanding = 0;
-    double serveRingSeenAt = -1;
+    /// When it saw that it is to serve; below 0 while it is not.
+    double ownServeSeenAt = -1;
 };
