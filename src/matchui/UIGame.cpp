@@ -54,8 +54,9 @@ void UIGame::OnStart() {
 }
 
 void UIGame::OnFrame() {
-    // An ultimate that lets the match run again on the clock must not run it under the question.
-    if (scaleBeforeQuestion && Time::Scale() != 0) OnExitQuestion(true);
+    // An ultimate that lets the match run again on the clock must not run it under the question; a match that has
+    // been left, by the dialog or by a drop to the login, keeps the time that its tear-down has set.
+    if (scaleBeforeQuestion && Time::Scale() != 0 && State() == EGameState::GameStart) OnExitQuestion(true);
     MoveControl();
     UIGameScore.UpdatePlayerPower();
 }

@@ -224,6 +224,14 @@ TEST_F(MatchScreenTest, TheComputerWaitsWhileTheExitDialogAsksWhatLeavingCosts) 
     EXPECT_EQ(Time::Scale(), 1) << "the hall runs on";
 }
 
+TEST_F(MatchScreenTest, ADropToTheLoginWhileTheExitDialogAsksLeavesTimeRunning) {
+    Tap("ExitGameWindow");
+    using State = GameStateMgr::AppState;
+    GameStateMgr::Instance().OnBackLogine(State::LocalGame, State::Login);
+    StepFrames(3);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 /// The same, with nobody to serve until the countdown is up.
 class UnhurriedServeTest : public MatchScreenTest {
 protected:
