@@ -97,8 +97,10 @@ void MatchScreen::OnBTClickEvent(Node&, const std::string& name) {
         ExitGameWindowRect->SetActive(true);
         OnExitQuestion(true);
     }
-    if (name == "ReturnGame" || name == "ExitGame") ExitGameWindowRect->SetActive(false);
-    if (name == "ReturnGame" || name == "ExitGame") OnExitQuestion(false);
+    if (name == "ReturnGame" || name == "ExitGame") {
+        ExitGameWindowRect->SetActive(false);
+        OnExitQuestion(false);
+    }
     if (name == "ExitGame") LeaveMatch();
 }
 

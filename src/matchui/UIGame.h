@@ -41,9 +41,6 @@ public:
     bool IsRightControl = false;
 
 private:
-    /// While the exit dialog asks, the computer waits: the time scale that the match will go on at.
-    std::optional<float> scaleBeforeQuestion;
-
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -60,6 +57,9 @@ private:
     void OnScoreUpdate() override;
     void OnMinGameEnd() override;
     void OnGameOver() override;
+
+    /// While the exit dialog asks, the computer waits: the time scale that the match will go on at.
+    std::optional<float> scaleBeforeQuestion;
 };
 
 }  // namespace EXName
