@@ -69,6 +69,13 @@ TEST_F(TablesTest, EveryRoleHasItsRowsClipsAndPictures) {
                 FirstRow(rows.AnimationEventDataList, &AnimationEventData::kind, area.AnimationEventKind);
             ASSERT_TRUE(window) << area.name;
             EXPECT_GE((window->outPer - window->inPer) / 100 * animator.ClipLength(window->name), 0.2f);
+            // A smash is always Perfect; any other stroke can earn every grade while its window is open.
+            for (const Vector2& grade :
+                 {window->GoodPerRandom, window->PerfectPerRandom, window->BadPerRandom, window->MissPerRandom}) {
+                if (area.name == "SmashAttack") break;
+                EXPECT_TRUE(grade.x < grade.y && grade.x < window->outPer && grade.y > window->inPer)
+                    << area.name << " " << grade.x << "/" << grade.y;
+            }
             EXPECT_TRUE(0 < area.startAngle && area.startAngle < area.endAngle && area.endAngle < 360);
             EXPECT_TRUE(Tables::GameData->AIDataDic.Contains(area.name));
         }

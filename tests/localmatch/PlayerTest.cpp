@@ -1,4 +1,7 @@
+#include "data/Music.h"
 #include "data/profile/UserData.h"
+#include "frame/audio/AudioMgr.h"
+#include "frame/entry/GameMainKestova.h"
 #include "localmatch/CourtTest.h"
 
 namespace {
@@ -84,7 +87,17 @@ TEST_F(PlayerTest, AKickIsGradedByHowFarTheClipIsWhenTheBallArrives) {
     EXPECT_GT(kickWithBallAt(timing.PerfectPoint), 2);
     EXPECT_EQ(Me().GameRecord().perfectCount, 1);
     EXPECT_LT(kickWithBallAt(timing.BadPerRandom.x + 1).value(), 2) << "a bad kick falls short";
+
+    // The foot on its way back misses the ball where the player sees and hears it.
+    const std::string& missSound = GameConfigMgr::GameData->MusicConfig.At(Kestova::Music::Miss)->path;
+    const Ref<Node> missWord = Scene::Root().FindBelow("LeftPlayer/UIAttackEffects/miss");
+    ASSERT_FALSE(missWord->IsActive());
+    EXPECT_EQ(kickWithBallAt(timing.MissPerRandom.x + 1), std::nullopt);
+    EXPECT_TRUE(missWord->IsActive());
+    EXPECT_THAT(Tonnel::Core::GameMainKestova::Ins->AudioMgr->GetAllAS(missSound), testing::Not(testing::IsEmpty()));
+    missWord->SetActive(false);
     EXPECT_EQ(kickWithBallAt(timing.outPer + 1), std::nullopt);
+    EXPECT_FALSE(missWord->IsActive()) << "after the window the ball is not touched at all";
 
     Me().ForceAttackData = AttackBallData{};
     Me().ForceAttackData->FallPlanePoint = {7, 0, 0};

@@ -61,6 +61,14 @@ SettingsStore::Value ParseLike(const std::optional<SettingsStore::Value>& presen
     return text;
 }
 
+// What the bots do; when none plays, nothing.
+constexpr auto Play = [](auto& bot) {
+    if constexpr (requires { bot.Play(); }) bot.Play();
+};
+constexpr auto ReleaseKeys = [](auto& bot) {
+    if constexpr (requires { bot.ReleaseKeys(); }) bot.ReleaseKeys();
+};
+
 bool IsOnline() {
     return Tonnel::Main::TNMain::Instance && Tonnel::Main::TNMain::isOnlineGame;
 }
@@ -149,7 +157,7 @@ void Driver::Step() {
         // The game's time-outs must not run out before a server has had the time to answer.
         std::this_thread::sleep_for(frame);
     }
-    if (bot) bot->Play();
+    std::visit(Play, bot);
     run.Step(frame.count());
 }
 
@@ -232,10 +240,13 @@ void Driver::Expect(const Arguments& arguments) {
 }
 
 void Driver::Autoplay(const Arguments& state) {
-    if (state.first != "on" && state.first != "off") Fail("it is switched on or off");
-    if (bot) bot->ReleaseKeys();
-    bot.reset();
-    if (state.first == "on") bot.emplace(options.seed);
+    if (state.first != "on" && state.first != "newcomer" && state.first != "off") {
+        Fail("it is switched on, to newcomer or off");
+    }
+    std::visit(ReleaseKeys, bot);
+    bot = {};
+    if (state.first == "on") bot.emplace<Autoplayer>(options.seed);
+    if (state.first == "newcomer") bot.emplace<Newcomer>(options.seed);
 }
 
 void Driver::Date(const Arguments& date) {

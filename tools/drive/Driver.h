@@ -3,9 +3,11 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <variant>
 
 #include "app/GameRun.h"
 #include "drive/Autoplayer.h"
+#include "drive/Newcomer.h"
 #include "engine/Engine.h"
 #include "engine/core/DateTime.h"
 #include "engine/platform/Window.h"
@@ -77,7 +79,8 @@ private:
     GameRun run;
     /// Made for the first picture.
     std::optional<Window> window;
-    std::optional<Autoplayer> bot;
+    /// Whoever plays the own seat.
+    std::variant<std::monostate, Autoplayer, Newcomer> bot;
     /// By the path that each was pressed on.
     std::map<std::string, Finger> fingers;
     FixedPoint matchTime;

@@ -13,7 +13,7 @@ int main(int count, char** arguments) {
                      "Plays the game from a script, a file or -, without a display. One command a line:\n"
                      "  wait S | until PATH [S] | gone PATH [S] | tap PATH | press PATH | release PATH\n"
                      "  key NAME down|up | type TEXT | expect PATH TEXT | date YYYY-MM-DDTHH:MM | open NAME\n"
-                     "  get KEY | put KEY VALUE | autoplay on|off | tree | shot FILE\n"
+                     "  get KEY | put KEY VALUE | autoplay on|newcomer|off | tree | shot FILE\n"
                      "Without --data-dir nothing is kept.");
     options.game.AddTo(line);
     line.Add("--seed N", "the seed of all chance (1)", [&](auto& value) { options.seed = Parse<int32_t>(value); });

@@ -189,7 +189,8 @@ void KestoPlayer::SkillColliderOver(std::string_view key) {
     if (isOverTheNet) return;
     ColliderPer(key);
     if (CurAttackData.ColliderType == EColliderType::miss) {
-        if (key == Stroke::Smash) Music::PlayEffect(Music::SmashMiss);
+        // The ball never hears of a miss, so the stroke plays the ball's own sound for it.
+        Music::PlayEffect(key == Stroke::Smash ? Music::SmashMiss : Music::Miss);
         GameMgr->ScreenEffectMgr().PerfectEffectCode.at(ChairType)->PlayeOneEffect(EColliderType::miss);
     } else {
         StrikeBall(key);
