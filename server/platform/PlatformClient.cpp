@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Digest.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "net/wire/NetMessages.h"
 #include "server/platform/PlatformServer.h"
@@ -24,6 +25,8 @@ constexpr const char* Bound = "The account is bound. You can now log in with it 
 constexpr const char* BadAccount = "That cannot be an account's name or password";
 constexpr const char* NameIsTaken = "That account name is taken";
 constexpr const char* IsBoundAlready = "This profile has an account already";
+constexpr const char* DamagedProfile =
+    "Your profile on this server is damaged. Ask whoever runs the server to mend it.";
 
 bool IsDigest(std::string_view text) {
     return text.size() == DigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -85,8 +88,16 @@ void PlatformClient::LogOnAccount(const CMD_GP_C_LogonAccount& logon) {
          });
 }
 
+// A profile that cannot be read stays as it is, for whoever runs the server to mend, and the game is told why: a logon
+// that is refused is not tried again, whereas a lost connection would be.
 void PlatformClient::Accept(uint32_t user, const std::string& account, std::string_view digest) {
-    const KestovaTCP::UserData profile = server.Users().Profile(user);
+    const std::optional<KestovaTCP::UserData> found = server.Users().FindProfile(user);
+    if (!found) {
+        Engine::Log::Error(fmt::format("the stored profile of user {} cannot be read", user));
+        return Refuse(DamagedProfile);
+    }
+    const KestovaTCP::UserData& profile = *found;
+    MarkLoggedOn();
     userId = user;
     server.Admit(*this, digest);
 

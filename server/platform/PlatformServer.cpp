@@ -5,11 +5,13 @@
 
 namespace Server {
 
-PlatformServer::PlatformServer(EventLoop& eventLoop, UserStore& store, const std::string& address, uint16_t port)
+PlatformServer::PlatformServer(EventLoop& eventLoop, UserStore& store, const std::string& address, uint16_t port,
+                               const ConnectionLimits& limits)
     : loop(eventLoop),
       users(store),
       hashing(std::make_unique<asio::thread_pool>(1)),
-      listener(loop, address, port, [this] { return std::make_unique<PlatformClient>(*this); }) {}
+      listener(
+          loop, address, port, [this] { return std::make_unique<PlatformClient>(*this); }, limits) {}
 
 PlatformServer::~PlatformServer() = default;
 

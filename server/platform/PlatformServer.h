@@ -29,7 +29,8 @@ public:
 class PlatformServer {
 public:
     /// Fails when it cannot listen there.
-    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port);
+    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port,
+                   const ConnectionLimits& limits = {});
     ~PlatformServer();
 
     /// It must last for as long as the loop runs.

@@ -35,6 +35,8 @@ struct EchoServer {
     struct Client : Server::Connection {
         explicit Client(EchoServer& owner) : server(owner) {}
 
+        // It asks for no logon.
+        void OnOpened() override { MarkLoggedOn(); }
         void OnMessage(const MPInfo& message) override {
             if (message.subId == Count) server.counted += message.data.size();
             if (message.subId == NeedNumber) Read<Number>(message);
