@@ -94,7 +94,7 @@ void PlatformClient::Accept(uint32_t user, const std::string& account, std::stri
     const std::optional<KestovaTCP::UserData> found = server.Users().FindProfile(user);
     if (!found) {
         Engine::Log::Error(fmt::format("the stored profile of user {} cannot be read", user));
-        return Refuse(DamagedProfile);
+        return Refuse(DamagedProfile, CMD_MB_LogonFailure::RefusedForGood);
     }
     const KestovaTCP::UserData& profile = *found;
     MarkLoggedOn();
@@ -110,8 +110,8 @@ void PlatformClient::Accept(uint32_t user, const std::string& account, std::stri
     for (PlatformService* service : server.services) service->OnLogon(*this);
 }
 
-void PlatformClient::Refuse(const std::string& reason) {
-    Send(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE, CMD_MB_LogonFailure{Refused, reason});
+void PlatformClient::Refuse(const std::string& reason, int32_t result) {
+    Send(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE, CMD_MB_LogonFailure{result, reason});
 }
 
 void PlatformClient::Eject() {

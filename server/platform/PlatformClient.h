@@ -33,7 +33,7 @@ private:
     void LogOnVisitor(const CMD_MB_LogonVistor& logon);
     void LogOnAccount(const CMD_GP_C_LogonAccount& logon);
     void Accept(uint32_t user, const std::string& account, std::string_view digest);
-    void Refuse(const std::string& reason);
+    void Refuse(const std::string& reason, int32_t result = CMD_MB_LogonFailure::Refused);
 
     void BindAccount(const CMD_GP_C_BindAccount& binding);
     void ChangeProfile(KestovaTCP::UserDataChange change);

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/Digest.h"
+#include "engine/platform/Database.h"
 #include "net/wire/NetMessages.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedClient.h"
@@ -158,6 +159,23 @@ TEST_F(PlatformServerTest, AClientThatMisbehavesLosesItsConnectionAndNothingElse
     EXPECT_THAT(stranger.AwaitClose(), IsEmpty());
 
     EXPECT_TRUE(bystander.Bind("mine", Md5Hex("own")));
+}
+
+TEST_F(PlatformServerTest, AProfileThatCannotBeReadIsRefusedForGoodWithAReason) {
+    const uint32_t damaged = Player(server, "damaged").id;
+    Player(server, "sound").Settle();
+    server.Stop();
+    Engine::Database(server.DataFolder() / "users.db")
+        .Run("UPDATE users SET profile = x'0102' WHERE id = ?", int64_t{damaged});
+    server.Start();
+
+    Player player(server);
+    player.Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon("damaged"));
+    const auto failure = player.Expect<CMD_MB_LogonFailure>(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE);
+    EXPECT_TRUE(failure.IsForGood());
+    EXPECT_THAT(failure.szDescribeString, HasSubstr("profile on this server is damaged"));
+    EXPECT_THAT(player.Settle(), IsEmpty());
+    EXPECT_TRUE(Player(server, "sound").id);
 }
 
 TEST_F(PlatformServerTest, MessagesMayComeByteByByteAndOutOfOrder) {
