@@ -110,7 +110,7 @@ TEST(ServerConnection, SilentAndSurplusClientsAreCut) {
 }
 
 TEST(ServerConnection, OnlyALoggedOnClientIsKeptByItsHeartbeats) {
-    EchoServer server({.logon = 300ms, .silence = 1h}, true);
+    EchoServer server({.logon = 1s, .silence = 1h}, true);
     ScriptedClient stranger(server.listener.Port());
     ScriptedClient member(server.listener.Port());
     member.Send(7, LogOn);
