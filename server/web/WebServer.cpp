@@ -39,6 +39,7 @@ constexpr Clock::duration Patience = std::chrono::seconds(2);
 
 // The answers that the loop gives by itself.
 constexpr std::string_view Busy = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr std::string_view GoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view HeadTooLong =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
@@ -54,22 +55,30 @@ httplib::Server::HandlerResponse RefuseUnboundedBody(const Request& request, Res
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// Whether the request has come whole: its head, and as much of a body as the head declares. A body that is too long
-/// need not come, since it is refused.
-bool IsWhole(std::string_view request) {
+/// How far a request has come.
+struct Arrival {
+    /// Its head, and as much of a body as the head declares. A body that is too long need not come, since it is
+    /// refused.
+    bool isWhole = false;
+    /// The client sends its body once it is told to go ahead.
+    bool awaitsGoAhead = false;
+};
+
+Arrival Look(std::string_view request) {
     constexpr std::string_view HeadEnd = "\r\n\r\n", LengthField = "\r\ncontent-length:";
     const size_t headLength = request.find(HeadEnd);
-    if (headLength == std::string_view::npos) return false;
+    if (headLength == std::string_view::npos) return {};
     std::string head(request.substr(0, headLength + 2));
     std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
     size_t at = head.find(LengthField);
-    if (at == std::string::npos) return true;
+    if (at == std::string::npos) return {.isWhole = true};
     at = head.find_first_not_of(" \t", at + LengthField.size());
     size_t length = 0;
     if (at == std::string::npos || std::from_chars(&head[at], head.data() + head.size(), length).ec != std::errc()) {
-        return true;
+        return {.isWhole = true};
     }
-    return length > LongestBody || request.size() >= headLength + HeadEnd.size() + length;
+    if (length > LongestBody || request.size() >= headLength + HeadEnd.size() + length) return {.isWhole = true};
+    return {.awaitsGoAhead = head.find("\r\nexpect: 100-continue") != std::string::npos};
 }
 
 void TellAddress(const tcp::endpoint& end, std::string& address, int& port) {
@@ -212,12 +221,18 @@ private:
     void OnReceived(std::error_code error, size_t count) {
         if (error) return Cut();
         text.append(incoming.data(), count);
-        if (IsWhole(text)) {
+        const Arrival arrival = Look(text);
+        if (arrival.isWhole) {
             deadline.Cancel();
             if (const std::shared_ptr<Acceptor> owner = acceptor.lock()) owner->Hand(shared_from_this(), text);
             return;
         }
         if (text.size() > LongestHead + LongestBody) return Send(HeadTooLong);
+        // So short, and so early, that it cannot wait: nothing else is being sent yet.
+        if (arrival.awaitsGoAhead && !std::exchange(hasGoneAhead, true)) {
+            std::error_code ignored;
+            asio::write(socket, asio::buffer(GoAhead), ignored);
+        }
         Receive();
     }
 
@@ -241,6 +256,7 @@ private:
     std::array<char, 4096> incoming{};
     /// The request as it comes, and then the answer.
     std::string text;
+    bool hasGoneAhead = false;
 };
 
 WebServer::Acceptor::~Acceptor() {

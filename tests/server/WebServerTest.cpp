@@ -147,6 +147,11 @@ public:
         char byte = 0;
         return recv(socket, &byte, 1, MSG_DONTWAIT) == 0;
     }
+    std::string Receive(size_t count) const {
+        std::string text(count, '\0');
+        text.resize(std::max<ssize_t>(recv(socket, text.data(), count, MSG_WAITALL), 0));
+        return text;
+    }
     /// Whatever comes until the server closes the connection.
     std::string AwaitClose() const {
         std::string text;
@@ -179,6 +184,15 @@ TEST_F(WebSide, ClientsThatSendSlowlyOrNothingHoldNobodyUp) {
     }
     EXPECT_LT(sent, 40) << "a byte now and then kept the request alive";
     for (const RawClient& waiting : crowd) EXPECT_EQ(waiting.AwaitClose(), "");
+}
+
+TEST_F(WebSide, AClientThatWaitsToSendItsBodyIsToldToGoAhead) {
+    const RawClient client(server.Port() + 2, "127.0.0.1");
+    client.Send("POST /Events HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    const std::string goAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+    EXPECT_EQ(client.Receive(goAhead.size()), goAhead);
+    client.Send("{}");
+    EXPECT_THAT(client.AwaitClose(), testing::HasSubstr("HTTP/1.1 400"));
 }
 
 TEST(LeagueTime, ANewWeekEmptiesOnlyTheLeaguesBoard) {
