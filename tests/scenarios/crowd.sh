@@ -3,11 +3,13 @@
 # is `kestova-crowd --port N` against a running server: 3000 connections and 100 tries at each port.
 source "$(dirname "$0")/../support/processes.sh"
 
-# Each connection is a descriptor on both sides, and the crowd must outnumber what the server lets twelve addresses hold.
+# Each connection is a descriptor on both sides. The crowd is half as large again as what the server lets twelve
+# addresses hold, under a smaller share where the limit on open files is low.
 connections=1200
 limit=$(ulimit -Hn)
 [[ $limit == unlimited ]] || ((limit - 256 >= connections)) || connections=$((limit - 256))
-((connections > 12 * 64)) || fail "a crowd of $connections cannot outnumber the places: raise the limit on open files"
+per_address=$((connections / 18 < 64 ? connections / 18 : 64))
+((per_address > 0)) || fail "$limit open files are too few for a crowd"
 
-start_server
+start_server --per-address "$per_address"
 "$bin/kestova-crowd" --port "$port" --connections "$connections" --tries 30 --within 3 --needed 95
