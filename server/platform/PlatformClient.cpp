@@ -25,6 +25,7 @@ constexpr const char* Bound = "The account is bound. You can now log in with it 
 constexpr const char* BadAccount = "That cannot be an account's name or password";
 constexpr const char* NameIsTaken = "That account name is taken";
 constexpr const char* IsBoundAlready = "This profile has an account already";
+constexpr const char* Busy = "The server is busy. Please try again in a moment.";
 constexpr const char* DamagedProfile =
     "Your profile on this server is damaged. Ask whoever runs the server to mend it.";
 
@@ -53,16 +54,16 @@ void PlatformClient::OnClosed() {
     server.Release(*this);
 }
 
-template <class Work, class Then>
-void PlatformClient::Hash(Work work, Then then) {
-    isHashing = true;
-    server.WorkAside([client = Engine::Ref<PlatformClient>(this), work, then] {
+template <class Work, class Then, class Busy>
+void PlatformClient::Hash(Work work, Then then, Busy onBusy) {
+    isHashing = server.WorkAside(RemoteAddress(), [client = Engine::Ref<PlatformClient>(this), work, then] {
         return [client, then, result = work()] {
             if (!client || !client->IsOpen()) return;
             client->isHashing = false;
             if (!Engine::Guarded([&] { then(result); })) client->Close();
         };
     });
+    if (!isHashing) onBusy();
 }
 
 void PlatformClient::OnLogonMessage(const MPInfo& message) {
@@ -85,7 +86,8 @@ void PlatformClient::LogOnAccount(const CMD_GP_C_LogonAccount& logon) {
     Hash([=] { return PasswordHash::Matches(account.password, logon.szPassword); },
          [=, this](bool matches) {
              matches ? Accept(account.userId, logon.szAccounts, logon.szPassword) : Refuse(WrongPassword);
-         });
+         },
+         [this] { Refuse(Busy); });
 }
 
 // A profile that cannot be read stays as it is, for whoever runs the server to mend, and the game is told why: a logon
@@ -132,7 +134,7 @@ void PlatformClient::BindAccount(const CMD_GP_C_BindAccount& binding) {
             case UserStore::Binding::IsBoundAlready: return SendFailure(IsBoundAlready);
         }
     };
-    Hash([digest = binding.szPassword] { return PasswordHash::Make(digest); }, store);
+    Hash([digest = binding.szPassword] { return PasswordHash::Make(digest); }, store, [this] { SendFailure(Busy); });
 }
 
 void PlatformClient::ChangeProfile(KestovaTCP::UserDataChange change) {
