@@ -33,12 +33,12 @@ private:
 /// Whatever listens. Each constructor fails when its port is taken, and all are then made anew on other ports.
 struct Peers::Servers {
     Servers(Peers& peers, const Options& options)
-        : platform(peers.loop, peers.users, options.address, peers.port),
+        : platform(peers.loop, peers.users, options.address, peers.port, options.connections),
           game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform),
-               options.tableRules),
+               options.tableRules, options.connections),
           rooms(peers.loop, platform, game),
           logons(*peers.webService),
-          web(*peers.webService, options.address, peers.port + 2) {
+          web(peers.loop, *peers.webService, options.address, peers.port + 2, options.connections) {
         platform.AddService(logons);
         // The list first: a room that is told of at the logon already names the game server.
         platform.AddService(list);

@@ -19,6 +19,8 @@ struct Options {
     /// The platform server's. The game server takes the next, and the web side the one after.
     uint16_t port = 18001;
     TableRules tableRules;
+    /// Those of each port. The game server's logon deadline is the table rules'.
+    ConnectionLimits connections;
 };
 
 /// All of the game's peers, in one process and on one data folder.

@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include "app/CommandLine.h"
 #include "engine/core/Strings.h"
 #include "server/Peers.h"
@@ -16,7 +18,16 @@ uint16_t ParsePort(const std::string& text) {
     return *port;
 }
 
+/// A crowd is refused by the limits of each port, before the process runs out of descriptors.
+void AllowManySockets() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void Serve(const Server::Options& options) {
+    AllowManySockets();
     Server::Peers peers(options);
     peers.Loop().StopOnSignals();
     // Scripts wait for this line, and read the ports from it.
@@ -35,6 +46,8 @@ int main(int count, char** arguments) {
     line.Add("--listen ADDRESS", "the address to listen on (127.0.0.1)", [&](auto& value) { options.address = value; });
     line.Add("--port N", "the first of three ports (18001); 0 finds free ones",
              [&](auto& value) { options.port = ParsePort(value); });
+    line.Add("--per-address N", "connections that one address may hold on each port (64)",
+             [&](auto& value) { options.connections.perAddress = Parse<size_t>(value); });
     line.Add("--test-table", "seat developers who come without a room",
              [&](auto&) { options.tableRules.hasTestTable = true; });
     return line.Run(count, arguments, [&](const std::vector<std::string>& others) {

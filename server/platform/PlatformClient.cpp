@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Digest.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "net/wire/NetMessages.h"
 #include "server/platform/PlatformServer.h"
@@ -24,6 +25,9 @@ constexpr const char* Bound = "The account is bound. You can now log in with it 
 constexpr const char* BadAccount = "That cannot be an account's name or password";
 constexpr const char* NameIsTaken = "That account name is taken";
 constexpr const char* IsBoundAlready = "This profile has an account already";
+constexpr const char* Busy = "The server is busy. Please try again in a moment.";
+constexpr const char* DamagedProfile =
+    "Your profile on this server is damaged. Ask whoever runs the server to mend it.";
 
 bool IsDigest(std::string_view text) {
     return text.size() == DigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -50,16 +54,16 @@ void PlatformClient::OnClosed() {
     server.Release(*this);
 }
 
-template <class Work, class Then>
-void PlatformClient::Hash(Work work, Then then) {
-    isHashing = true;
-    server.WorkAside([client = Engine::Ref<PlatformClient>(this), work, then] {
+template <class Work, class Then, class Busy>
+void PlatformClient::Hash(Work work, Then then, Busy onBusy) {
+    isHashing = server.WorkAside(RemoteAddress(), [client = Engine::Ref<PlatformClient>(this), work, then] {
         return [client, then, result = work()] {
             if (!client || !client->IsOpen()) return;
             client->isHashing = false;
             if (!Engine::Guarded([&] { then(result); })) client->Close();
         };
     });
+    if (!isHashing) onBusy();
 }
 
 void PlatformClient::OnLogonMessage(const MPInfo& message) {
@@ -82,11 +86,20 @@ void PlatformClient::LogOnAccount(const CMD_GP_C_LogonAccount& logon) {
     Hash([=] { return PasswordHash::Matches(account.password, logon.szPassword); },
          [=, this](bool matches) {
              matches ? Accept(account.userId, logon.szAccounts, logon.szPassword) : Refuse(WrongPassword);
-         });
+         },
+         [this] { Refuse(Busy); });
 }
 
+// A profile that cannot be read stays as it is, for whoever runs the server to mend, and the game is told why: a logon
+// that is refused is not tried again, whereas a lost connection would be.
 void PlatformClient::Accept(uint32_t user, const std::string& account, std::string_view digest) {
-    const KestovaTCP::UserData profile = server.Users().Profile(user);
+    const std::optional<KestovaTCP::UserData> found = server.Users().FindProfile(user);
+    if (!found) {
+        Engine::Log::Error(fmt::format("the stored profile of user {} cannot be read", user));
+        return Refuse(DamagedProfile, CMD_MB_LogonFailure::RefusedForGood);
+    }
+    const KestovaTCP::UserData& profile = *found;
+    MarkLoggedOn();
     userId = user;
     server.Admit(*this, digest);
 
@@ -99,8 +112,8 @@ void PlatformClient::Accept(uint32_t user, const std::string& account, std::stri
     for (PlatformService* service : server.services) service->OnLogon(*this);
 }
 
-void PlatformClient::Refuse(const std::string& reason) {
-    Send(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE, CMD_MB_LogonFailure{Refused, reason});
+void PlatformClient::Refuse(const std::string& reason, int32_t result) {
+    Send(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE, CMD_MB_LogonFailure{result, reason});
 }
 
 void PlatformClient::Eject() {
@@ -121,7 +134,7 @@ void PlatformClient::BindAccount(const CMD_GP_C_BindAccount& binding) {
             case UserStore::Binding::IsBoundAlready: return SendFailure(IsBoundAlready);
         }
     };
-    Hash([digest = binding.szPassword] { return PasswordHash::Make(digest); }, store);
+    Hash([digest = binding.szPassword] { return PasswordHash::Make(digest); }, store, [this] { SendFailure(Busy); });
 }
 
 void PlatformClient::ChangeProfile(KestovaTCP::UserDataChange change) {

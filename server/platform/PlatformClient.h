@@ -33,14 +33,15 @@ private:
     void LogOnVisitor(const CMD_MB_LogonVistor& logon);
     void LogOnAccount(const CMD_GP_C_LogonAccount& logon);
     void Accept(uint32_t user, const std::string& account, std::string_view digest);
-    void Refuse(const std::string& reason);
+    void Refuse(const std::string& reason, int32_t result = CMD_MB_LogonFailure::Refused);
 
     void BindAccount(const CMD_GP_C_BindAccount& binding);
     void ChangeProfile(KestovaTCP::UserDataChange change);
 
-    /// Does slow work off the loop, and goes on with its result unless the client has left by then.
-    template <class Work, class Then>
-    void Hash(Work work, Then then);
+    /// Does slow work off the loop, and goes on with its result unless the client has left by then; or at once says
+    /// that the server is busy.
+    template <class Work, class Then, class Busy>
+    void Hash(Work work, Then then, Busy onBusy);
 
     PlatformServer& server;
     uint32_t userId = 0;

@@ -29,7 +29,8 @@ public:
 class PlatformServer {
 public:
     /// Fails when it cannot listen there.
-    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port);
+    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port,
+                   const ConnectionLimits& limits = {});
     ~PlatformServer();
 
     /// It must last for as long as the loop runs.
@@ -46,8 +47,9 @@ public:
 private:
     friend class PlatformClient;
 
-    /// Runs `work` off the loop, and then what it returns on the loop.
-    void WorkAside(std::function<std::function<void()>()> work);
+    /// Runs `work` off the loop, and then what it returns on the loop. False, and nothing runs, when much such work
+    /// waits already, or some for the same address: a crowd that logs on with passwords cannot keep the others waiting.
+    bool WorkAside(const std::string& address, std::function<std::function<void()>()> work);
     /// Throws out whoever was logged on as the client's user.
     void Admit(PlatformClient& client, std::string_view digest);
     void Release(const PlatformClient& client);
@@ -58,6 +60,8 @@ private:
     std::map<uint32_t, Engine::Ref<PlatformClient>> loggedOn;
     std::map<uint32_t, PasswordHash::Hash> lastDigests;
     std::unique_ptr<asio::thread_pool> hashing;
+    size_t waitingWork = 0;
+    std::map<std::string, size_t> waitingWorkFrom;
     Listener listener;
 };
 

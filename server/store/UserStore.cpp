@@ -78,10 +78,14 @@ UserStore::Binding UserStore::Bind(uint32_t userId, const std::string& name, con
 }
 
 KestovaTCP::UserData UserStore::Profile(uint32_t userId) {
-    const auto row = database.FirstRow("SELECT profile FROM users WHERE id = ?", int64_t{userId});
-    const auto profile = row ? Packet::Deserialize<KestovaTCP::UserData>(row->Bytes(0)) : std::nullopt;
+    std::optional<KestovaTCP::UserData> profile = FindProfile(userId);
     if (!profile) Engine::Fail("user {} has no profile", userId);
-    return *profile;
+    return std::move(*profile);
+}
+
+std::optional<KestovaTCP::UserData> UserStore::FindProfile(uint32_t userId) {
+    const auto row = database.FirstRow("SELECT profile FROM users WHERE id = ?", int64_t{userId});
+    return row ? Packet::Deserialize<KestovaTCP::UserData>(row->Bytes(0)) : std::nullopt;
 }
 
 bool UserStore::Change(uint32_t userId, const KestovaTCP::UserDataChange& change) {

@@ -26,8 +26,10 @@ public:
     Account FindAccount(const std::string& name);
     Binding Bind(uint32_t userId, const std::string& name, const PasswordHash::Hash& password);
 
-    /// A `Failure` for a user who does not exist.
+    /// A `Failure` for a user who does not exist, or whose stored profile cannot be read.
     KestovaTCP::UserData Profile(uint32_t userId);
+    /// None in those cases.
+    std::optional<KestovaTCP::UserData> FindProfile(uint32_t userId);
     /// False, and nothing changes, when the profile would no longer fit into one message.
     bool Change(uint32_t userId, const KestovaTCP::UserDataChange& change);
 

@@ -1,4 +1,5 @@
 #include "data/profile/UserData.h"
+#include "engine/platform/Database.h"
 #include "engine/ui/InputField.h"
 #include "frame/helpers/GameUtils.h"
 #include "frame/log/XDebug.h"
@@ -9,6 +10,8 @@
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
 #include "rooms/login/UINetLoading.h"
+#include "server/net/Listener.h"
+#include "support/LoopThread.h"
 #include "support/OnlineTest.h"
 
 namespace {
@@ -265,6 +268,53 @@ TEST_F(LoginTest, ARefusedReloginSaysWhyAndTheTriesGoOn) {
     EXPECT_FALSE(Scene::Find("UIMessageBox/Cancel"));
     AwaitReconnect();
     EXPECT_EQ(State(), GameState::Hall);
+}
+
+TEST_F(LoginTest, ADamagedProfileIsToldAndNotTriedAgain) {
+    EnterHall();
+    LoseServer();
+    Engine::Database(server.DataFolder() / "users.db").Run("UPDATE users SET profile = x'00'");
+    server.Start();
+    ASSERT_TRUE(StepUntil([&] {
+        Await([] { return !Login().IsLoggingIn(); });
+        return Scene::Find("UIMessageBox") != nullptr;
+    }));
+    EXPECT_THAT(TextAt("UIMessageBox/Message"),
+                HasSubstr("Reconnecting failed: Your profile on this server is damaged"));
+    EXPECT_FALSE(Login().SecondsToRetry());
+    StepSeconds(60);
+    EXPECT_FALSE(Login().IsLoggingIn() || Login().IsloginState || UINetLoading::IsShown());
+}
+
+/// A server that hangs up on every logon, as one did on a profile that it could not read.
+struct HangingUp {
+    struct Client : Server::Connection {
+        void OnMessage(const MKBasic::Net::MPInfo&) override { Close(); }
+    };
+
+    Server::EventLoop loop;
+    std::atomic<int> logons = 0;
+    Server::Listener listener{loop, "127.0.0.1", 0, [this] { return ++logons, std::make_unique<Client>(); }};
+    LoopThread thread{loop};
+};
+
+TEST_F(LoginTest, ALogonThatIsCutOffIsTriedAgainEverMoreSlowlyAndTheWindowSaysSo) {
+    HangingUp hangingUp;
+    StartOnline({}, hangingUp.listener.Port());
+    std::vector<float> waits;
+    for (float longest = LogonBackoff::First; waits.size() < 6;
+         longest = std::min(longest * 2, LogonBackoff::Longest)) {
+        Await([] { return Login().SecondsToRetry().has_value(); });
+        waits.push_back(*Login().SecondsToRetry());
+        EXPECT_LE(waits.back(), longest);
+        EXPECT_GE(waits.back(), longest * (1 - LogonBackoff::Jitter));
+        StepFrames();
+        const int shown = static_cast<int>(std::ceil(*Login().SecondsToRetry()));
+        EXPECT_THAT(TextAt("UILogin/Progress/Percent"), HasSubstr(fmt::format("Trying again in {} s", shown)));
+        ASSERT_TRUE(StepUntil([] { return !Login().SecondsToRetry(); }, LogonBackoff::Longest + 1));
+    }
+    Await([] { return Login().SecondsToRetry().has_value(); });
+    EXPECT_EQ(hangingUp.logons, 7);
 }
 
 TEST_F(LoginTest, ALongLossAsksInTheHallButNeverInAMatch) {

@@ -1,6 +1,9 @@
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/core/Digest.h"
+#include "engine/platform/Database.h"
 #include "net/wire/NetMessages.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedClient.h"
@@ -31,7 +34,10 @@ UserDataChange Gold(int amount) {
 }
 
 struct Player : ScriptedClient {
+    enum Anonymity { Unnamed };
+
     explicit Player(const TestServer& server) : ScriptedClient(server.Port()) {}
+    Player(const TestServer& server, const char* from, Anonymity) : ScriptedClient(server.Port(), from) {}
     Player(const TestServer& server, std::string_view device) : Player(server) {
         Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon(device));
         ExpectWelcome();
@@ -158,6 +164,51 @@ TEST_F(PlatformServerTest, AClientThatMisbehavesLosesItsConnectionAndNothingElse
     EXPECT_THAT(stranger.AwaitClose(), IsEmpty());
 
     EXPECT_TRUE(bystander.Bind("mine", Md5Hex("own")));
+}
+
+TEST_F(PlatformServerTest, AProfileThatCannotBeReadIsRefusedForGoodWithAReason) {
+    const uint32_t damaged = Player(server, "damaged").id;
+    Player(server, "sound").Settle();
+    server.Stop();
+    Engine::Database(server.DataFolder() / "users.db")
+        .Run("UPDATE users SET profile = x'0102' WHERE id = ?", int64_t{damaged});
+    server.Start();
+
+    Player player(server);
+    player.Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon("damaged"));
+    const auto failure = player.Expect<CMD_MB_LogonFailure>(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE);
+    EXPECT_TRUE(failure.IsForGood());
+    EXPECT_THAT(failure.szDescribeString, HasSubstr("profile on this server is damaged"));
+    EXPECT_THAT(player.Settle(), IsEmpty());
+    EXPECT_TRUE(Player(server, "sound").id);
+}
+
+TEST_F(PlatformServerTest, PasswordsFromACrowdWaitTheirTurnAndTheRestAreToldThatTheServerIsBusy) {
+    // All of them come while the loop is held, long before the first password has been checked.
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        server.Ask([&](Server::Peers&) {
+            held.set_value();
+            release.get_future().wait();
+            return 0;
+        });
+    });
+    held.get_future().wait();
+    std::vector<std::unique_ptr<Player>> crowd;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+        auto& player = crowd.emplace_back(std::make_unique<Player>(server, from, Player::Unnamed));
+        player->LogOn("nobody", "guess");
+    }
+    release.set_value();
+    holder.join();
+
+    std::vector<std::string> answers;
+    for (const auto& player : crowd) {
+        answers.push_back(player->Expect<CMD_MB_LogonFailure>(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE).szDescribeString);
+    }
+    const std::string wrong = "The account or the password is wrong",
+                      busy = "The server is busy. Please try again in a moment.";
+    EXPECT_THAT(answers, testing::ElementsAre(wrong, wrong, busy, busy, busy, wrong));
 }
 
 TEST_F(PlatformServerTest, MessagesMayComeByteByByteAndOutOfOrder) {

@@ -1,6 +1,10 @@
 #include <fstream>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/web/WebService.h"
 #include "services/wire/WebScramble.h"
@@ -121,6 +125,76 @@ TEST_F(WebSide, ARegistrationIsAcceptedOnlyWithTheDigestOfItsLowerCaseValues) {
     // The MD5 of "channel=ch&machine=a&b&packagename=p&typetelecom=1&key=k".
     EXPECT_EQ(resultFor("5086b120311a997bb9856584c3dde9b2"), "0");
     EXPECT_EQ(resultFor(std::string(32, '0')), "1");
+}
+
+/// A client of the web side that sends what the test says, when it says.
+class RawClient {
+public:
+    RawClient(uint16_t port, const char* from) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const timeval patience{.tv_sec = 30};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in own{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &own.sin_addr);
+        const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    RawClient(RawClient&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
+    ~RawClient() {
+        if (socket >= 0) close(socket);
+    }
+
+    void Send(std::string_view text) const { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
+    bool IsCut() const {
+        char byte = 0;
+        return recv(socket, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+    std::string Receive(size_t count) const {
+        std::string text(count, '\0');
+        text.resize(std::max<ssize_t>(recv(socket, text.data(), count, MSG_WAITALL), 0));
+        return text;
+    }
+    /// Whatever comes until the server closes the connection.
+    std::string AwaitClose() const {
+        std::string text;
+        std::array<char, 512> bytes{};
+        for (ssize_t count; (count = recv(socket, bytes.data(), bytes.size(), 0)) > 0;)
+            text.append(bytes.data(), count);
+        return text;
+    }
+
+private:
+    int socket;
+};
+
+TEST_F(WebSide, ClientsThatSendSlowlyOrNothingHoldNobodyUp) {
+    const uint16_t port = server.Port() + 2;
+    std::vector<RawClient> crowd;
+    for (int client = 0; client < 24; ++client) {
+        crowd.emplace_back(port, "127.0.0.2").Send(client % 2 ? "GET /Config" : "");
+    }
+    EXPECT_EQ(Client().Get("/Config/6/3/ADRuleCfg_Android.json")->status, 200);
+    for (const RawClient& waiting : crowd) EXPECT_FALSE(waiting.IsCut());
+
+    const RawClient trickling(port, "127.0.0.3");
+    int sent = 0;
+    for (const char byte : std::string_view("GET /Config/6/3/ADRuleCfg_Android.json HTTP/1.1\r\n")) {
+        if (trickling.IsCut()) break;
+        trickling.Send({&byte, 1});
+        ++sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_LT(sent, 40) << "a byte now and then kept the request alive";
+    for (const RawClient& waiting : crowd) EXPECT_EQ(waiting.AwaitClose(), "");
+}
+
+TEST_F(WebSide, AClientThatWaitsToSendItsBodyIsToldToGoAhead) {
+    const RawClient client(server.Port() + 2, "127.0.0.1");
+    client.Send("POST /Events HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    const std::string goAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+    EXPECT_EQ(client.Receive(goAhead.size()), goAhead);
+    client.Send("{}");
+    EXPECT_THAT(client.AwaitClose(), testing::HasSubstr("HTTP/1.1 400"));
 }
 
 TEST(LeagueTime, ANewWeekEmptiesOnlyTheLeaguesBoard) {

@@ -128,7 +128,10 @@ void AllowManySockets() {
 void Measure(uint32_t tables, size_t seconds) {
     AllowManySockets();
     Server::EventLoop loop;
-    Server::GameServer server(loop, "127.0.0.1", 0, [](uint32_t, std::string_view) { return true; });
+    // All the players come from one address.
+    const Server::ConnectionLimits limits{.connections = tables * 2, .perAddress = tables * 2};
+    Server::GameServer server(
+        loop, "127.0.0.1", 0, [](uint32_t, std::string_view) { return true; }, {}, limits);
     for (uint32_t table = 0; table < tables; ++table) {
         if (!server.ReserveTable({table * 2, table * 2 + 1}, [] {})) Engine::Fail("a server has only {} tables", table);
     }
