@@ -216,7 +216,7 @@ TEST_F(LoginTest, WhatTheServerCannotStoreStaysOnTheDeviceAndGoesAgain) {
     User().UpdateGold(2);
     StepSeconds(1);
     EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold);
-    EXPECT_GE(Store().Unanswered(), 2u);
+    EXPECT_GE(Store().Unanswered(), 1u);
     EXPECT_FALSE(Scene::Find("UIMessageBox")) << "the player is told once";
 
     TemporaryFolder killed;

@@ -297,7 +297,8 @@ void NetDataCache::Keep() {
         for (Sealed& record : sealed) record.isOnWire = false;
     }
     wasSendable = isSendable;
-    if (isDue && isSendable) Seal();
+    // While the server refuses, what comes meanwhile waits in one pending record rather than in many.
+    if (isDue && isSendable && !isRefused) Seal();
     if (retryLeft > 0) retryLeft -= Time::RealDelta();
     if (isSendable && retryLeft <= 0) SendSealed();
     Persist();
