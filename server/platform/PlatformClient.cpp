@@ -28,6 +28,7 @@ constexpr const char* IsBoundAlready = "This profile has an account already";
 constexpr const char* Busy = "The server is busy. Please try again in a moment.";
 constexpr const char* DamagedProfile =
     "Your profile on this server is damaged. Ask whoever runs the server to mend it.";
+constexpr const char* NotStored = "The server cannot store your progress just now. It is kept here and sent again.";
 
 bool IsDigest(std::string_view text) {
     return text.size() == DigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -107,6 +108,12 @@ void PlatformClient::Accept(uint32_t user, const std::string& account, std::stri
     success.nIDUser = success.nIDGame = userId;
     success.arrcAccounts = account;
     success.arrcNickName = profile.playerData.name;
+    // First, so that the game knows what it has no need to send again before it builds the profile that it shows.
+    for (const uint64_t record : server.Users().LastRecords(userId, Device())) {
+        KestovaTCP::UserDataChange receipt;
+        receipt.recordId = record;
+        SendReceipt(receipt);
+    }
     Send(MDM_GP_Custom, SUB_GP_S_UpdateUserData, profile);
     Send(MDM_MB_LOGON, SUB_MB_LOGON_SUCCESS, success);
     for (PlatformService* service : server.services) service->OnLogon(*this);
@@ -138,7 +145,21 @@ void PlatformClient::BindAccount(const CMD_GP_C_BindAccount& binding) {
 }
 
 void PlatformClient::ChangeProfile(KestovaTCP::UserDataChange change) {
-    if (!server.Users().Change(userId, change)) Fail("its profile would outgrow a message");
+    if (refusedRecord != 0 && change.recordId != refusedRecord) return;
+    switch (server.Users().Change(userId, Device(), change)) {
+        case UserStore::Changed::Applied: break;
+        case UserStore::Changed::Repeated: change = {.recordId = change.recordId}; break;
+        case UserStore::Changed::TooLarge: Fail("its profile would outgrow a message");
+        case UserStore::Changed::NotStored:
+            refusedRecord = change.recordId;
+            return Send(MDM_GP_USER_SERVICE, SUB_GP_OPERATE_FAILURE,
+                        CMD_GP_OperateFailure{OPERATE_NOT_STORED, NotStored});
+    }
+    refusedRecord = 0;
+    SendReceipt(std::move(change));
+}
+
+void PlatformClient::SendReceipt(KestovaTCP::UserDataChange change) {
     change.accountData = {};
     change.accountData.userid = static_cast<int32_t>(userId);
     change.MakeMask(KestovaTCP::UserDataType_Account);

@@ -3,6 +3,7 @@
 #include "net/wire/LoginRecords.h"
 #include "net/wire/ProfileRecords.h"
 #include "server/net/Connection.h"
+#include "server/store/PasswordHash.h"
 
 namespace Server {
 
@@ -37,6 +38,9 @@ private:
 
     void BindAccount(const CMD_GP_C_BindAccount& binding);
     void ChangeProfile(KestovaTCP::UserDataChange change);
+    /// That the store holds the record. A receipt without blocks answers a record that it held already.
+    void SendReceipt(KestovaTCP::UserDataChange change);
+    PasswordHash::Hash Device() const { return PasswordHash::Fingerprint(machineId); }
 
     /// Does slow work off the loop, and goes on with its result unless the client has left by then; or at once says
     /// that the server is busy.
@@ -48,6 +52,9 @@ private:
     std::string machineId;
     /// A client has one password hashed at a time.
     bool isHashing = false;
+    /// The record that could not be stored. Until the game sends it again, its later records are left unread, so
+    /// that none is applied before it.
+    uint64_t refusedRecord = 0;
 };
 
 }  // namespace Server

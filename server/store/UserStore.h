@@ -16,6 +16,9 @@ public:
     };
 
     enum class Binding { Done, NameIsTaken, IsBoundAlready };
+    /// `Repeated`: a record that the store holds already, which changes nothing. `NotStored`: the disk is full or
+    /// failing, and nothing has changed.
+    enum class Changed { Applied, Repeated, TooLarge, NotStored };
 
     /// With an empty path nothing is kept.
     explicit UserStore(const std::filesystem::path& file);
@@ -30,8 +33,15 @@ public:
     KestovaTCP::UserData Profile(uint32_t userId);
     /// None in those cases.
     std::optional<KestovaTCP::UserData> FindProfile(uint32_t userId);
-    /// False, and nothing changes, when the profile would no longer fit into one message.
-    bool Change(uint32_t userId, const KestovaTCP::UserDataChange& change);
+    /// Applies a record whole or not at all. A record with an id is applied once, and the device that sent it is
+    /// remembered with it. Nothing changes when the profile would no longer fit into one message.
+    Changed Change(uint32_t userId, const PasswordHash::Hash& device, const KestovaTCP::UserDataChange& change);
+    /// The ids of the last records that the device sent for the user, newest first. They are as many as a game may
+    /// have sent without hearing back.
+    std::vector<uint64_t> LastRecords(uint32_t userId, const PasswordHash::Hash& device);
+
+    /// For tests that fill the disk.
+    Engine::Database& File() { return database; }
 
 private:
     uint32_t UnusedId();

@@ -352,6 +352,33 @@ TEST_F(TablesTest, LookupsKeepTheRowThatEachIndexIsMeantToKeep) {
               1);
 }
 
+// A negative price, paid, would make gold; an absurd one cannot be meant.
+TEST_F(TablesTest, ATableWithANegativeOrAbsurdPriceIsRefused) {
+    const auto refuses = [this](auto read) {
+        const bool isRead = Guarded(read);
+        return !isRead && !TakeFailures().empty();
+    };
+    EXPECT_TRUE(refuses([] { Read<GoodCfg>(R"(<GoodCfg><Good ID="3" Price="-40"/></GoodCfg>)"); }));
+    EXPECT_TRUE(refuses([] { Read<GoodCfg>(R"(<GoodCfg><Good ID="3" Price="2000000000"/></GoodCfg>)"); }));
+    EXPECT_TRUE(refuses([] {
+        Read<GameConfigData>(R"(<GameConfig><GameStore><Item Type="BallSkin" getType="gold" kind="5" value="-1"/>
+            </GameStore></GameConfig>)");
+    }));
+    EXPECT_TRUE(refuses([] {
+        Read<ShoppingBox>(R"(<ShoppingBox><NormalBox><Data kind="1" price="0,-10"/></NormalBox></ShoppingBox>)");
+    }));
+    EXPECT_TRUE(refuses([] {
+        Read<SkillsUpgrading>(R"(<SkillsUpgrading><SkillConfig><Skill Kind="100" conversionPrice="-5"/>
+            </SkillConfig></SkillsUpgrading>)");
+    }));
+    // What is not a price may be anything: an offer for adverts names how many, a grading offer its tier.
+    EXPECT_FALSE(refuses([] {
+        Read<GameConfigData>(R"(<GameConfig><GameStore><Item Type="BallSkin" getType="grading" kind="5"
+            value="2/1/-1"/><Item Type="BallSkin" getType="coupon" kind="6" value="0"/></GameStore></GameConfig>)");
+        Read<GoodCfg>(R"(<GoodCfg><Good ID="3" Price="100000000"/></GoodCfg>)");
+    }));
+}
+
 // Art is only ever named by text, so this is what notices a renamed sprite, node, clip or style.
 TEST_F(TablesTest, EveryTemplateClipAndAtlasLoads) {
     AssetRoot assets;

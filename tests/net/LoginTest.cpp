@@ -87,6 +87,13 @@ protected:
         TNMain::Instance->NetMgr->MessageDispatch().MessageDispatch(message, enSocketType::Login);
     }
 
+    /// Into `killed`, the device's files as a kill at this moment would leave them.
+    void Kill(const TemporaryFolder& killed) const {
+        std::filesystem::copy(device.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    static int Goods() { return User().goodsDatas.GetCountByID(1); }
+
     TemporaryFolder device;
 };
 
@@ -198,6 +205,70 @@ TEST_F(LoginTest, WhatChangesWhileTheServerIsAwayReachesItAfterwards) {
     EXPECT_EQ(kept.playerData.playerGold, 70);
     EXPECT_EQ(kept.goodsData.goodItemList.at(0).count, 3);
     EXPECT_EQ(kept.skillData.skillList.at(0).curCount, 3001);
+}
+
+// A kill within half a second of a purchase once charged the gold and lost the good.
+TEST_F(LoginTest, APurchaseOutlastsAKillWhetherTheServerHadItOrNot) {
+    for (const bool hasServer : {true, false}) {
+        EnterHall(device.Path());
+        AwaitSync();
+        const int gold = Gold(), goods = Goods();
+        if (!hasServer) LoseServer();
+        User().UpdateGold(-300);
+        User().goodsDatas.AddGoods(1, 1);
+        StepFrames(1);
+        TemporaryFolder killed;
+        Kill(killed);
+        if (hasServer) {
+            // Applied, and the answer dies with the game.
+            Await([&] { return server.ProfileOf(Login().UserID()).playerData.playerGold == gold - 300; });
+        } else {
+            server.Start();
+        }
+
+        StartOnline(killed.Path(), server.Port());
+        Await([] { return Login().IsloginState; });
+        EXPECT_EQ(Gold(), gold - 300) << hasServer;
+        EXPECT_EQ(Goods(), goods + 1) << hasServer;
+        AwaitSync();
+        Await([] { return Store().Unanswered() == 0; });
+        const KestovaTCP::UserData kept = server.ProfileOf(Login().UserID());
+        EXPECT_EQ(kept.playerData.playerGold, gold - 300) << hasServer;
+        EXPECT_EQ(kept.goodsData.goodItemList.at(0).count, goods + 1) << hasServer;
+    }
+}
+
+TEST_F(LoginTest, WhatTheServerCannotStoreStaysOnTheDeviceAndGoesAgain) {
+    EnterHall(device.Path());
+    AwaitSync();
+    const int gold = Gold();
+    server.FillDisk();
+    User().UpdateGold(40);
+    Await([] { return Scene::Find("UIMessageBox"); });
+    EXPECT_THAT(TextAt("UIMessageBox/Message"), HasSubstr("cannot store"));
+    Tap("UIMessageBox/Close");
+    User().UpdateGold(2);
+    StepSeconds(1);
+    EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold);
+    EXPECT_GE(Store().Unanswered(), 1u);
+    EXPECT_FALSE(Scene::Find("UIMessageBox")) << "the player is told once";
+
+    TemporaryFolder killed;
+    Kill(killed);
+    server.FreeDisk();
+    StartOnline(killed.Path(), server.Port());
+    FinishLogin();
+    EXPECT_EQ(Gold(), gold + 42);
+    AwaitSync();
+    EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold + 42);
+
+    server.FillDisk();
+    User().UpdateGold(8);
+    Await([] { return Scene::Find("UIMessageBox"); });
+    server.FreeDisk();
+    StepSeconds(6);
+    AwaitSync();
+    EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold + 50);
 }
 
 TEST_F(LoginTest, AChoiceThatWasLostOnTheWayDoesNotSpoilTheNext) {

@@ -26,10 +26,11 @@ CMD_MB_LogonVistor VisitorLogon(std::string_view device) {
     return logon;
 }
 
-UserDataChange Gold(int amount) {
+UserDataChange Gold(int amount, uint64_t record = 0) {
     UserDataChange change;
     change.changeType = KestovaTCP::UserDataType_Base;
     change.playerData.playerGold = amount;
+    change.recordId = record;
     return change;
 }
 
@@ -43,8 +44,14 @@ struct Player : ScriptedClient {
         ExpectWelcome();
     }
 
+    /// The receipts of what this device sent last come before the profile.
     void ExpectWelcome() {
-        profile = Expect<UserData>(MDM_GP_Custom, SUB_GP_S_UpdateUserData);
+        MPInfo message = Receive().value();
+        for (; message.Is(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange); message = Receive().value()) {
+            receipts.push_back(Packet::Deserialize<UserDataChange>(message.data).value().recordId);
+        }
+        ASSERT_TRUE(message.Is(MDM_GP_Custom, SUB_GP_S_UpdateUserData));
+        profile = Packet::Deserialize<UserData>(message.data).value();
         id = Expect<CMD_MB_LogonSuccess>(MDM_MB_LOGON, SUB_MB_LOGON_SUCCESS).nIDUser;
         Settle();
     }
@@ -66,9 +73,11 @@ struct Player : ScriptedClient {
     }
 
     void Change(const UserDataChange& change) { Send(MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, change); }
+    UserDataChange ExpectReceipt() { return Expect<UserDataChange>(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange); }
 
     UserData profile;
     uint32_t id = 0;
+    std::vector<uint64_t> receipts;
 };
 
 struct PlatformServerTest : testing::Test {
@@ -98,6 +107,48 @@ TEST_F(PlatformServerTest, AClientChangesOnlyItsOwnProfileAndThatOutlastsTheServ
     EXPECT_EQ(annAgain.profile.accountData.userid, static_cast<int32_t>(ann.id));
     EXPECT_EQ(annAgain.profile.playerData.playerGold, 70);
     EXPECT_EQ(bobAgain.profile.playerData.playerGold, 0);
+}
+
+// The game sends a record again when it cannot know whether it arrived: after a kill, or a connection that broke.
+TEST_F(PlatformServerTest, ARecordIsAppliedOnceHoweverOftenItComesAndItsDeviceHearsOfItAtTheNextLogon) {
+    Player ann(server, "ann");
+    for (const UserDataChange& change : {Gold(70, 11), Gold(70, 11), Gold(5, 12)}) ann.Change(change);
+    const UserDataChange applied = ann.ExpectReceipt();
+    EXPECT_EQ(applied.recordId, 11u);
+    EXPECT_EQ(applied.playerData.playerGold, 70);
+    EXPECT_EQ(applied.accountData.userid, static_cast<int32_t>(ann.id));
+    const UserDataChange repeated = ann.ExpectReceipt();
+    EXPECT_EQ(repeated.recordId, 11u);
+    EXPECT_EQ(repeated.changeType, KestovaTCP::UserDataType_Account);
+    EXPECT_EQ(ann.ExpectReceipt().recordId, 12u);
+
+    server.Start();
+    Player again(server, "ann"), bob(server, "bob");
+    EXPECT_THAT(again.receipts, testing::ElementsAre(12, 11));
+    EXPECT_THAT(bob.receipts, IsEmpty());
+    EXPECT_EQ(again.profile.playerData.playerGold, 75);
+    again.Change(Gold(70, 11));
+    EXPECT_EQ(again.ExpectReceipt().changeType, KestovaTCP::UserDataType_Account);
+    EXPECT_EQ(server.ProfileOf(ann.id).playerData.playerGold, 75);
+}
+
+// A full disk once cost an existing player his change, silently.
+TEST_F(PlatformServerTest, AServerThatCannotStoreRefusesAChangeAndTakesNoLaterOneBeforeIt) {
+    Player ann(server, "ann");
+    server.FillDisk();
+    ann.Change(Gold(70, 21));
+    const auto refusal = ann.Expect<CMD_GP_OperateFailure>(MDM_GP_USER_SERVICE, SUB_GP_OPERATE_FAILURE);
+    EXPECT_EQ(refusal.lResultCode, OPERATE_NOT_STORED);
+    ann.Change(Gold(5, 22));
+    EXPECT_THAT(ann.Settle(), IsEmpty());
+    EXPECT_EQ(server.ProfileOf(ann.id).playerData.playerGold, 0);
+
+    server.FreeDisk();
+    for (const UserDataChange& change : {Gold(5, 22), Gold(70, 21), Gold(5, 22)}) ann.Change(change);
+    EXPECT_EQ(ann.ExpectReceipt().recordId, 21u);
+    EXPECT_EQ(ann.ExpectReceipt().recordId, 22u);
+    EXPECT_THAT(ann.Settle(), IsEmpty());
+    EXPECT_EQ(server.ProfileOf(ann.id).playerData.playerGold, 75);
 }
 
 TEST_F(PlatformServerTest, AnAccountLeadsToItsProfileFromAnyDeviceAndThrowsOutTheEarlierOne) {

@@ -13,6 +13,7 @@ void GoodCfg::InitData() {
     typeDic.Clear();
     gradeDic.Clear();
     for (const Good& good : goods) {
+        CheckPrice(good.Price, "the good", good.id);
         typeDic[good.type][good.id] = &good;
         gradeDic[good.grade][good.id] = &good;
     }
@@ -65,6 +66,10 @@ std::vector<GameSettleAwardData> GetAwardData::Entries() const {
 void ShoppingBox::InitData() {
     shopListStructs = specialBox;
     for (const NormalBox& box : normalBox) shopListStructs.push_back({box, 0});
+    for (const ShopListStruct& box : shopListStructs) {
+        CheckPrice(box.addcpupon, "the daily rise of the box", box.kind);
+        for (const int price : box.price) CheckPrice(price, "a draw of the box", box.kind);
+    }
 }
 
 }  // namespace Kestova::XmlConfig

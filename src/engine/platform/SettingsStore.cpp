@@ -112,6 +112,7 @@ void SettingsStore::DeleteAll() {
 
 // What could not be written is tried again with the next frame's changes.
 void SettingsStore::Commit() {
+    BeforeCommit();
     if (!changed.empty() && (!file || file->Save(changed, values))) changed.clear();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 /// Ints, floats and strings that outlast the run, in a file that only its owner can read. The writes of one frame
@@ -42,6 +44,8 @@ public:
 
     /// For the frame loop. Game code has no need to save: that would only split its frame's writes.
     void Commit();
+    /// Just before each commit: whoever keeps values elsewhere puts in what must outlast a kill, in the same commit.
+    Event<> BeforeCommit;
 
 private:
     class File;

@@ -269,7 +269,9 @@ void NetCenter::OnOperateSuccess(const CMD_GP_OperateSuccess& result) {
     Say(Util::Translate(result.szDescribeString));
 }
 
+// The server could not store a change: the game keeps it and tries again, and says so once.
 void NetCenter::OnOperateFailure(const CMD_GP_OperateFailure& result) {
+    if (result.lResultCode == OPERATE_NOT_STORED && !Store().OnRefused()) return;
     Say(Util::Translate(result.szDescribeString));
 }
 
@@ -285,9 +287,12 @@ void NetCenter::OnReceiveUserData(const KestovaTCP::UserData& data) {
     Log::Info("收到UserData ------ 昵称为:" + data.playerData.name);
 }
 
-// A visitor's account is the machine id, which is also the password.
+// A visitor's account is the machine id, which is also the password. A change with an id is the answer to one of the
+// game's own, which may come before the logon that it belongs to has succeeded.
 void NetCenter::OnReceiveUserDataChange(const KestovaTCP::UserDataChange& change) {
-    if (static_cast<uint32_t>(change.accountData.userid) == userID) {
+    const auto user = static_cast<uint32_t>(change.accountData.userid);
+    if (change.recordId != 0) return Store().Acknowledge(user, change.recordId);
+    if (user == userID) {
         Store().ReceiveDataChange(change);
     } else {
         Store().ReceiveOtherPlayerDataChange(change);
@@ -433,6 +438,7 @@ void NetCenter::EnterHall() {
 void NetCenter::ReturnToLogin(GameState previous) {
     OnBackLogine()(previous, GameState::Login);
     Store().DoSend();
+    Store().Keep();
     Disconnect();
     EndReConnect();
     Windows().CloseAll();
@@ -443,5 +449,5 @@ void NetCenter::OnQuit() {
     if (!TNMain::isOnlineGame) return;
     Store().Save();
     Store().DoSend();
-    Store().SetPendingAside();
+    Store().Keep();
 }

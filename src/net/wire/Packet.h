@@ -65,6 +65,10 @@ struct Masked {
     bool isPresent;
 };
 
+/// Hint: a number at the very end of a record, which travels only when it is not zero. A reader takes it only when the
+/// body has bytes for it, and a peer that does not know it reads the record before it as ever.
+struct Trailing {};
+
 template <class T>
 concept WireNumber = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
@@ -131,6 +135,10 @@ public:
     template <class T>
     void DataPacket(const T& value, Masked mask) {
         if (mask.isPresent) DataPacket(value);
+    }
+    template <WireNumber T>
+    void DataPacket(T value, Trailing) {
+        if (value != T{}) DataPacket(value);
     }
     template <class Count>
     void DataPacket(const std::string& text, Counted<Count> hint) {
@@ -208,6 +216,10 @@ public:
     template <class T>
     void DataPacketed(T& value, Masked mask) {
         if (mask.isPresent) DataPacketed(value);
+    }
+    template <WireNumber T>
+    void DataPacketed(T& value, Trailing) {
+        if (Remaining() >= sizeof value) DataPacketed(value);
     }
     template <class Count>
     void DataPacketed(std::string& text, Counted<Count> hint) {
