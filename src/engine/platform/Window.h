@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/WindowPlace.h"
 #include "engine/render/DrawList.h"
 
 namespace Engine {
@@ -15,12 +16,15 @@ struct WindowOptions {
     std::string icon;
     /// Draws into memory, for tools that need no display.
     bool isOffscreen = false;
+    /// Where it lay when it was last closed, if anywhere.
+    std::optional<DesktopArea> remembered;
 };
 
 /// The desktop's side of a run: it shows the frames, and feeds what the player does to `Input`.
 class Window {
 public:
-    /// Opens at the `Screen`'s size. No display is a `Failure`.
+    /// Opens where it fits the display, or offscreen at the `Screen`'s size. No display is a `Failure`. F11 switches
+    /// it to the whole screen and back.
     explicit Window(const WindowOptions& options);
     ~Window();
 
@@ -29,6 +33,8 @@ public:
     /// Returns the number of draw calls.
     int Show(const DrawList& list);
     Bitmap Capture(const DrawList& list);
+    /// Where it lies, or lay before it took the whole screen: to be remembered.
+    DesktopArea Place() const;
 
 private:
     class Backend;
