@@ -85,6 +85,38 @@ TEST_F(HallTest, PopUpsOpenOverItAndScreensReplaceIt) {
     }
 }
 
+TEST_F(HallTest, EscapeThatNoWindowTakesAsksWhetherToQuit) {
+    const auto escape = [this] {
+        Input::FeedKey("Escape", true);
+        Input::FeedKey("Escape", false);
+        StepSeconds(0.5);
+    };
+    const auto isAsking = [] {
+        const Ref<Node> box = Scene::Find("UIMessageBox");
+        return box && Contains(box->GetComponentInChildren<Text>()->GetText(), "Quit") &&
+               Scene::Find("UIMessageBox/Cancel");
+    };
+    escape();
+    ASSERT_TRUE(isAsking());
+    // A second Escape is the box's own: the cross cancels.
+    escape();
+    EXPECT_FALSE(Scene::Find("UIMessageBox"));
+    Tap("UIHall/OpenMenu");
+    StepSeconds(0.5);
+    escape();
+    EXPECT_FALSE(Scene::Find("UIMessageBox") || Scene::Find("UIHall/DownMenu"));
+    Tap("UIHall/OpenUISet");
+    StepSeconds(0.5);
+    escape();
+    EXPECT_FALSE(Scene::Find("UIMessageBox") || IsOpen(UIPathDefine::UISet));
+    EXPECT_FALSE(Device::HostRequests().quit);
+
+    escape();
+    ASSERT_TRUE(isAsking());
+    Tap("UIMessageBox/Sure");
+    EXPECT_TRUE(Device::HostRequests().quit);
+}
+
 TEST_F(HallTest, OfflineNeitherTheHallNorTheEndOfAMatchLogsInOrStartsTheGameAgain) {
     using State = Tonnel::Main::TNMain::GameState;
     const auto matchRecords = [] {
