@@ -2,6 +2,8 @@
 #include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/TNMain.h"
 #include "game/GameMgr.h"
@@ -115,6 +117,30 @@ TEST_F(HallTest, EscapeThatNoWindowTakesAsksWhetherToQuit) {
     ASSERT_TRUE(isAsking());
     Tap("UIMessageBox/Sure");
     EXPECT_TRUE(Device::HostRequests().quit);
+}
+
+TEST_F(HallTest, AToastRestsClearOfTheTitleAndTheCardsOfTheWindowThatRaisedIt) {
+    const auto onScreen = [](std::string_view path) {
+        const Node& node = *Scene::Find(path);
+        const Rect local = node.LocalRect();
+        return Rect{Canvas::LocalToScreen(node, local.min), Canvas::LocalToScreen(node, local.max)};
+    };
+    const auto expectClear = [&](std::initializer_list<std::string_view> paths) {
+        StepSeconds(1.5);
+        const Rect toast = onScreen("UISimpleMsg/Plate");
+        EXPECT_TRUE(Rect({}, Screen::Size()).Intersection(toast) == toast);
+        for (std::string_view path : paths) EXPECT_TRUE(toast.Intersection(onScreen(path)).IsEmpty()) << path;
+        Windows().CloseAll();
+        StepFrames(2);
+    };
+    Open(UIPathDefine::UINickName);
+    Tap("UINickName/Confirm");
+    expectClear({"UINickName/Ribbon", "UINickName/Root"});
+
+    Profile().playerGold.SetValue(0);
+    Open(UIPathDefine::UIShop);
+    Tap("UIShop/Box1/Second");
+    expectClear({"UIShop/Box0", "UIShop/Box1", "UIShop/TopBar/Gold"});
 }
 
 TEST_F(HallTest, OfflineNeitherTheHallNorTheEndOfAMatchLogsInOrStartsTheGameAgain) {
