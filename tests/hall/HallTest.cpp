@@ -128,7 +128,8 @@ TEST_F(HallTest, AToastRestsClearOfTheTitleAndTheCardsOfTheWindowThatRaisedIt) {
     const auto expectClear = [&](std::initializer_list<std::string_view> paths) {
         StepSeconds(1.5);
         const Rect toast = onScreen("UISimpleMsg/Plate");
-        EXPECT_TRUE(Rect({}, Screen::Size()).Intersection(toast) == toast);
+        const Rect screen{{}, Screen::Size()};
+        EXPECT_TRUE(screen.Intersection(toast) == toast);
         for (std::string_view path : paths) EXPECT_TRUE(toast.Intersection(onScreen(path)).IsEmpty()) << path;
         Windows().CloseAll();
         StepFrames(2);
