@@ -1,4 +1,4 @@
-// Where the hall's buttons lead.
+// Where the hall's buttons lead, and where Escape does when no window takes it.
 
 #include "data/UIPathDefine.h"
 #include "engine/platform/Device.h"
@@ -69,7 +69,7 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
 
 void UIHall::OnFrame() {
     if (!Input::WasKeyUnclaimed("Escape") || isOpenWindow) return;
-    // A window of its own over the hall, with no close button, has the screen's middle.
+    // A window that opened over the hall by itself, and has no close button, covers the screen's middle.
     const Ref<Node> middle = Input::HitTest(Screen::Size() / 2.0f);
     if (middle && middle->IsWithin(GetNode())) AskToQuit();
 }
