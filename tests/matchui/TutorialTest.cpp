@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "game/ball/KestovaBehaviour.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "support/GameTest.h"
@@ -181,6 +182,45 @@ TEST_P(TutorialAtAnyFrameRate, TheStagedRallyIsAKickAHeaderAndAWinningSmashForEv
         EXPECT_TRUE(Match().CurWinGamePlayer == Match().my && UserData::GetGuideIsComplete(0));
         Restart();
     }
+}
+
+// The head's zone has a seam straight up from its centre, and a hitch in the frames can end the walk to the header
+// with the ball just there.
+TEST_F(TutorialTest, AHitchThatCarriesThePlayerUnderTheBallStillLetsHimHeadIt) {
+    StartWithTutorial(folder.Path());
+    std::vector<std::string> strokes;
+    GameMgr::Instance().EXOnPlayerAttackBall.Add([&](const Ref<EXName::KestoPlayer>& player) {
+        if (player->IsSelf()) strokes.push_back(player->CurAnimName());
+    });
+    int walks = 0;
+    for (bool wasWalking = false; walks < 2 && Time::RealNow() < 60; StepFrames()) {
+        if (Time::FrameCount() % 17 == 0) FollowTheScreen();
+        const bool isWalking = Scene::Find("Fx-JianTou") != nullptr;
+        if (isWalking && !wasWalking) ++walks;
+        wasWalking = isWalking;
+    }
+    ASSERT_EQ(walks, 2);
+
+    const EXName::KestoPlayer& me = *Match().my.As<EXName::KestoPlayer>();
+    const auto& zones = me.RoleConfig->hurDataList;
+    const float head = std::ranges::find(zones, "HeadAttack", &XmlConfig::AareToolXml::name)->offset.x;
+    const float underTheBall = Match().KestovaCode()->BallPosition().x - head;
+    ASSERT_LT(me.Getpos().x, underTheBall - 0.8f);
+    Input::FeedKey("d", true);
+    float speed = 0;
+    // From further back than any spot from which the ball can be headed.
+    while (me.Getpos().x < underTheBall - 0.8f && Time::RealNow() < 90) {
+        const float before = me.Getpos().x;
+        StepFrames();
+        speed = (me.Getpos().x - before) / static_cast<float>(frameSeconds);
+    }
+    frameSeconds = (underTheBall - me.Getpos().x) / speed;
+    StepFrames();
+    frameSeconds = 0.01;
+    Input::FeedKey("d", false);
+
+    for (; !Match().IsOverGame && Time::RealNow() < 120; StepSeconds(0.17)) FollowTheScreen();
+    EXPECT_THAT(strokes, testing::ElementsAre("FootAttack", "HeadAttack", "SmashAttack"));
 }
 
 TEST_F(TutorialTest, BothStarterSkillsFireInTheirLessonsWhileTimeStandsStill) {
