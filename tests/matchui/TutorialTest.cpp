@@ -3,9 +3,13 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
+#include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/ball/KestovaBehaviour.h"
 #include "localmatch/player/KestoPlayer.h"
@@ -221,6 +225,48 @@ TEST_F(TutorialTest, AHitchThatCarriesThePlayerUnderTheBallStillLetsHimHeadIt) {
 
     for (; !Match().IsOverGame && Time::RealNow() < 120; StepSeconds(0.17)) FollowTheScreen();
     EXPECT_THAT(strokes, testing::ElementsAre("FootAttack", "HeadAttack", "SmashAttack"));
+}
+
+/// Where a node's rectangle lies on the screen.
+Rect OnScreen(const Node& node, Rect local) {
+    const Vector2 corner = Canvas::LocalToScreen(node, local.min), opposite = Canvas::LocalToScreen(node, local.max);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+TEST_F(TutorialTest, TheCoachsBubblesPopInWithTheirWordsAndLeaveTheOwnPlayerInSight) {
+    constexpr float FigureHeight = 2.6f;
+    for (const Vector2& size : {Vector2(1024, 768), Vector2(1366, 768), Vector2(1792, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartWithTutorial();
+        Screen::SetSize(size);
+        std::set<std::string> empty, covering;
+        for (; !Match().IsOverGame && Time::RealNow() < 90; StepFrames()) {
+            const Ref<Node> bubbles = Scene::Find("UIGuideView/Bubbles");
+            // The player reads what the coach says before he does it, so he may leap into the bubble.
+            const bool isSettled = !bubbles || std::abs(bubbles->LocalScale().x - 1) < 0.01f;
+            if (Time::FrameCount() % 17 == 0 && isSettled) FollowTheScreen();
+            if (!bubbles) continue;
+            for (const Ref<Node>& bubble : bubbles->Children()) {
+                const Ref<CanvasGroup> look = bubble->GetComponent<CanvasGroup>();
+                if (!bubble->IsActive() || !look || look->alpha <= 0) continue;
+                const Ref<Text> words = bubble->GetComponentInChildren<Text>();
+                if (words->color.a <= 0) empty.insert(words->GetText());
+
+                const EXName::KestoPlayer& me = *Match().my.As<EXName::KestoPlayer>();
+                const Vector3 feet =
+                    me.Getpos() - Vector3(me.GetBodyWight(), EXName::PlayerBehaviour::StandingHeight, 0);
+                const Vector3 head = feet + Vector3(2 * me.GetBodyWight(), FigureHeight, 0);
+                const Node& layer = *bubble->Parent();
+                const Rect figure = OnScreen(layer, {Util::WordToCanvas(feet, layer), Util::WordToCanvas(head, layer)});
+                if (isSettled && !OnScreen(*bubble, bubble->LocalRect()).Intersection(figure).IsEmpty()) {
+                    covering.insert(words->GetText());
+                }
+            }
+        }
+        EXPECT_THAT(empty, testing::IsEmpty());
+        EXPECT_THAT(covering, testing::IsEmpty());
+        Restart();
+    }
 }
 
 TEST_F(TutorialTest, BothStarterSkillsFireInTheirLessonsWhileTimeStandsStill) {
