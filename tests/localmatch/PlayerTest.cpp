@@ -122,6 +122,26 @@ TEST_F(PlayerTest, AStrikeInForceModeFliesWithItsForceAlsoUnderTheHighLob) {
     EXPECT_EQ(Ball().AddedV, prepared.attackForce);
 }
 
+// The clips run on fixed steps, so one long frame may carry a stroke through the whole of its window.
+TEST_F(PlayerTest, AStrokeStillMeetsTheBallWhenOneFrameSpansItsWindow) {
+    StartRally();
+    for (const std::string_view stroke : {Stroke::Foot, Stroke::Smash}) {
+        SCOPED_TRACE(stroke);
+        frameSeconds = 0.01;
+        StepUntil([] { return Me().IsAnimStandby(); });
+        Ball().SetPathStop();
+        HangBall(Me().OnGetServeBallPos());
+        const int strikes = Me().GameRecord().attackBallCount;
+        const auto& timing = *Me().GetAnimEnterColliderHight(stroke);
+        const float clip = Me().m_Animator->ClipLength(timing.name);
+        Me().OnAttack(stroke);
+        StepUntil([&] { return Me().m_Animator->Current().normalizedTime * 100 >= timing.inPer - 5; });
+        frameSeconds = clip * (timing.outPer - timing.inPer + 10) / 100;
+        StepFrames(1);
+        EXPECT_GT(Me().GameRecord().attackBallCount, strikes);
+    }
+}
+
 TEST_F(PlayerTest, TheLobSearchEndsForABallOnTheNetsLine) {
     StartRally();
     HangBall({0, 1, 0});

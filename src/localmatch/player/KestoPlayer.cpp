@@ -277,7 +277,11 @@ EAttackBallType KestoPlayer::StrToAnimState(std::string_view text) {
 
 void KestoPlayer::OnAnimKey(std::string_view key) {
     if (key == WindowOpens) IsMeetColliderDetection = true;
-    if (key == WindowCloses) IsMeetColliderDetection = false;
+    if (key == WindowCloses) {
+        // The clip runs on fixed steps, so a long frame may carry it through its whole window between two tests.
+        ColliderDetectionUpdata();
+        IsMeetColliderDetection = false;
+    }
     if (key == LeapStarts) SmashAttackMove();
     if (key == LeapEnds) SmashAttackMoveStop();
     if (key == "KEY_ANIM_Skill_show_Start_C") GameStateMgr::Instance().RecordTimeScale(ChairType, true);

@@ -55,6 +55,10 @@ public:
     void OnGameOver() override;
     Vector3 OnGetServeBallPos() const override;
 
+    /// The ball at `ball` would lie in that stroke's zone, with `margin` to spare on every side, were the player
+    /// standing at `x`.
+    bool Reaches(std::string_view stroke, Vector3 ball, float x, float margin) const;
+
     // Animation.
 
     bool IsAnimMeetMove() const override;

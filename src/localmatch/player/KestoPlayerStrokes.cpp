@@ -68,6 +68,14 @@ bool KestoPlayer::IsBallInZone(std::string_view zone) const {
     return KestoBehaviour() && AreaToolDic.At(std::string(zone))->Intersect(KestoPos());
 }
 
+bool KestoPlayer::Reaches(std::string_view stroke, Vector3 ball, float x, float margin) const {
+    AreaDetectionTool& zone = *AreaToolDic.At(std::string(stroke));
+    const Vector3 place = zone.GetNode().Position() + Vector3(x - Getpos().x, 0, 0);
+    const std::array<Vector3, 5> around{Vector3(0), {margin, 0, 0}, {-margin, 0, 0}, {0, margin, 0}, {0, -margin, 0}};
+    return std::ranges::all_of(around,
+                               [&](Vector3 offset) { return zone.Intersect(ball + offset, place).has_value(); });
+}
+
 bool KestoPlayer::ComputeAreaHead() const {
     return IsBallInZone(Stroke::Head);
 }
