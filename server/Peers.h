@@ -33,6 +33,7 @@ public:
     PlatformServer& Platform() const;
     GameServer& Game() const;
     PrivateRooms& Rooms() const;
+    WebService& Web() const { return *webService; }
 
 private:
     struct Servers;

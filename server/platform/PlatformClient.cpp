@@ -24,6 +24,7 @@ constexpr const char* Bound = "The account is bound. You can now log in with it 
 constexpr const char* BadAccount = "That cannot be an account's name or password";
 constexpr const char* NameIsTaken = "That account name is taken";
 constexpr const char* IsBoundAlready = "This profile has an account already";
+constexpr const char* TooManyNewPlayers = "Too many new players have come from your network. Please try again later.";
 
 bool IsDigest(std::string_view text) {
     return text.size() == DigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -71,8 +72,11 @@ void PlatformClient::OnLogonMessage(const MPInfo& message) {
 
 void PlatformClient::LogOnVisitor(const CMD_MB_LogonVistor& logon) {
     if (!IsDigest(logon.MachineID)) return Refuse(UnknownDevice);
+    const uint32_t visitor =
+        server.Users().Visitor(logon.MachineID, [this] { return server.newVisitors.Allow(RemoteAddress()); });
+    if (visitor == 0) return Refuse(TooManyNewPlayers);
     machineId = logon.MachineID;
-    Accept(server.Users().Visitor(logon.MachineID), {}, Engine::Md5Hex(logon.MachineID));
+    Accept(visitor, {}, Engine::Md5Hex(logon.MachineID));
 }
 
 // An account that does not exist takes as long, and gets the same answer.

@@ -23,7 +23,7 @@ constexpr size_t LongestBody = 4096;
 constexpr int Workers = 8;
 constexpr int PatienceSeconds = 2;
 
-enum Status { BadRequest = 400, LengthRequired = 411, InternalError = 500 };
+enum Status { BadRequest = 400, Forbidden = 403, LengthRequired = 411, TooManyRequests = 429, InternalError = 500 };
 
 // The library bounds only a plain body of a declared length.
 httplib::Server::HandlerResponse RefuseUnboundedBody(const Request& request, Response& response) {
@@ -70,12 +70,19 @@ WebServer::~WebServer() {
 void WebServer::AddRoutes() {
     const auto answerWith = [this](const char* type, auto bodyFor) {
         return [this, type, bodyFor](const Request& request, Response& response) {
+            const auto refuse = [&response](Status status, const std::exception& fault) {
+                response.status = status;
+                response.set_content(fault.what(), "text/plain");
+            };
             try {
                 const std::scoped_lock lock(serviceMutex);
                 response.set_content(bodyFor(request), type);
             } catch (const WebService::BadRequest& fault) {
-                response.status = BadRequest;
-                response.set_content(fault.what(), "text/plain");
+                refuse(BadRequest, fault);
+            } catch (const WebService::NotLoggedOn& fault) {
+                refuse(Forbidden, fault);
+            } catch (const WebService::TooOften& fault) {
+                refuse(TooManyRequests, fault);
             } catch (const std::exception& failure) {
                 response.status = InternalError;
                 Engine::Log::Error(failure.what());
@@ -84,7 +91,7 @@ void WebServer::AddRoutes() {
     };
 
     const auto message = [this](const Request& request) {
-        return service.OnMessage(Engine::Parse<uint32_t>(request.matches[1].str()), request.body);
+        return service.OnMessage(Engine::Parse<uint32_t>(request.matches[1].str()), request.body, request.remote_addr);
     };
     const auto event = [this](const Request& request) {
         service.OnEvent(request.body);

@@ -13,7 +13,8 @@ public:
     using Bytes = MKBasic::Net::Bytes;
     using MPInfo = MKBasic::Net::MPInfo;
 
-    explicit ScriptedClient(uint16_t port);
+    /// From the loopback address `from`, so that a test can be several machines.
+    explicit ScriptedClient(uint16_t port, const char* from = "127.0.0.1");
     ScriptedClient(const ScriptedClient&) = delete;
     ~ScriptedClient() { Close(); }
 
