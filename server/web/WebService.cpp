@@ -41,9 +41,7 @@ Request Read(const std::string& text) {
 }
 
 void RequireName(const std::string& name, size_t longest) {
-    const std::u16string units = ToUtf16(name);
-    const bool hasControl = std::ranges::any_of(units, [](char16_t unit) { return unit < u' '; });
-    Require(!units.empty() && units.size() <= longest && !hasControl, "that is no name");
+    Require(ToUtf16(name).size() <= longest && IsShownAsWritten(name), "that is no name");
 }
 
 void RequireBoard(RankType board) {

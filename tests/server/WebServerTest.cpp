@@ -165,6 +165,8 @@ TEST_F(WebSide, MalformedRequestsGetAnErrorAndChangeNothing) {
         {20008, from(Ann, R"("NickName": "")")},
         {20008, from(Ann, R"("NickName": "Annabel")")},
         {20008, from(Ann, R"("NickName": "A\nn")")},
+        {20008, from(Ann, R"("NickName": "A\u202en")")},
+        {20005, from(Ann, R"("NickName": "\u200b", "RankType": 2, "Num": 6)")},
         {20099, "{}"},
     };
     for (const auto& [id, text] : requests) EXPECT_GE(Post(id, text)->status, 400) << text;
