@@ -113,9 +113,13 @@ uint32_t WebService::UserOfDevice(const std::string& machine) {
     return known == deviceUsers.end() ? 0 : known->second;
 }
 
-void WebService::RequireLogon(const std::string& machine, int userId) {
+bool WebService::IsLoggedOn(const std::string& machine, std::optional<int> userId) {
     const uint32_t user = UserOfDevice(machine);
-    if (user == 0 || user != static_cast<uint32_t>(userId)) throw NotLoggedOn("its user has not logged on from there");
+    return user != 0 && (!userId || user == static_cast<uint32_t>(*userId));
+}
+
+void WebService::RequireLogon(const std::string& machine, std::optional<int> userId) {
+    if (!IsLoggedOn(machine, userId)) throw NotLoggedOn("its user has not logged on from there");
 }
 
 bool WebService::IsFromLastLogon(const GameRank& entry) {
@@ -128,8 +132,7 @@ GameRankList WebService::Board(const PlayerRankDataQuest& quest) {
     RequireBoard(quest.rankType);
     RollLeagueBoard();
     // Anybody may look, but only a user who has logged on from the device is noted as its own.
-    const uint32_t user = UserOfDevice(quest.Machine);
-    if (user != 0 && user == static_cast<uint32_t>(quest.Userid)) store.NoteUser(quest.Machine, quest.Userid);
+    if (IsLoggedOn(quest.Machine, quest.Userid)) store.NoteUser(quest.Machine, quest.Userid);
     return store.Board(quest);
 }
 
@@ -138,14 +141,14 @@ void WebService::RollLeagueBoard() {
 }
 
 CountryBack WebService::SetCountry(const GameRankCountry& quest) {
-    RequireLogon(quest.Machine, static_cast<int>(UserOfDevice(quest.Machine)));
+    RequireLogon(quest.Machine);
     store.SetCountry(quest.Machine, quest.CountryID);
     return quest;
 }
 
 ChangeNameBack WebService::Rename(const ChangeNameQuest& quest) {
     RequireName(quest.NickName, WebMessages::LongestNickName);
-    RequireLogon(quest.Machine, static_cast<int>(UserOfDevice(quest.Machine)));
+    RequireLogon(quest.Machine);
     store.Rename(quest.Machine, quest.NickName);
     return quest;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/DateTime.h"
 #include "server/store/PasswordHash.h"
@@ -47,7 +48,9 @@ private:
     bool IsFromLastLogon(const GameRank& entry);
     /// The user who last logged on from the device, or 0.
     uint32_t UserOfDevice(const std::string& machine);
-    void RequireLogon(const std::string& machine, int userId);
+    /// Somebody has, or this user.
+    bool IsLoggedOn(const std::string& machine, std::optional<int> userId = {});
+    void RequireLogon(const std::string& machine, std::optional<int> userId = {});
     GameRankList Board(const PlayerRankDataQuest& quest);
     void RollLeagueBoard();
     CountryBack SetCountry(const GameRankCountry& quest);
