@@ -1,7 +1,5 @@
 #include "data/tables/RewardTables.h"
 
-#include <ranges>
-
 namespace Kestova::XmlConfig {
 namespace {
 
@@ -104,8 +102,8 @@ void BoxAwardItem::Check() const {
 void GetAwardData::Check(std::string_view materialsName, std::string_view gradesName) const {
     if (materials.empty()) return;
     if (gradeAndProbability.size() < 2) Fail("{} needs two groups: the kinds and the weights", gradesName);
-    for (const std::vector<int>& group : gradeAndProbability | std::views::take(2)) {
-        RequireBeside(gradesName, group.size(), materialsName, materials.front().size());
+    for (const size_t group : {0, 1}) {
+        RequireBeside(gradesName, gradeAndProbability[group].size(), materialsName, materials.front().size());
     }
 }
 
