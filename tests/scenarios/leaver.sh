@@ -1,5 +1,5 @@
-# One player leaves a match of a private room: the other is told at once, wins it, and finds the room gone from the
-# list; the one who left has it settled as abandoned.
+# One player leaves a match of a private room: the other is told at once and wins it. The one who left is back in the
+# hall without a settlement, and to a third the empty room is gone from the list.
 source "$(dirname "$0")/../support/processes.sh"
 source "$(dirname "$0")/../support/rooms.sh"
 
@@ -11,8 +11,11 @@ start_room ann bo
 tell ann "wait 3" "tap UIGame/ExitGameWindow" "wait 0.5" "tap UIGame/ExitGame" "gone UIGame 10"
 tell bo "until UISimpleMsg 15" "expect UISimpleMsg so you win" "shot told.png" "until UIGameSettle 30" "wait 1" \
     "shot stayer.png" "expect UIGameSettle Victory"
-open_rooms ann
-tell ann "tap Main/Join" "until ListPanel/NoRooms 60"
+tell ann "until UIHall 30"
+start_game cy --real-time
+open_rooms cy
+tell cy "tap Main/Join" "until ListPanel/NoRooms 60" "shot list.png"
 quit ann
 quit bo
+quit cy
 stop_server
