@@ -35,6 +35,7 @@ public:
     PlatformServer& Platform() const;
     GameServer& Game() const;
     PrivateRooms& Rooms() const;
+    WebService& Web() const { return *webService; }
 
 private:
     struct Servers;

@@ -29,6 +29,7 @@ constexpr const char* Busy = "The server is busy. Please try again in a moment."
 constexpr const char* DamagedProfile =
     "Your profile on this server is damaged. Ask whoever runs the server to mend it.";
 constexpr const char* NotStored = "The server cannot store your progress just now. It is kept here and sent again.";
+constexpr const char* TooManyNewPlayers = "Too many new players have come from your network. Please try again later.";
 
 bool IsDigest(std::string_view text) {
     return text.size() == DigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -76,8 +77,11 @@ void PlatformClient::OnLogonMessage(const MPInfo& message) {
 
 void PlatformClient::LogOnVisitor(const CMD_MB_LogonVistor& logon) {
     if (!IsDigest(logon.MachineID)) return Refuse(UnknownDevice);
+    const uint32_t visitor =
+        server.Users().Visitor(logon.MachineID, [this] { return server.newVisitors.Allow(RemoteAddress()); });
+    if (visitor == 0) return Refuse(TooManyNewPlayers);
     machineId = logon.MachineID;
-    Accept(server.Users().Visitor(logon.MachineID), {}, Engine::Md5Hex(logon.MachineID));
+    Accept(visitor, {}, Engine::Md5Hex(logon.MachineID));
 }
 
 // An account that does not exist takes as long, and gets the same answer.

@@ -5,10 +5,19 @@
 
 namespace Server {
 
+namespace {
+
+// A household or a school shares an address; a script that makes up devices makes thousands.
+constexpr int NewVisitorsInARow = 20;
+constexpr auto NewVisitorRefill = std::chrono::seconds(10);
+
+}  // namespace
+
 PlatformServer::PlatformServer(EventLoop& eventLoop, UserStore& store, const std::string& address, uint16_t port,
                                const ConnectionLimits& limits)
     : loop(eventLoop),
       users(store),
+      newVisitors(NewVisitorsInARow, NewVisitorRefill),
       hashing(std::make_unique<asio::thread_pool>(1)),
       listener(
           loop, address, port, [this] { return std::make_unique<PlatformClient>(*this); }, limits) {}

@@ -4,6 +4,7 @@
 
 #include "server/net/Listener.h"
 #include "server/platform/PlatformClient.h"
+#include "server/store/Throttle.h"
 #include "server/store/UserStore.h"
 
 namespace asio {
@@ -59,6 +60,8 @@ private:
     std::vector<PlatformService*> services;
     std::map<uint32_t, Engine::Ref<PlatformClient>> loggedOn;
     std::map<uint32_t, PasswordHash::Hash> lastDigests;
+    /// Each new visitor is a new row in the store.
+    Throttle newVisitors;
     std::unique_ptr<asio::thread_pool> hashing;
     size_t waitingWork = 0;
     std::map<std::string, size_t> waitingWorkFrom;

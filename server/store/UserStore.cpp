@@ -54,11 +54,12 @@ UserStore::UserStore(const std::filesystem::path& file) : database(file) {
     database.Run("CREATE INDEX IF NOT EXISTS records_of_device ON records (user, device)");
 }
 
-uint32_t UserStore::Visitor(std::string_view machineId) {
+uint32_t UserStore::Visitor(std::string_view machineId, const std::function<bool()>& mayMakeOne) {
     const PasswordHash::Hash device = PasswordHash::Fingerprint(machineId);
     if (const auto known = database.FirstRow("SELECT id FROM users WHERE device = ?", device)) {
         return static_cast<uint32_t>(known->Int(0));
     }
+    if (!mayMakeOne()) return 0;
     const uint32_t userId = UnusedId();
     database.Run("INSERT INTO users (id, device, profile) VALUES (?, ?, ?)", int64_t{userId}, device,
                  Packet::ByteArray(NewProfile(userId)).value());

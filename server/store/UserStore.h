@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/platform/Database.h"
 #include "net/wire/ProfileRecords.h"
 #include "server/store/PasswordHash.h"
@@ -23,8 +25,9 @@ public:
     /// With an empty path nothing is kept.
     explicit UserStore(const std::filesystem::path& file);
 
-    /// The user of a device, who is made at the first visit.
-    uint32_t Visitor(std::string_view machineId);
+    /// The user of a device, who is made at the first visit unless `mayMakeOne` says no. 0 for none.
+    uint32_t Visitor(
+        std::string_view machineId, const std::function<bool()>& mayMakeOne = [] { return true; });
     /// Names do not differ by case. There is no user 0.
     Account FindAccount(const std::string& name);
     Binding Bind(uint32_t userId, const std::string& name, const PasswordHash::Hash& password);

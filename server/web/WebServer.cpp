@@ -43,7 +43,7 @@ constexpr std::string_view GoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view HeadTooLong =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
-enum Status { BadRequest = 400, LengthRequired = 411, InternalError = 500 };
+enum Status { BadRequest = 400, Forbidden = 403, LengthRequired = 411, TooManyRequests = 429, InternalError = 500 };
 
 // The library bounds only a plain body of a declared length.
 httplib::Server::HandlerResponse RefuseUnboundedBody(const Request& request, Response& response) {
@@ -316,12 +316,19 @@ WebServer::~WebServer() {
 void WebServer::AddRoutes() {
     const auto answerWith = [this](const char* type, auto bodyFor) {
         return [this, type, bodyFor](const Request& request, Response& response) {
+            const auto refuse = [&response](Status status, const std::exception& fault) {
+                response.status = status;
+                response.set_content(fault.what(), "text/plain");
+            };
             try {
                 const std::scoped_lock lock(serviceMutex);
                 response.set_content(bodyFor(request), type);
             } catch (const WebService::BadRequest& fault) {
-                response.status = BadRequest;
-                response.set_content(fault.what(), "text/plain");
+                refuse(BadRequest, fault);
+            } catch (const WebService::NotLoggedOn& fault) {
+                refuse(Forbidden, fault);
+            } catch (const WebService::TooOften& fault) {
+                refuse(TooManyRequests, fault);
             } catch (const std::exception& failure) {
                 response.status = InternalError;
                 Engine::Log::Error(failure.what());
@@ -330,7 +337,7 @@ void WebServer::AddRoutes() {
     };
 
     const auto message = [this](const Request& request) {
-        return service.OnMessage(Engine::Parse<uint32_t>(request.matches[1].str()), request.body);
+        return service.OnMessage(Engine::Parse<uint32_t>(request.matches[1].str()), request.body, request.remote_addr);
     };
     const auto event = [this](const Request& request) {
         service.OnEvent(request.body);

@@ -216,6 +216,10 @@ struct BrokenRoles : RoleXmls {
     static constexpr CfgAttribute Cfg{"tests/data/BrokenRoles.xml", "RoleConfig"};
 };
 
+struct BrokenBoxes : ShoppingBox {
+    static constexpr CfgAttribute Cfg{"tests/data/BrokenBoxes.xml", "ShoppingBox"};
+};
+
 // The staged rally counts the first lesson's steps, and the ultimate's lesson ends on its button.
 TEST_F(TablesTest, TheTutorialsStepsHaveTheShapeThatItsScriptsCountOn) {
     const std::vector<GuideDataItem>& steps = Tables::GuideConfig->GuideDataItems;
@@ -275,6 +279,13 @@ TEST_F(TablesTest, AMalformedTableIsReportedWithFileLineAndAttribute) {
     AssetRoot assets;
     EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenRoles>(); }));
     EXPECT_THAT(TakeFailures(), testing::ElementsAre(HasSubstr("tests/data/BrokenRoles.xml:4: attenuation1: ")));
+
+    // Not when the box is opened.
+    EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenBoxes>(); }));
+    EXPECT_THAT(
+        TakeFailures(),
+        testing::ElementsAre(HasSubstr(
+            "tests/data/BrokenBoxes.xml:5: gettingProbability has 2 entries, fewer than the 3 of gettingThings")));
 }
 
 struct ShippedRoles : RoleXmls {};

@@ -1,4 +1,5 @@
 #include "data/profile/UserData.h"
+#include "engine/ui/Text.h"
 #include "game/GameMgr.h"
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
@@ -358,8 +359,29 @@ TEST_F(ScriptedTable, TheResultIsReportedOnceAndLeavingStandsUp) {
 
     StartMatch();
     OnlineGame::OnlineGameMgr::Instance()->ExitGame(true);
-    EXPECT_THAT(Sent(), ElementsAre("200/3", "3/4"));
+    EXPECT_THAT(Sent(), ElementsAre("3/4", "200/3"));
     EXPECT_EQ(payloads["200/3"].at(0), 4);
+}
+
+TEST_F(ScriptedTable, AnOpponentWhoDropsIsWaitedForAndOneWhoLeavesLosesAtOnce) {
+    const auto toast = [] {
+        const Ref<Node> shown = Scene::Find("UISimpleMsg");
+        return shown ? shown->GetComponentInChildren<Text>()->GetText() : "";
+    };
+    StartMatch();
+    Hear(3, 100, tagMobileUserInfoHead::Of(Opponent, {5, 0, US_PLAYING}));
+    Hear(3, 102, CMD_GR_UserStatus{Opponent, {5, 0, US_OFFLINE}});
+    StepFrames();
+    EXPECT_THAT(toast(), testing::HasSubstr("connection is lost"));
+    EXPECT_FALSE(Match().IsSettled());
+    StepSeconds(10);
+
+    Hear(3, 102, CMD_GR_UserStatus{Opponent, {.cbUserStatus = US_FREE}});
+    Hear(200, 6);
+    StepFrames();
+    EXPECT_THAT(toast(), testing::HasSubstr("has left the match, so you win"));
+    ASSERT_TRUE(Match().IsSettled());
+    EXPECT_EQ(Match().GetSettleData().chair, 1);
 }
 
 TEST_F(ScriptedTable, APlayerWhoIsThrownOutDoesNotComeBack) {

@@ -182,6 +182,22 @@ TEST_F(PlatformServerTest, AnAccountLeadsToItsProfileFromAnyDeviceAndThrowsOutTh
     EXPECT_THAT(stored, testing::AllOf(HasSubstr(name), Not(HasSubstr(digest)), Not(HasSubstr(Md5Hex("ann")))));
 }
 
+TEST_F(PlatformServerTest, AnAddressMakesOnlySoManyNewVisitorsAndKnownOnesStillComeIn) {
+    const Player known(server, "known");
+    const auto logOn = [&](const char* from, const std::string& device) {
+        ScriptedClient player(server.Port(), from);
+        player.Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon(device));
+        return player.Receive().value().Is(MDM_GP_Custom, SUB_GP_S_UpdateUserData);
+    };
+    int admitted = 0;
+    for (int device = 0; device < 60; ++device) admitted += logOn("127.0.0.2", fmt::format("made up {}", device));
+    // Twenty in a row, and one more every ten seconds.
+    EXPECT_GE(admitted, 20);
+    EXPECT_LT(admitted, 60);
+    EXPECT_TRUE(logOn("127.0.0.2", "known"));
+    EXPECT_TRUE(logOn("127.0.0.3", "new elsewhere"));
+}
+
 TEST_F(PlatformServerTest, AClientThatMisbehavesLosesItsConnectionAndNothingElse) {
     Player bystander(server, "bystander");
     UserDataChange hoard;

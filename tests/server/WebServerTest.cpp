@@ -20,14 +20,23 @@ const std::string Ann(31, 'a'), Bob(31, 'b'), Cat(31, 'c');
 
 class WebSide : public testing::Test {
 protected:
-    httplib::Client Client() const { return httplib::Client("127.0.0.1", server.Port() + 2); }
-
-    httplib::Result Post(const std::string& path, std::string text) const {
-        WebScramble::ThroughSendMap(text);
-        return Client().Post(path, text, "application/octet-stream");
+    httplib::Client Client(const char* from = "127.0.0.1") const {
+        httplib::Client client("127.0.0.1", server.Port() + 2);
+        client.set_interface(from);
+        return client;
     }
-    httplib::Result Post(uint32_t id, std::string text) const {
-        return Post(fmt::format("/GameStatic.asmx/GameStaticData{}", id), std::move(text));
+
+    httplib::Result Post(const std::string& path, std::string text, const char* from = "127.0.0.1") const {
+        WebScramble::ThroughSendMap(text);
+        return Client(from).Post(path, text, "application/octet-stream");
+    }
+    httplib::Result Post(uint32_t id, std::string text, const char* from = "127.0.0.1") const {
+        return Post(fmt::format("/GameStatic.asmx/GameStaticData{}", id), std::move(text), from);
+    }
+
+    /// As the platform server tells it.
+    void LogOn(const std::string& machine, uint32_t user) {
+        server.Ask([&](Server::Peers& peers) { peers.Web().NoteLogon(user, machine); });
     }
 
     template <class Reply, IMessage Request>
@@ -58,11 +67,18 @@ protected:
         const auto good = Ask<ExchangeCodeGood>(ExchangeCode{.Machine = Ann, .Code = code, .UserID = 1});
         return good.GoodNum != 0 ? good.GoodNum : good.CodeType;
     }
+    int RedemptionStatus(const std::string& machine, int user, const char* from) const {
+        const ExchangeCode quest{.Machine = machine, .Code = "guess", .UserID = user};
+        return Post(ExchangeCode::Id.Number(), JsonMessage::Serialize(quest), from)->status;
+    }
 
     TestServer server;
 };
 
 TEST_F(WebSide, BoardsAreOrderedKeptAndChangedOnlyByTheirOwners) {
+    LogOn(Cat, 1);
+    LogOn(Ann, 1);
+    LogOn(Bob, 2);
     Submit(Ann, 1, "Ann", 5);
     Submit(Bob, 2, "Bob", 9);
     Submit(Bob, 2, "Bob", 5);
@@ -82,17 +98,64 @@ TEST_F(WebSide, BoardsAreOrderedKeptAndChangedOnlyByTheirOwners) {
 
 TEST_F(WebSide, ACodePaysOnceAndABrokenEditKeepsTheLastSettings) {
     const auto write = [&](const char* text) { std::ofstream(server.DataFolder() / "web.json") << text; };
+    LogOn(Ann, 1);
     write(R"({"PlatformSwitch": 1, "Codes": [{"Code": "One", "GoodNum": 7}, {"Code": "Two", "GoodNum": 8}]})");
     EXPECT_EQ(Redeem("none"), 0);
     EXPECT_EQ(Redeem(" ONE "), 7);
     server.Stop();
     server.Start();
+    LogOn(Ann, 1);
     write("{");
     EXPECT_EQ(Redeem("one"), ExchangeCodeGood::Spent) << "a spent code is told from an unknown one";
     EXPECT_EQ(Redeem("two"), 8);
 }
 
+TEST_F(WebSide, WritesComeOnlyFromADeviceOnWhichTheirUserHasLoggedOn) {
+    std::ofstream(server.DataFolder() / "web.json")
+        << R"({"PlatformSwitch": 1, "Codes": [{"Code": "One", "GoodNum": 7}]})";
+    LogOn(Ann, 1);
+    LogOn(Bob, 1);
+    LogOn(Bob, 2);
+    const auto from = [](const std::string& machine, int user) {
+        return fmt::format(
+            R"({{"Machine": "{}", "Userid": {}, "UserID": {}, "NickName": "Eve", "RankType": 2, "Num": 6, )"
+            R"("CountryID": 1, "Code": "one"}})",
+            machine, user, user);
+    };
+    for (const uint32_t id : {GameRank::Id.Number(), ChangeNameQuest::Id.Number(), GameRankCountry::Id.Number(),
+                              ExchangeCode::Id.Number()}) {
+        EXPECT_EQ(Post(id, from(Cat, 1))->status, 403) << id;
+    }
+    // The device has been Bob's since.
+    for (const uint32_t id : {GameRank::Id.Number(), ExchangeCode::Id.Number()}) {
+        EXPECT_EQ(Post(id, from(Bob, 1))->status, 403) << id;
+    }
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(Redeem("one"), 7);
+}
+
+TEST_F(WebSide, GuessingCodesIsSlowedDownByDeviceAndByAddress) {
+    for (const std::string& machine : {Ann, Bob}) LogOn(machine, machine == Ann ? 1 : 2);
+    std::vector<int> statuses;
+    for (int guess = 0; guess < 8; ++guess) statuses.push_back(RedemptionStatus(Ann, 1, "127.0.0.2"));
+    // Five in a row, and then one in twenty seconds.
+    EXPECT_THAT(statuses, ElementsAre(200, 200, 200, 200, 200, 429, 429, 429));
+    EXPECT_EQ(RedemptionStatus(Bob, 2, "127.0.0.2"), 200);
+
+    int refused = 0;
+    for (int user = 10; user < 40; ++user) {
+        const std::string machine = fmt::format("{:031}", user);
+        LogOn(machine, user);
+        refused += RedemptionStatus(machine, user, "127.0.0.3") == 429;
+    }
+    // Twenty in a row, and then one in five seconds.
+    EXPECT_GE(refused, 1);
+    EXPECT_LE(refused, 10);
+    EXPECT_EQ(RedemptionStatus(Bob, 2, "127.0.0.4"), 200);
+}
+
 TEST_F(WebSide, MalformedRequestsGetAnErrorAndChangeNothing) {
+    LogOn(Ann, 1);
     Submit(Ann, 1, "Ann", 5);
     const auto from = [](const std::string& machine, const std::string& members) {
         return fmt::format(R"({{"Machine": "{}", "Userid": 1, {}}})", machine, members);
@@ -108,6 +171,8 @@ TEST_F(WebSide, MalformedRequestsGetAnErrorAndChangeNothing) {
         {20008, from(Ann, R"("NickName": "")")},
         {20008, from(Ann, R"("NickName": "Annabel")")},
         {20008, from(Ann, R"("NickName": "A\nn")")},
+        {20008, from(Ann, R"("NickName": "A\u202en")")},
+        {20005, from(Ann, R"("NickName": "\u200b", "RankType": 2, "Num": 6)")},
         {20099, "{}"},
     };
     for (const auto& [id, text] : requests) EXPECT_GE(Post(id, text)->status, 400) << text;
@@ -195,6 +260,22 @@ TEST_F(WebSide, AClientThatWaitsToSendItsBodyIsToldToGoAhead) {
     EXPECT_EQ(client.Receive(goAhead.size()), goAhead);
     client.Send("{}");
     EXPECT_THAT(client.AwaitClose(), testing::HasSubstr("HTTP/1.1 400"));
+}
+
+TEST(Throttle, LetsAFewTriesThroughInARowAndThenOneInAWhileForEachKey) {
+    using std::chrono::seconds;
+    Server::Throttle throttle(3, seconds(10));
+    const Server::Throttle::Clock::time_point start;
+    const auto triesAt = [&](const std::string& key, seconds when, int tries) {
+        int allowed = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) allowed += throttle.Allow(key, start + when);
+        return allowed;
+    };
+    EXPECT_EQ(triesAt("a", seconds(0), 5), 3);
+    EXPECT_EQ(triesAt("b", seconds(0), 1), 1);
+    EXPECT_EQ(triesAt("a", seconds(9), 1), 0);
+    EXPECT_EQ(triesAt("a", seconds(10), 2), 1);
+    EXPECT_EQ(triesAt("a", seconds(100), 5), 3);
 }
 
 TEST(LeagueTime, ANewWeekEmptiesOnlyTheLeaguesBoard) {

@@ -4,7 +4,9 @@
 #include "data/profile/UserData.h"
 #include "engine/platform/Database.h"
 #include "engine/platform/SettingsStore.h"
+#include "frame/helpers/CommonTool.h"
 #include "game/GameMgr.h"
+#include "server/web/WebService.h"
 #include "services/adverts/ADCenter.h"
 #include "services/analytics/IcQuvMgr.h"
 #include "services/analytics/PXMgr.h"
@@ -134,6 +136,12 @@ TEST_F(Web, APlayerHasOneRowWhicheverDevicesHeHasPlayedOn) {
                        .RankType = RankType::Grading,
                        .Num = 20,
                        .Userid = UserData::Instance().UserId()};
+    // He played on the other device before this one.
+    server.Ask([&](Server::Peers& peers) {
+        for (const std::string& machine : {elsewhere.Machine, CommonTool::GetMachineID31()}) {
+            peers.Web().NoteLogon(UserData::Instance().UserId(), machine);
+        }
+    });
     GameMgr::Instance().RankNetMgr->Send(elsewhere);
     awaitRows({20});
     UserData::Instance().SetGradingLevel(12);

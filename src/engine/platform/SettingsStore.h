@@ -27,6 +27,8 @@ public:
     static SettingsStore& Current();
 
     const std::filesystem::path& Folder() const { return dataFolder; }
+    /// Where the damaged file was set aside as the store opened; empty when it was sound.
+    const std::filesystem::path& DamagedCopy() const { return damagedCopy; }
 
     // A key that is missing or holds another type gives the fallback.
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
@@ -57,6 +59,7 @@ private:
     }
 
     std::filesystem::path dataFolder;
+    std::filesystem::path damagedCopy;
     std::unique_ptr<File> file;
     std::map<std::string, Value> values;
     std::set<std::string> changed;
