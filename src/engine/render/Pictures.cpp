@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include <SDL_image.h>
 #include <png.h>
@@ -53,6 +54,32 @@ void Bitmap::SavePng(const std::string& file) const {
     const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(bytes, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
     if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) Fail("cannot write {}: {}", file, SDL_GetError());
+}
+
+Vector2 Bitmap::OpaqueRows() const {
+    const auto isOpaqueRow = [&](int y) {
+        const uint8_t* pixel = At(0, y);
+        for (const uint8_t* end = pixel + width * 4; pixel != end; pixel += 4) {
+            if (pixel[3] != 255) return false;
+        }
+        return true;
+    };
+    int first = 0, last = 0;
+    for (int y = 0; y < height;) {
+        if (!isOpaqueRow(y)) {
+            ++y;
+            continue;
+        }
+        const int start = y;
+        while (y < height && isOpaqueRow(y)) ++y;
+        if (y - start > last - first) std::tie(first, last) = std::pair(start, y);
+    }
+    // Filtering repeats a texture's outermost rows beyond its edge, so no row is given up there.
+    if (first > 0) ++first;
+    if (last < height) --last;
+    if (last <= first) return {0, 0};
+    const auto share = [this](int row) { return 1 - static_cast<float>(row) / static_cast<float>(height); };
+    return {share(last), share(first)};
 }
 
 PictureId Pictures::Add(std::function<Bitmap()> source) {

@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/render/TextureCache.h"
 
@@ -28,14 +31,20 @@ struct PixelRect {
     glm::ivec2 max;
 };
 
-/// The pixels whose centres an upright rectangle holds, which are all that it fills.
-std::optional<PixelRect> UprightPixels(std::span<const Vertex> corners) {
-    if (corners.size() != 4) return std::nullopt;
+/// The lower left and the upper right of the corners' positions.
+std::pair<Vector2, Vector2> BoundsOf(std::span<const Vertex> corners) {
     Vector2 low(INFINITY), high(-INFINITY);
     for (const Vertex& corner : corners) {
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
+    return {low, high};
+}
+
+/// The pixels whose centres an upright rectangle holds, which are all that it fills.
+std::optional<PixelRect> UprightPixels(std::span<const Vertex> corners) {
+    if (corners.size() != 4) return std::nullopt;
+    const auto [low, high] = BoundsOf(corners);
     for (const Vertex& corner : corners) {
         const Vector2 point = corner.position;
         if ((point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y)) return std::nullopt;
@@ -66,7 +75,101 @@ bool CoverTogether(std::span<const PixelRect> rects, glm::ivec2 screen) {
     return true;
 }
 
+/// Rows of the screen, from the lower up to the upper, in points.
+struct RowSpan {
+    float from = 0;
+    float to = 0;
+
+    bool IsEmpty() const { return to <= from; }
+    RowSpan Intersection(RowSpan other) const { return {std::max(from, other.from), std::min(to, other.to)}; }
+};
+
+/// What is left of the spans outside `cut`.
+std::vector<RowSpan> Without(const std::vector<RowSpan>& spans, RowSpan cut) {
+    if (cut.IsEmpty()) return spans;
+    std::vector<RowSpan> left;
+    for (const RowSpan& span : spans) {
+        if (span.Intersection(cut).IsEmpty()) {
+            left.push_back(span);
+            continue;
+        }
+        if (span.from < cut.from) left.push_back({span.from, cut.from});
+        if (cut.to < span.to) left.push_back({cut.to, span.to});
+    }
+    return left;
+}
+
+/// An upright quad whose picture is neither turned nor sheared in it, so that it can be cut into bands of rows.
+struct Upright {
+    /// The lower left and upper right corners.
+    Vertex low, high;
+
+    float ShareAt(float row) const {
+        return low.share.y + (row - low.position.y) / (high.position.y - low.position.y) * (high.share.y - low.share.y);
+    }
+
+    /// The rows that show the picture's rows between these shares of its height.
+    RowSpan RowsOf(Vector2 shares) const {
+        if (shares.y <= shares.x || high.share.y == low.share.y) return {};
+        const auto rowAt = [&](float share) {
+            return low.position.y +
+                   (share - low.share.y) / (high.share.y - low.share.y) * (high.position.y - low.position.y);
+        };
+        const RowSpan rows{std::min(rowAt(shares.x), rowAt(shares.y)), std::max(rowAt(shares.x), rowAt(shares.y))};
+        return rows.Intersection({low.position.y, high.position.y});
+    }
+
+    std::array<Vertex, 4> Rows(RowSpan rows) const {
+        const float lower = ShareAt(rows.from), upper = ShareAt(rows.to);
+        return {Vertex{{low.position.x, rows.from}, {low.share.x, lower}},
+                Vertex{{high.position.x, rows.from}, {high.share.x, lower}},
+                Vertex{{high.position.x, rows.to}, {high.share.x, upper}},
+                Vertex{{low.position.x, rows.to}, {low.share.x, upper}}};
+    }
+};
+
+// The corners of a quad are placed one by one, and what should lie on one line differs in the last bits.
+std::optional<Upright> UprightOf(std::span<const Vertex> corners) {
+    constexpr float Points = 1e-3F, Shares = 1e-5F;
+    const auto near = [](float one, float other, float tolerance) { return std::abs(one - other) <= tolerance; };
+    if (corners.size() != 4) return std::nullopt;
+    const auto [low, high] = BoundsOf(corners);
+    if (high.x - low.x <= Points || high.y - low.y <= Points) return std::nullopt;
+    const auto cornerAt = [&](Vector2 position) {
+        return std::ranges::find_if(corners, [&](const Vertex& corner) {
+            return near(corner.position.x, position.x, Points) && near(corner.position.y, position.y, Points);
+        });
+    };
+    const auto lowCorner = cornerAt(low), highCorner = cornerAt(high);
+    if (lowCorner == corners.end() || highCorner == corners.end()) return std::nullopt;
+    const Upright quad{{low, lowCorner->share}, {high, highCorner->share}};
+    for (const Vertex& corner : corners) {
+        const bool isLeft = near(corner.position.x, low.x, Points), isLower = near(corner.position.y, low.y, Points);
+        if ((!isLeft && !near(corner.position.x, high.x, Points)) ||
+            (!isLower && !near(corner.position.y, high.y, Points))) {
+            return std::nullopt;
+        }
+        const Vector2 share{isLeft ? quad.low.share.x : quad.high.share.x,
+                            isLower ? quad.low.share.y : quad.high.share.y};
+        if (!near(corner.share.x, share.x, Shares) || !near(corner.share.y, share.y, Shares)) return std::nullopt;
+    }
+    return quad;
+}
+
+/// The rows of a slot's picture that need no blending.
+Vector2 OpaqueRowsOf(const TextureCache::Slot& slot) {
+    return slot.isOpaque ? Vector2{0, 1} : slot.opaqueRows;
+}
+
 }  // namespace
+
+/// Rows that a later polygon draws over without letting anything through, across these columns.
+struct Renderer::Cover {
+    size_t index = 0;
+    float left = 0;
+    float right = 0;
+    RowSpan rows;
+};
 
 /// Triangles that share a texture and a blend mode.
 class Renderer::Batch {
@@ -123,19 +226,69 @@ int Renderer::Draw(const DrawList& list, int screenHeight) {
     SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
     SDL_RenderClear(target);
 
-    for (const DrawList::Polygon& polygon : std::span(list.polygons).subspan(firstSeen)) {
+    const std::vector<Cover> covers = Covers(list, firstSeen, screen);
+    for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
+        const DrawList::Polygon& polygon = list.polygons[index];
         const TextureCache::Slot& slot = textures->Find(polygon);
         if (!slot.texture) continue;
-        const Vertex* corners = &list.vertices[polygon.firstVertex];
-        const bool covers = slot.isOpaque && polygon.color.a >= 1 && !polygon.additive && AreaOf(corners) > LargeArea;
-        batch->Use(slot.texture, covers ? SDL_BLENDMODE_NONE : textures->BlendMode(polygon.additive));
-
         Color color = polygon.color;
         if (textures->IsPremultiplied()) color = (color * color.a).WithAlpha(polygon.additive ? 0 : color.a);
-        batch->AddFan(corners, polygon.vertexCount, slot.area, ToBytes(color), static_cast<float>(screenHeight));
+        const SDL_Color bytes = ToBytes(color);
+        const SDL_BlendMode blending = textures->BlendMode(polygon.additive);
+        const bool isSolid = polygon.color.a >= 1 && !polygon.additive;
+        const Vertex* corners = &list.vertices[polygon.firstVertex];
+        const auto quad = UprightOf(std::span(corners, polygon.vertexCount));
+        if (!quad) {
+            const bool covers = slot.isOpaque && isSolid && AreaOf(corners) > LargeArea;
+            batch->Use(slot.texture, covers ? SDL_BLENDMODE_NONE : blending);
+            batch->AddFan(corners, polygon.vertexCount, slot.area, bytes, static_cast<float>(screenHeight));
+            continue;
+        }
+
+        // What a later polygon hides is left out, and the rows that let nothing through are not blended.
+        const float left = std::max(quad->low.position.x, 0.f),
+                    right = std::min(quad->high.position.x, static_cast<float>(screen.x));
+        const float width = right - left;
+        std::vector<RowSpan> shown{{quad->low.position.y, quad->high.position.y}};
+        for (const Cover& cover : covers) {
+            if (cover.index > index && cover.left <= left && cover.right >= right) {
+                shown = Without(shown, cover.rows);
+            }
+        }
+        const RowSpan opaque = isSolid ? quad->RowsOf(OpaqueRowsOf(slot)) : RowSpan{};
+        std::vector<RowSpan> blended = shown;
+        for (const RowSpan& span : shown) {
+            const RowSpan solid = span.Intersection(opaque);
+            if (solid.IsEmpty() || (solid.to - solid.from) * width <= LargeArea) continue;
+            batch->Use(slot.texture, SDL_BLENDMODE_NONE);
+            batch->AddFan(quad->Rows(solid).data(), 4, slot.area, bytes, static_cast<float>(screenHeight));
+            blended = Without(blended, solid);
+        }
+        for (const RowSpan& span : blended) {
+            batch->Use(slot.texture, blending);
+            batch->AddFan(quad->Rows(span).data(), 4, slot.area, bytes, static_cast<float>(screenHeight));
+        }
     }
     batch->Flush();
     return std::exchange(batch->calls, 0);
+}
+
+// Only large bands are worth looking for, and they are few.
+std::vector<Renderer::Cover> Renderer::Covers(const DrawList& list, size_t firstSeen, glm::ivec2 screen) const {
+    std::vector<Cover> covers;
+    for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
+        const DrawList::Polygon& polygon = list.polygons[index];
+        if (polygon.additive || polygon.color.a < 1) continue;
+        const TextureCache::Slot& slot = textures->Find(polygon);
+        const Vector2 shares = OpaqueRowsOf(slot);
+        if (!slot.texture || shares.y <= shares.x) continue;
+        const auto quad = UprightOf(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount));
+        if (!quad) continue;
+        const Cover cover{index, std::max(quad->low.position.x, 0.f),
+                          std::min(quad->high.position.x, static_cast<float>(screen.x)), quad->RowsOf(shares)};
+        if ((cover.rows.to - cover.rows.from) * (cover.right - cover.left) > LargeArea) covers.push_back(cover);
+    }
+    return covers;
 }
 
 // A window over the whole screen would have the court drawn behind it for nothing, and a driver that draws in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -21,6 +22,10 @@ public:
 
 private:
     class Batch;
+    struct Cover;
+
+    /// The large bands of rows that hide what is drawn before them.
+    std::vector<Cover> Covers(const DrawList& list, size_t firstSeen, glm::ivec2 screen) const;
 
     /// Those before it are hidden.
     size_t FirstSeen(const DrawList& list, glm::ivec2 screen) const;

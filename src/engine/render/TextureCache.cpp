@@ -113,6 +113,7 @@ void TextureCache::Load::Fit() {
     for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
     isShared = SharesPage(bitmap.width, bitmap.height);
     if (isShared) bitmap = WithMargin(bitmap);
+    opaqueRows = isShared || isOpaque ? Vector2{0, 0} : bitmap.OpaqueRows();
 }
 
 bool TextureCache::SharesPage(int width, int height) {
@@ -197,6 +198,7 @@ void TextureCache::TakeAhead(Load& load) {
         load.bitmap = std::move(whole.bitmap);
         load.isOpaque = whole.isOpaque;
         load.isShared = whole.isShared;
+        load.opaqueRows = whole.opaqueRows;
         load.isPrepared = whole.isPrepared;
         load.fault = whole.fault;
         if (polygon.halvings > 0 && load.isPrepared) load.Fit();
@@ -327,7 +329,7 @@ void TextureCache::Upload(const Load& load) {
         entry.own = MakeTexture(bitmap.width, bitmap.height);
         entry.ownBytes = bitmap.pixels.size();
         SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque};
+        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque, load.opaqueRows};
         return;
     }
     std::optional<SDL_Rect> place =

@@ -20,6 +20,9 @@ public:
         /// The picture's place in texture coordinates; `min` is its upper left.
         Rect area;
         bool isOpaque = false;
+        /// The rows in which the picture lets nothing through, and neither does its filtering: shares of its height
+        /// from the bottom, as a vertex's. Empty for one on a page, and for an opaque one, which is opaque throughout.
+        Vector2 opaqueRows{0, 0};
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -78,6 +81,8 @@ private:
         bool isPrepared = false;
         bool isOpaque = false;
         bool isShared = false;
+        /// As the slot's, found when the picture is fitted for a texture of its own.
+        Vector2 opaqueRows{0, 0};
         std::exception_ptr fault;
     };
 

@@ -1,0 +1,91 @@
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// One alpha for each row, from the top.
+Bitmap WithRows(const std::vector<uint8_t>& alphas, int width = 4, std::array<uint8_t, 3> colour = {0, 0, 255}) {
+    Bitmap bitmap{width, static_cast<int>(alphas.size())};
+    bitmap.pixels.resize(static_cast<size_t>(width) * alphas.size() * 4);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::copy(colour.begin(), colour.end(), bitmap.At(x, y));
+            bitmap.At(x, y)[3] = alphas[y];
+        }
+    }
+    return bitmap;
+}
+
+TEST(OpaqueRowsTest, TheLongestOpaqueBandLessTheRowsThatFilteringBlends) {
+    struct Case {
+        std::vector<uint8_t> alphas;
+        Vector2 expected;
+    };
+    const Case cases[]{
+        // Ten rows: shares of the height from the bottom.
+        {{0, 0, 255, 255, 255, 255, 255, 255, 0, 0}, {0.3F, 0.7F}},
+        // The texture's edge is not blended with anything.
+        {{0, 0, 0, 0, 0, 255, 255, 255, 255, 255}, {0, 0.4F}},
+        {{255, 255, 255, 255, 128, 0, 255, 255, 255, 0}, {0.7F, 1}},
+        {{0, 0, 255, 255, 0, 0, 0, 0, 0, 0}, {0, 0}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0}},
+    };
+    for (const Case& each : cases) {
+        const Vector2 rows = WithRows(each.alphas).OpaqueRows();
+        EXPECT_NEAR(rows.x, each.expected.x, 1e-6F) << ::testing::PrintToString(each.alphas);
+        EXPECT_NEAR(rows.y, each.expected.y, 1e-6F) << ::testing::PrintToString(each.alphas);
+    }
+    // One pixel that lets light through spoils its row.
+    Bitmap spoilt = WithRows({255, 255, 255, 255});
+    spoilt.At(2, 1)[3] = 254;
+    EXPECT_NEAR(spoilt.OpaqueRows().x, 0, 1e-6F);
+    EXPECT_NEAR(spoilt.OpaqueRows().y, 0.25F, 1e-6F);
+}
+
+void AddRect(DrawList& list, PictureId picture, Vector2 from, Vector2 size, float alpha = 1) {
+    list.polygons.push_back({.picture = picture,
+                             .color = White.WithAlpha(alpha),
+                             .firstVertex = static_cast<int>(list.vertices.size()),
+                             .vertexCount = 4});
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+        list.vertices.push_back({from + corner * size, corner});
+    }
+}
+
+using OpaqueBandsTest = EngineTest;
+
+// A picture too large for a page, with clear rows above, a half-clear one and an opaque band, over an opaque backdrop
+// and a small picture that the band hides. Drawn a little translucent, nothing is cut or left unblended.
+TEST_F(OpaqueBandsTest, WhatAnOpaqueBandHidesLooksTheSameLeftOut) {
+    std::vector<uint8_t> alphas(640, 255);
+    std::fill_n(alphas.begin(), 200, 0);
+    std::fill_n(alphas.begin() + 200, 40, 128);
+    alphas.back() = 60;
+    const PictureId band = Pictures::Add([&] { return WithRows(alphas, 640, {0, 0, 255}); });
+    const PictureId backdrop = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {255, 0, 0}); });
+    const PictureId small = Pictures::Add([] { return WithRows(std::vector<uint8_t>(16, 255), 16, {0, 255, 0}); });
+
+    Window window({.isOffscreen = true});
+    const Vector2 screen(window.Capture({}).width, window.Capture({}).height);
+    const auto frame = [&](float alpha) {
+        DrawList list;
+        AddRect(list, backdrop, {-3.25F, -10}, screen + Vector2(7, 20));
+        AddRect(list, small, {100, 60}, {40, 40});
+        AddRect(list, small, {200, screen.y * 0.45F}, {40, 40});
+        AddRect(list, band, {-0.5F, -20.25F}, {screen.x + 1, screen.y * 0.9F}, alpha);
+        return list;
+    };
+    window.Capture(frame(1));
+    const Bitmap cut = window.Capture(frame(1));
+    const Bitmap whole = window.Capture(frame(0.9999F));
+    EXPECT_TRUE(cut.pixels == whole.pixels);
+
+    const auto blueAt = [&](int y) { return cut.At(120, cut.height - 1 - y)[2]; };
+    EXPECT_EQ(blueAt(screen.y * 0.3F), 255);
+    EXPECT_EQ(blueAt(screen.y - 5), 0);
+    // The small one under the band is hidden either way.
+    EXPECT_EQ(cut.At(120, cut.height - 1 - 80)[1], 0);
+}
+
+}  // namespace
