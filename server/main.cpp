@@ -76,6 +76,9 @@ int main(int count, char** arguments) {
         if (!others.empty()) Fail("unexpected argument {} (try --help)", others.front());
         const bool isGameAlone = options.role == Server::Options::Role::Game;
         if (isGameAlone == options.platformHost.empty()) Fail("--platform goes with --role game, and only there");
+        // Its players come without a room, and only the platform server knows them.
+        if (options.tableRules.hasTestTable && options.role != Server::Options::Role::Both)
+            Fail("--test-table needs both roles in one process");
         if (options.dataFolder.empty()) options.dataFolder = CommandLine::DefaultDataFolder() + "/server";
         Serve(options);
     });

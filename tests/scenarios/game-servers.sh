@@ -1,10 +1,13 @@
 # A platform server with game servers of their own processes: they register, each new match is seated on the least
 # loaded, and one that dies or hangs leaves the list. With a count of game servers, tables and seconds after the
-# programs' folder it is also the load test of the README: `game-servers.sh build/release/bin 4 2000 20`.
+# programs' folder it is the load test instead, and prints the figures and what each server's process used:
+# `game-servers.sh build/release/bin 4 2000 20`.
 source "$(dirname "$0")/../support/processes.sh"
+declare -A used
 servers=${2:-2}
 tables=${3:-4}
 seconds=${4:-1}
+is_load_test=$(($# > 1))
 
 launch platform "$bin/kestova-server" --role platform --data-dir "$work/platform" --port 0
 read -r _ _ _ _ port _ <&"${from[platform]}" || fail "the platform server did not start"
@@ -37,6 +40,23 @@ await_listed() {
 same "game servers before any registers" 0 "$(listed)"
 for ((number = 1; number <= servers; ++number)); do start_game_server "game$number" "$work/platform/game-servers.key"; done
 await_listed "$servers"
+
+# The processor seconds that the process has used.
+processor_seconds() {
+    local fields
+    read -ra fields <"/proc/$1/stat"
+    echo "$(((fields[13] + fields[14]) / $(getconf CLK_TCK)))"
+}
+
+if ((is_load_test)); then
+    for name in platform "${!process[@]}"; do used[$name]=$(processor_seconds "${process[$name]}"); done
+    "$bin/kestova-load" --platform "$port" --tables "$tables" --seconds "$seconds" --threads "$servers" ||
+        fail "the load failed"
+    for name in "${!process[@]}"; do
+        echo "${name}_cpu_seconds $(($(processor_seconds "${process[$name]}") - used[$name]))"
+    done
+    exit 0
+fi
 
 echo "someone else's secret, long enough to pass" >"$work/wrong.key"
 start_game_server stranger "$work/wrong.key"

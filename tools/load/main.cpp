@@ -259,6 +259,13 @@ void Measure(uint32_t tables, size_t seconds) {
 class PlayerThread {
 public:
     PlayerThread() : thread([this] { Run(); }) {}
+    PlayerThread(const PlayerThread&) = delete;
+    /// Without `Finish`, when the rooms could not all be opened.
+    ~PlayerThread() {
+        if (!thread.joinable()) return;
+        context.stop();
+        thread.join();
+    }
 
     /// Builds the player on the thread.
     void Add(const Player::Seat& seat, size_t frames) {
@@ -335,19 +342,20 @@ void MeasureThrough(const tcp::endpoint& platform, uint32_t tables, size_t secon
         return PrintServers(visitor);
     }
 
-    std::vector<PlayerThread> threads(threadCount);
+    std::vector<std::unique_ptr<PlayerThread>> threads;
+    for (size_t made = 0; made < threadCount; ++made) threads.push_back(std::make_unique<PlayerThread>());
     std::map<uint16_t, size_t> seated;
     const Clock::time_point start = Clock::now();
     for (uint32_t table = 0; table < tables; ++table) {
         const auto [server, seats] = OpenRoom(setup, platform, table);
         ++seated[server];
-        for (const Player::Seat& seat : seats) threads[table % threadCount].Add(seat, seconds * MaxFramePerSecond);
+        for (const Player::Seat& seat : seats) threads[table % threadCount]->Add(seat, seconds * MaxFramePerSecond);
     }
     const Milliseconds opening = Clock::now() - start;
     std::vector<std::list<Player>> players;
-    for (PlayerThread& thread : threads) {
-        thread.Finish();
-        players.push_back(std::move(thread.players));
+    for (const std::unique_ptr<PlayerThread>& thread : threads) {
+        thread->Finish();
+        players.push_back(std::move(thread->players));
     }
 
     fmt::print("tables {}\n", tables);
