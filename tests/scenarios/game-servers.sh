@@ -4,8 +4,8 @@
 # `game-servers.sh build/release/bin 4 2000 20`.
 source "$(dirname "$0")/../support/processes.sh"
 declare -A used
-servers=${2:-2}
-tables=${3:-4}
+servers=${2:-3}
+tables=${3:-6}
 seconds=${4:-1}
 is_load_test=$(($# > 1))
 
@@ -40,6 +40,7 @@ await_listed() {
 same "game servers before any registers" 0 "$(listed)"
 for ((number = 1; number <= servers; ++number)); do start_game_server "game$number" "$work/platform/game-servers.key"; done
 await_listed "$servers"
+registered=$SECONDS
 
 # The processor seconds that the process has used.
 processor_seconds() {
@@ -83,3 +84,7 @@ await_listed "$((servers - 2))"
 kill -KILL "${process[game2]}"
 kill -CONT "${process[game2]}" 2>/dev/null || true
 quit game2 137
+
+# The one that is left is listed for as long as it reports, beyond any deadline for a logon.
+sleep $((registered + 12 - SECONDS > 0 ? registered + 12 - SECONDS : 0))
+same "game servers that go on reporting" "$((servers - 2))" "$(listed)"
