@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <unistd.h>
 
 #include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
@@ -43,12 +45,12 @@ std::string ReadOrMake(const fs::path& dataFolder) {
         const Digest bytes = RandomDigest();
         std::string secret;
         for (const uint8_t byte : bytes) secret += fmt::format("{:02x}", byte);
-        {
-            std::ofstream stream(file);
-            stream << secret << '\n';
-        }
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        if (!std::ifstream(file)) Engine::Fail("cannot write {}", file.string());
+        secret += '\n';
+        // Readable by nobody else from the first moment.
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const bool isWritten = descriptor >= 0 && write(descriptor, secret.data(), secret.size()) == std::ssize(secret);
+        if (descriptor >= 0) close(descriptor);
+        if (!isWritten) Engine::Fail("cannot write {}", file.string());
     }
     return ReadFrom(file);
 }
