@@ -18,7 +18,7 @@ namespace {
 using ClusterMessages::Digest;
 namespace fs = std::filesystem;
 
-/// Shorter secrets, as a person may type into the file, are refused.
+/// For a secret that somebody writes into the file by hand.
 constexpr size_t ShortestSecret = 16;
 
 std::string ReadFrom(const fs::path& file) {
