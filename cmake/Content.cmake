@@ -6,11 +6,14 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${content}/source/tests SYMBOLIC)
 
 function(link_font name file)
     find_file(FONT_${name} ${file} REQUIRED
-        PATHS /usr/share/fonts/truetype /usr/local/share/fonts PATH_SUFFIXES smiley-sans wqy)
+        PATHS /usr/share/fonts/truetype /usr/local/share/fonts PATH_SUFFIXES smiley-sans wqy noto ancient-scripts)
     file(CREATE_LINK ${FONT_${name}} ${content}/built/Assets/Fonts/${name}.font SYMBOLIC)
 endfunction()
 link_font(Title SmileySans-Oblique.ttf)
 link_font(Body wqy-microhei.ttc)
+# For the letters that Body lacks: other scripts, and emoji in one colour.
+link_font(Arabic NotoSansArabic-Regular.ttf)
+link_font(Symbols Symbola_hint.ttf)
 
 function(built_path source extension result)
     cmake_path(REPLACE_EXTENSION source LAST_ONLY ${extension})

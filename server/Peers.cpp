@@ -37,24 +37,25 @@ struct Peers::Servers {
     Servers(Peers& peers, const Options& options) {
         EventLoop& loop = peers.loop;
         if (peers.role != Options::Role::Game) {
-            platform.emplace(loop, *peers.users, options.address, peers.port);
+            platform.emplace(loop, *peers.users, options.address, peers.port, options.connections);
             list.emplace(loop, *platform, peers.secret);
         }
         if (peers.role == Options::Role::Game) {
             link.emplace(loop, options.platformHost, options.platformPort, peers.secret);
             game.emplace(loop, options.address, peers.port + 1, std::bind_front(&PlatformLink::IsPasswordOf, &*link),
-                         options.tableRules);
+                         options.tableRules, options.connections);
             link->Serve(*game, options.address);
             return;
         }
         if (peers.role == Options::Role::Both) {
             game.emplace(loop, options.address, peers.port + 1,
-                         std::bind_front(&PlatformServer::IsPasswordOf, &*platform), options.tableRules);
+                         std::bind_front(&PlatformServer::IsPasswordOf, &*platform), options.tableRules,
+                         options.connections);
             list->AddLocal(*game);
         }
         rooms.emplace(loop, *platform, *list);
         logons.emplace(*peers.webService);
-        web.emplace(*peers.webService, options.address, peers.port + 2);
+        web.emplace(loop, *peers.webService, options.address, peers.port + 2, options.connections);
         platform->AddService(*logons);
         // The list first: a room that is told of at the logon already names the game server.
         platform->AddService(*list);

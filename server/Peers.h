@@ -27,6 +27,8 @@ struct Options {
     std::string platformHost;
     uint16_t platformPort = 18001;
     TableRules tableRules;
+    /// Those of each port. The game server's logon deadline is the table rules'.
+    ConnectionLimits connections;
 };
 
 /// The game's peers in one process and on one data folder: the platform server with its web side, a game server, or
@@ -44,6 +46,7 @@ public:
     PrivateRooms& Rooms() const;
     ServerList& List() const;
     Options::Role Role() const { return role; }
+    WebService& Web() const { return *webService; }
 
 private:
     struct Servers;

@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include "app/CommandLine.h"
 #include "engine/core/Strings.h"
 #include "server/Peers.h"
@@ -48,7 +50,16 @@ void PrintPorts(const Server::Options& options, uint16_t port) {
     }
 }
 
+/// A crowd is refused by the limits of each port, before the process runs out of descriptors.
+void AllowManySockets() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void Serve(const Server::Options& options) {
+    AllowManySockets();
     Server::Peers peers(options);
     peers.Loop().StopOnSignals();
     PrintPorts(options, peers.Port());
@@ -70,6 +81,8 @@ int main(int count, char** arguments) {
              [&](auto& value) { options.role = ParseRole(value); });
     line.Add("--platform HOST[:PORT]", "for a game server alone: the platform server's address (port 18001)",
              [&](auto& value) { ParsePlatform(value, options); });
+    line.Add("--per-address N", "connections that one address may hold on each port (64)",
+             [&](auto& value) { options.connections.perAddress = Parse<size_t>(value); });
     line.Add("--test-table", "seat developers who come without a room",
              [&](auto&) { options.tableRules.hasTestTable = true; });
     return line.Run(count, arguments, [&](const std::vector<std::string>& others) {

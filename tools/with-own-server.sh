@@ -25,4 +25,11 @@ trap 'kill "$server_id" 2>/dev/null && wait "$server_id" || true' EXIT
 # Its first line says that it is listening. If it ends without one, it has said why.
 read -r _ <&"$said"
 
-"${game[@]}"
+# In the background, so that what ends this script ends the game first: it saves and quits at once. The game's own
+# Ctrl-C is ignored there, and comes through this script instead.
+"${game[@]}" <&0 &
+game_id=$!
+trap 'kill -TERM "$game_id" 2>/dev/null || true' INT TERM HUP
+status=0
+while wait "$game_id" || status=$?; kill -0 "$game_id" 2>/dev/null; do status=0; done
+exit "$status"

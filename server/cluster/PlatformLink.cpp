@@ -34,7 +34,11 @@ public:
     explicit Channel(PlatformLink& owner) : link(owner) {}
 
 private:
-    void OnOpened() override { Send(MDM_SS_GameServer, SUB_SS_C_Hello); }
+    // The deadline for a logon is the platform's business, not ours.
+    void OnOpened() override {
+        MarkLoggedOn();
+        Send(MDM_SS_GameServer, SUB_SS_C_Hello);
+    }
     void OnMessage(const MPInfo& message) override { link.OnMessage(message); }
 
     PlatformLink& link;

@@ -16,18 +16,19 @@ namespace {
 /// In a request to sit down: whichever table is kept for the user. No table has this number.
 constexpr uint16_t OwnTable = 0;
 
+ConnectionLimits WithLogon(ConnectionLimits limits, Clock::duration logon) {
+    limits.logon = logon;
+    return limits;
+}
+
 }  // namespace
 
 /// One connection: its logon, and the way from its messages to its user's table.
 class GameServer::Client final : public Connection {
 public:
-    explicit Client(GameServer& owner) : server(owner), logonDeadline(owner.loop) {}
+    explicit Client(GameServer& owner) : server(owner) {}
 
 private:
-    void OnOpened() override {
-        logonDeadline.Start(server.rules.logon, [this] { Close(); });
-    }
-
     void OnMessage(const MPInfo& message) override {
         if (!userId) return CheckLogon(message);
         const std::optional<Place> place = server.PlaceOf(*userId);
@@ -56,7 +57,7 @@ private:
     }
 
     void LogOn(uint32_t user) {
-        logonDeadline.Cancel();
+        MarkLoggedOn();
         // Mostly his own earlier connection, which has died without the server noticing.
         if (const Engine::Ref<Client> earlier = server.clients[user]) earlier->Eject();
         userId = user;
@@ -112,16 +113,16 @@ private:
     }
 
     GameServer& server;
-    Timer logonDeadline;
     std::optional<uint32_t> userId;
 };
 
 GameServer::GameServer(EventLoop& eventLoop, const std::string& address, uint16_t port, LogonCheck check,
-                       const TableRules& tableRules)
+                       const TableRules& tableRules, const ConnectionLimits& limits)
     : loop(eventLoop),
       checkLogon(std::move(check)),
       rules(tableRules),
-      listener(loop, address, port, [this] { return std::make_unique<Client>(*this); }) {}
+      listener(
+          loop, address, port, [this] { return std::make_unique<Client>(*this); }, WithLogon(limits, rules.logon)) {}
 
 GameServer::~GameServer() = default;
 

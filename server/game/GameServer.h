@@ -20,9 +20,9 @@ public:
 
     static constexpr uint16_t ServerId = 1;
 
-    /// Port 0 takes a free one. Fails when it cannot listen there.
+    /// Port 0 takes a free one. Fails when it cannot listen there. The logon deadline is the rules'.
     GameServer(EventLoop& eventLoop, const std::string& address, uint16_t port, LogonCheck check,
-               const TableRules& tableRules = {});
+               const TableRules& tableRules = {}, const ConnectionLimits& limits = {});
     ~GameServer();
 
     uint16_t Port() const { return listener.Port(); }

@@ -13,6 +13,10 @@ void Connection::Close() {
     if (link) link->Close();
 }
 
+void Connection::MarkLoggedOn() {
+    if (link) link->MarkLoggedOn();
+}
+
 bool Connection::IsOpen() const {
     return link && link->IsOpen();
 }

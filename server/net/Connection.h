@@ -45,6 +45,9 @@ public:
     }
 
 protected:
+    /// Until then the connection lasts only as long as the logon deadline, whatever it sends.
+    void MarkLoggedOn();
+
     /// The first moment at which it can send.
     virtual void OnOpened() {}
     /// A failure in here is logged and closes this connection, and no other.

@@ -26,7 +26,7 @@ void Link::Start(std::unique_ptr<Connection> served, std::function<void()> onEnd
     connection = std::move(served);
     connection->link = this;
     ended = std::move(onEnded);
-    WatchSilence();
+    WatchLogon();
     Receive();
     Serve([this] { connection->OnOpened(); });
 }
@@ -44,6 +44,13 @@ void Link::Close() {
     StopServing();
     deadline.Start(limits.linger, [this] { Cut(); });
     Flush();
+}
+
+void Link::MarkLoggedOn() {
+    if (!isOpen || isLoggedOn) return;
+    isLoggedOn = true;
+    lastHeard = Clock::now();
+    WatchSilence();
 }
 
 void Link::Abandon() {
@@ -84,7 +91,7 @@ void Link::OnReceived(std::error_code error, size_t count) {
 
 void Link::Deliver(MPInfo message) {
     using namespace PlatformMessage;
-    lastHeard = Clock::now();
+    if (isLoggedOn) lastHeard = Clock::now();
     if (message.Is(MDM_CS_Platform, SUB_CS_C_HeartLogic)) {
         return Send({.mainId = MDM_CS_Platform, .subId = SUB_CS_S_HeartLogic, .nTime = message.nTime});
     }
@@ -115,6 +122,10 @@ void Link::OnSent(std::error_code error, size_t count) {
     if (error) return Cut();
     sendBuffer.Consume(count);
     Flush();
+}
+
+void Link::WatchLogon() {
+    deadline.Start(limits.logon, [this] { Cut(); });
 }
 
 void Link::WatchSilence() {

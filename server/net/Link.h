@@ -22,6 +22,8 @@ public:
     void Start(std::unique_ptr<Connection> served, std::function<void()> onEnded);
     void Send(MPInfo message);
     void Close();
+    /// From here on the silence limit holds, in place of the logon deadline.
+    void MarkLoggedOn();
     /// Ends at once, and tells nobody.
     void Abandon();
     bool IsOpen() const { return isOpen; }
@@ -37,6 +39,7 @@ private:
     void Deliver(MPInfo message);
     void Flush();
     void OnSent(std::error_code error, size_t count);
+    void WatchLogon();
     void WatchSilence();
     void Cut();
     void StopServing();
@@ -50,6 +53,7 @@ private:
     bool isOpen = true;
     bool isSending = false;
     bool hasPeerFinished = false;
+    bool isLoggedOn = false;
 
     std::array<uint8_t, MKBasic::Net::Define::SOCKET_TCP_BUFFER> incoming;
     MKBasic::Net::CircularBuffer recvBuffer;
@@ -60,7 +64,9 @@ private:
     MKBasic::Net::MessageOrder order;
     uint32_t nextIndex;
 
+    /// Only once logged on.
     Clock::time_point lastHeard = Clock::now();
+    /// The logon's, the silence's or the linger's.
     Timer deadline{loop};
 };
 

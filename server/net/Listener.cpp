@@ -4,6 +4,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
+#include "server/net/Crowds.h"
 #include "server/net/Link.h"
 
 namespace Server {
@@ -45,13 +46,18 @@ private:
             return retry.Start(RetryDelay, [this] { Accept(); });
         }
         Accept();
-        if (links.size() >= limits.connections) return;
+        std::error_code unknown;
+        const asio::ip::address from = client.remote_endpoint(unknown).address();
+        if (unknown || !crowds.Admit(from)) return;
 
         const uint64_t id = ++lastId;
         const auto link = std::make_shared<Link>(loop, std::move(client), limits, byteMaps);
         std::unique_ptr<Connection> connection = makeConnection();
         links[id] = link;
-        link->Start(std::move(connection), [this, id] { links.erase(id); });
+        link->Start(std::move(connection), [this, id, from] {
+            links.erase(id);
+            crowds.Leave(from);
+        });
     }
 
     EventLoop& loop;
@@ -60,6 +66,7 @@ private:
     const ByteMaps byteMaps;
     Timer retry{loop};
     std::map<uint64_t, std::shared_ptr<Link>> links;
+    Crowds crowds{port, limits};
     uint64_t lastId = 0;
 };
 

@@ -10,7 +10,9 @@ namespace Server {
 
 /// What one client may cost. A client that exceeds a limit loses its connection.
 struct ConnectionLimits {
-    /// Without a whole frame. A client's heartbeat comes far more often.
+    /// From the connect to a logon, whatever comes meanwhile: a heartbeat keeps only a client who has logged on.
+    Clock::duration logon = std::chrono::seconds(10);
+    /// Without a whole frame, once logged on. A client's heartbeat comes far more often.
     Clock::duration silence = std::chrono::seconds(30);
     /// For a closed connection's last bytes to be taken.
     Clock::duration linger = std::chrono::seconds(2);
@@ -20,6 +22,10 @@ struct ConnectionLimits {
     size_t outOfOrder = 16;
     /// Of one listener, at a time.
     size_t connections = 2048;
+    /// Of one listener from one address, at a time, so that a crowd from a few machines cannot take every place. A
+    /// household behind one address has a few devices, each with two sockets; a crowd of a dozen addresses then holds
+    /// well under half of the places.
+    size_t perAddress = 64;
 };
 
 /// Accepts clients on one port, and owns their connections.

@@ -5,11 +5,22 @@
 
 namespace Server {
 
-PlatformServer::PlatformServer(EventLoop& eventLoop, UserStore& store, const std::string& address, uint16_t port)
+namespace {
+
+// A household or a school shares an address; a script that makes up devices makes thousands.
+constexpr int NewVisitorsInARow = 20;
+constexpr auto NewVisitorRefill = std::chrono::seconds(10);
+
+}  // namespace
+
+PlatformServer::PlatformServer(EventLoop& eventLoop, UserStore& store, const std::string& address, uint16_t port,
+                               const ConnectionLimits& limits)
     : loop(eventLoop),
       users(store),
+      newVisitors(NewVisitorsInARow, NewVisitorRefill),
       hashing(std::make_unique<asio::thread_pool>(1)),
-      listener(loop, address, port, [this] { return std::make_unique<PlatformClient>(*this); }) {}
+      listener(
+          loop, address, port, [this] { return std::make_unique<PlatformClient>(*this); }, limits) {}
 
 PlatformServer::~PlatformServer() = default;
 
@@ -21,8 +32,35 @@ bool PlatformServer::IsPasswordOf(uint32_t userId, std::string_view digest) cons
     return lastDigests.contains(userId) && lastDigests.at(userId) == PasswordHash::Fingerprint(digest);
 }
 
-void PlatformServer::WorkAside(std::function<std::function<void()>()> work) {
-    asio::post(*hashing, [this, work = std::move(work)] { Engine::Guarded([&] { loop.Post(work()); }); });
+namespace {
+
+// A password's hash takes some 50 ms, so a logon that finds the queue full would have waited over a second.
+constexpr size_t MostWaitingWork = 24;
+constexpr size_t MostWaitingWorkFromOneAddress = 2;
+
+}  // namespace
+
+bool PlatformServer::WorkAside(const std::string& address, std::function<std::function<void()>()> work) {
+    size_t& fromAddress = waitingWorkFrom[address];
+    if (waitingWork >= MostWaitingWork || fromAddress >= MostWaitingWorkFromOneAddress) {
+        if (fromAddress == 0) waitingWorkFrom.erase(address);
+        return false;
+    }
+    ++waitingWork;
+    ++fromAddress;
+    const auto done = [this, address] {
+        --waitingWork;
+        if (--waitingWorkFrom.at(address) == 0) waitingWorkFrom.erase(address);
+    };
+    asio::post(*hashing, [this, work = std::move(work), done] {
+        std::function<void()> then;
+        Engine::Guarded([&] { then = work(); });
+        loop.Post([then = std::move(then), done] {
+            done();
+            if (then) then();
+        });
+    });
+    return true;
 }
 
 void PlatformServer::Admit(PlatformClient& client, std::string_view digest) {

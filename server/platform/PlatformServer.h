@@ -4,6 +4,7 @@
 
 #include "server/net/Listener.h"
 #include "server/platform/PlatformClient.h"
+#include "server/store/Throttle.h"
 #include "server/store/UserStore.h"
 
 namespace asio {
@@ -31,7 +32,8 @@ public:
 class PlatformServer {
 public:
     /// Fails when it cannot listen there.
-    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port);
+    PlatformServer(EventLoop& loop, UserStore& users, const std::string& address, uint16_t port,
+                   const ConnectionLimits& limits = {});
     ~PlatformServer();
 
     /// It must last for as long as the loop runs.
@@ -52,8 +54,9 @@ public:
 private:
     friend class PlatformClient;
 
-    /// Runs `work` off the loop, and then what it returns on the loop.
-    void WorkAside(std::function<std::function<void()>()> work);
+    /// Runs `work` off the loop, and then what it returns on the loop. False, and nothing runs, when much such work
+    /// waits already, or some for the same address: a crowd that logs on with passwords cannot keep the others waiting.
+    bool WorkAside(const std::string& address, std::function<std::function<void()>()> work);
     /// Throws out whoever was logged on as the client's user.
     void Admit(PlatformClient& client, std::string_view digest);
     void Release(const PlatformClient& client);
@@ -63,7 +66,11 @@ private:
     std::vector<PlatformService*> services;
     std::map<uint32_t, Engine::Ref<PlatformClient>> loggedOn;
     std::map<uint32_t, PasswordHash::Hash> lastDigests;
+    /// Each new visitor is a new row in the store.
+    Throttle newVisitors;
     std::unique_ptr<asio::thread_pool> hashing;
+    size_t waitingWork = 0;
+    std::map<std::string, size_t> waitingWorkFrom;
     Listener listener;
 };
 

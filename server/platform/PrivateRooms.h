@@ -11,7 +11,8 @@ namespace Server {
 class ServerList;
 
 /// The rooms in which two players meet for a match. A room closes when its last player leaves. After a match it is
-/// emptied and stays for a while under its number, so that the same two can come back to it.
+/// emptied and leaves the list of all others, but stays for a while under its number, so that the same two can come
+/// back to it.
 class PrivateRooms final : public PlatformService {
 public:
     PrivateRooms(EventLoop& eventLoop, PlatformServer& platformServer, ServerList& gameServers)
@@ -43,6 +44,8 @@ private:
         GRMessage::CMD_GP_S_PlazaRoomInfo Info() const { return {id, name, status, Count()}; }
         GRMessage::CMD_GP_S_PlazaRoomUserEnter Entry(const Seat& seat) const;
         bool IsPlaying() const { return status == GRMessage::PlazaRoomStatus_Playing; }
+        /// Empty after its match, and kept for the two who played it.
+        bool IsKeptFor(uint32_t userId) const;
 
         uint32_t id = 0;
         std::string name;
@@ -54,6 +57,8 @@ private:
         uint32_t host = 0;
         /// That of its match, once it has a table.
         uint16_t server = 0;
+        /// Those of the last match.
+        std::array<uint32_t, 2> players{};
         /// Sends the notice of the start, or closes a room that nobody came back to.
         Timer next;
     };

@@ -136,6 +136,7 @@ void ServerList::Register(PlatformClient& client, const Registration& registrati
     if (remotes.contains(id)) Drop(id);
 
     entry.wServerID = id;
+    client.AdmitGameServer();
     Remote& server = remotes[id];
     server.client = client;
     server.entry = entry;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Log.h"
 #include "net/wire/ProfileChanges.h"
 
 namespace Server {
@@ -12,6 +13,9 @@ using MKBasic::Net::Packet;
 // Ids are drawn and not counted, so that what a device keeps for a user of one server never meets another server's.
 constexpr uint32_t LowestId = 100'000'000;
 constexpr uint32_t HighestId = 999'999'999;
+
+/// Of each user and device: more than a game sends without an answer, so that a resent record is always known.
+constexpr int64_t RecordsKept = 64;
 
 constexpr int32_t FirstRole = 20000;
 /// The tutorial has the player fire one skill of each group.
@@ -42,13 +46,20 @@ UserStore::UserStore(const std::filesystem::path& file) : database(file) {
         account TEXT UNIQUE COLLATE NOCASE,
         password BLOB,
         profile BLOB NOT NULL))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS records (
+        user INTEGER NOT NULL,
+        device BLOB NOT NULL,
+        id INTEGER NOT NULL,
+        PRIMARY KEY (user, id)))");
+    database.Run("CREATE INDEX IF NOT EXISTS records_of_device ON records (user, device)");
 }
 
-uint32_t UserStore::Visitor(std::string_view machineId) {
+uint32_t UserStore::Visitor(std::string_view machineId, const std::function<bool()>& mayMakeOne) {
     const PasswordHash::Hash device = PasswordHash::Fingerprint(machineId);
     if (const auto known = database.FirstRow("SELECT id FROM users WHERE device = ?", device)) {
         return static_cast<uint32_t>(known->Int(0));
     }
+    if (!mayMakeOne()) return 0;
     const uint32_t userId = UnusedId();
     database.Run("INSERT INTO users (id, device, profile) VALUES (?, ?, ?)", int64_t{userId}, device,
                  Packet::ByteArray(NewProfile(userId)).value());
@@ -78,18 +89,56 @@ UserStore::Binding UserStore::Bind(uint32_t userId, const std::string& name, con
 }
 
 KestovaTCP::UserData UserStore::Profile(uint32_t userId) {
-    const auto row = database.FirstRow("SELECT profile FROM users WHERE id = ?", int64_t{userId});
-    const auto profile = row ? Packet::Deserialize<KestovaTCP::UserData>(row->Bytes(0)) : std::nullopt;
+    std::optional<KestovaTCP::UserData> profile = FindProfile(userId);
     if (!profile) Engine::Fail("user {} has no profile", userId);
-    return *profile;
+    return std::move(*profile);
 }
 
-bool UserStore::Change(uint32_t userId, const KestovaTCP::UserDataChange& change) {
-    KestovaTCP::UserData profile = Profile(userId);
-    Apply(profile, change);
-    const auto bytes = Packet::ByteArray(profile);
-    if (bytes) database.Run("UPDATE users SET profile = ? WHERE id = ?", *bytes, int64_t{userId});
-    return bytes.has_value();
+std::optional<KestovaTCP::UserData> UserStore::FindProfile(uint32_t userId) {
+    const auto row = database.FirstRow("SELECT profile FROM users WHERE id = ?", int64_t{userId});
+    return row ? Packet::Deserialize<KestovaTCP::UserData>(row->Bytes(0)) : std::nullopt;
+}
+
+UserStore::Changed UserStore::Change(uint32_t userId, const PasswordHash::Hash& device,
+                                     const KestovaTCP::UserDataChange& change) {
+    const auto id = static_cast<int64_t>(change.recordId);
+    Changed result = Changed::Applied;
+    const auto store = [&] {
+        if (id != 0 && database.FirstRow("SELECT 1 FROM records WHERE user = ? AND id = ?", int64_t{userId}, id)) {
+            result = Changed::Repeated;
+            return;
+        }
+        KestovaTCP::UserData profile = Profile(userId);
+        Apply(profile, change);
+        const auto bytes = Packet::ByteArray(profile);
+        if (!bytes) {
+            result = Changed::TooLarge;
+            return;
+        }
+        database.Run("UPDATE users SET profile = ? WHERE id = ?", *bytes, int64_t{userId});
+        if (id == 0) return;
+        database.Run("INSERT INTO records (user, device, id) VALUES (?, ?, ?)", int64_t{userId}, device, id);
+        database.Run(R"(DELETE FROM records WHERE user = ?1 AND device = ?2 AND rowid NOT IN
+            (SELECT rowid FROM records WHERE user = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT ?3))",
+                     int64_t{userId}, device, RecordsKept);
+    };
+    try {
+        database.Transact(store);
+    } catch (const Engine::Failure& failure) {
+        Engine::Log::Error(fmt::format("a change of user {} was not stored: {}", userId, failure.what()));
+        return Changed::NotStored;
+    }
+    return result;
+}
+
+std::vector<uint64_t> UserStore::LastRecords(uint32_t userId, const PasswordHash::Hash& device) {
+    std::vector<uint64_t> ids;
+    for (const Engine::Database::Row& row :
+         database.Run("SELECT id FROM records WHERE user = ? AND device = ? ORDER BY rowid DESC LIMIT ?",
+                      int64_t{userId}, device, RecordsKept)) {
+        ids.push_back(static_cast<uint64_t>(row.Int(0)));
+    }
+    return ids;
 }
 
 }  // namespace Server

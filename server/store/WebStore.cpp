@@ -30,16 +30,16 @@ WebStore::WebStore(const std::filesystem::path& file) : database(file) {
         "key TEXT, data TEXT)");
 }
 
-void WebStore::NoteUser(const Database::Blob& device, int userId) {
-    database.Run("INSERT INTO devices (device, user) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET user = ?2", device,
-                 userId);
+void WebStore::NoteUser(const std::string& machine, int userId) {
+    database.Run("INSERT INTO devices (device, user) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET user = ?2",
+                 Fingerprint(machine), userId);
 }
 
 void WebStore::Submit(const GameRank& entry) {
     const Database::Blob device = Fingerprint(entry.Machine);
     const int board = static_cast<int>(entry.RankType);
     database.Transact([&] {
-        NoteUser(device, entry.Userid);
+        NoteUser(entry.Machine, entry.Userid);
         // A value that stays the same keeps its age.
         database.Run("DELETE FROM ranks WHERE device = ? AND user = ? AND board = ? AND value != ?", device,
                      entry.Userid, board, entry.Num);
@@ -58,7 +58,6 @@ void WebStore::DropOtherDevices(const GameRank& entry) {
 GameRankList WebStore::Board(const PlayerRankDataQuest& quest) {
     const Database::Blob device = Fingerprint(quest.Machine);
     const int board = static_cast<int>(quest.rankType);
-    NoteUser(device, quest.Userid);
 
     GameRankList answer{.RankType = quest.rankType};
     for (const Database::Row& row : database.Run("SELECT name, value, country FROM ranks JOIN devices USING (device) "

@@ -16,6 +16,8 @@ public:
     void Submit(const GameRank& entry);
     /// Removes the rows that other devices have put on the entry's board for its user.
     void DropOtherDevices(const GameRank& entry);
+    /// The user is the one who was last heard from on the device.
+    void NoteUser(const std::string& machine, int userId);
     /// The best rows, and the asker's own place. Of two equal values the older is ahead.
     GameRankList Board(const PlayerRankDataQuest& quest);
     /// Empties the league's board if it is that of another week.
@@ -29,8 +31,6 @@ public:
     void Record(const IC::IcQuv::IcQuvStruct& event);
 
 private:
-    void NoteUser(const Engine::Database::Blob& device, int userId);
-
     Engine::Database database;
 };
 

@@ -19,6 +19,13 @@ constexpr size_t LongestEventKey = 128;
 /// A rename is cut to fewer, but a name drawn by the game or set before need not be.
 constexpr size_t LongestBoardName = 16;
 
+// A player types a code now and then; a guesser types thousands.
+constexpr int RedemptionsInARow = 5;
+constexpr auto RedemptionRefill = std::chrono::seconds(20);
+// An address may hide a whole household, or a school.
+constexpr int RedemptionsInARowByAddress = 20;
+constexpr auto RedemptionRefillByAddress = std::chrono::seconds(5);
+
 void Require(bool isSound, const char* fault) {
     if (!isSound) throw WebService::BadRequest(fault);
 }
@@ -34,9 +41,7 @@ Request Read(const std::string& text) {
 }
 
 void RequireName(const std::string& name, size_t longest) {
-    const std::u16string units = ToUtf16(name);
-    const bool hasControl = std::ranges::any_of(units, [](char16_t unit) { return unit < u' '; });
-    Require(!units.empty() && units.size() <= longest && !hasControl, "that is no name");
+    Require(ToUtf16(name).size() <= longest && IsShownAsWritten(name), "that is no name");
 }
 
 void RequireBoard(RankType board) {
@@ -51,20 +56,24 @@ std::string DayText(DateTime day) {
 }  // namespace
 
 WebService::WebService(const std::filesystem::path& dataFolder)
-    : dataFolder(dataFolder), store(dataFolder / "web.db"), settings(WebSettings::Read(dataFolder)) {}
+    : dataFolder(dataFolder),
+      store(dataFolder / "web.db"),
+      settings(WebSettings::Read(dataFolder)),
+      redemptionsByDevice(RedemptionsInARow, RedemptionRefill),
+      redemptionsByAddress(RedemptionsInARowByAddress, RedemptionRefillByAddress) {}
 
-std::string WebService::OnMessage(uint32_t id, std::string body) {
+std::string WebService::OnMessage(uint32_t id, std::string body, const std::string& address) {
     WebScramble::ThroughRecvMap(body);
-    return WebReply{id, PayloadFor(id, body)}.ToBody();
+    return WebReply{id, PayloadFor(id, body, address)}.ToBody();
 }
 
-std::string WebService::PayloadFor(uint32_t id, const std::string& request) {
+std::string WebService::PayloadFor(uint32_t id, const std::string& request, const std::string& address) {
     switch (id) {
         case GameRank::Id.Number(): Submit(Read<GameRank>(request)); return {};
         case PlayerRankDataQuest::Id.Number(): return Serialize(Board(Read<PlayerRankDataQuest>(request)));
         case GameRankCountry::Id.Number(): return Serialize(SetCountry(Read<GameRankCountry>(request)));
         case ChangeNameQuest::Id.Number(): return Serialize(Rename(Read<ChangeNameQuest>(request)));
-        case ExchangeCode::Id.Number(): return Serialize(Redeem(Read<ExchangeCode>(request)));
+        case ExchangeCode::Id.Number(): return Serialize(Redeem(Read<ExchangeCode>(request), address));
         case SendSuperLeague::Id.Number():
             Read<SendSuperLeague>(request);
             return Serialize(LeagueTime(Calendar::SystemNow()));
@@ -84,14 +93,33 @@ void WebService::Submit(const GameRank& entry) {
     // Whole numbers are exact in a float up to here, and the game turns them back into ints.
     constexpr float HighestValue = 1 << 24;
     Require(entry.Num >= 0 && entry.Num <= HighestValue, "the value is out of range");
+    RequireLogon(entry.Machine, entry.Userid);
     RollLeagueBoard();
     store.Submit(entry);
     if (IsFromLastLogon(entry)) store.DropOtherDevices(entry);
 }
 
 void WebService::NoteLogon(uint32_t userId, std::string_view machineId) {
+    const PasswordHash::Hash device = PasswordHash::Fingerprint(machineId.substr(0, MachineIdLength));
     const std::scoped_lock lock(logonsMutex);
-    lastDevices[userId] = PasswordHash::Fingerprint(machineId.substr(0, MachineIdLength));
+    lastDevices[userId] = device;
+    deviceUsers[device] = userId;
+}
+
+uint32_t WebService::UserOfDevice(const std::string& machine) {
+    const PasswordHash::Hash device = PasswordHash::Fingerprint(machine);
+    const std::scoped_lock lock(logonsMutex);
+    const auto known = deviceUsers.find(device);
+    return known == deviceUsers.end() ? 0 : known->second;
+}
+
+bool WebService::IsLoggedOn(const std::string& machine, std::optional<int> userId) {
+    const uint32_t user = UserOfDevice(machine);
+    return user != 0 && (!userId || user == static_cast<uint32_t>(*userId));
+}
+
+void WebService::RequireLogon(const std::string& machine, std::optional<int> userId) {
+    if (!IsLoggedOn(machine, userId)) throw NotLoggedOn("its user has not logged on from there");
 }
 
 bool WebService::IsFromLastLogon(const GameRank& entry) {
@@ -103,6 +131,8 @@ bool WebService::IsFromLastLogon(const GameRank& entry) {
 GameRankList WebService::Board(const PlayerRankDataQuest& quest) {
     RequireBoard(quest.rankType);
     RollLeagueBoard();
+    // Anybody may look, but only a user who has logged on from the device is noted as its own.
+    if (IsLoggedOn(quest.Machine, quest.Userid)) store.NoteUser(quest.Machine, quest.Userid);
     return store.Board(quest);
 }
 
@@ -111,17 +141,24 @@ void WebService::RollLeagueBoard() {
 }
 
 CountryBack WebService::SetCountry(const GameRankCountry& quest) {
+    RequireLogon(quest.Machine);
     store.SetCountry(quest.Machine, quest.CountryID);
     return quest;
 }
 
 ChangeNameBack WebService::Rename(const ChangeNameQuest& quest) {
     RequireName(quest.NickName, WebMessages::LongestNickName);
+    RequireLogon(quest.Machine);
     store.Rename(quest.Machine, quest.NickName);
     return quest;
 }
 
-ExchangeCodeGood WebService::Redeem(const ExchangeCode& quest) {
+ExchangeCodeGood WebService::Redeem(const ExchangeCode& quest, const std::string& address) {
+    RequireLogon(quest.Machine, quest.UserID);
+    const PasswordHash::Hash device = PasswordHash::Fingerprint(quest.Machine);
+    if (!redemptionsByAddress.Allow(address) || !redemptionsByDevice.Allow({device.begin(), device.end()})) {
+        throw TooOften("it has tried too many codes of late");
+    }
     const std::string code = ToLower(Trim(quest.Code));
     const WebSettings& current = Settings();
     if (current.PlatformSwitch != 1) return {};

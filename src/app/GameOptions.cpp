@@ -3,8 +3,16 @@
 #include "data/AllPamConfig.h"
 #include "data/GameMainConfig.h"
 #include "data/profile/UserData.h"
+#include "engine/platform/SettingsStore.h"
 #include "frame/config/HostSettings.h"
 #include "frame/entry/TNMain.h"
+
+namespace {
+
+/// The device's settings key of the last language that was asked for.
+constexpr const char* LanguageKey = "Desktop_lang";
+
+}  // namespace
 
 void GameOptions::AddTo(CommandLine& line) {
     line.Add("--data-dir DIR", "where the profile is kept", [this](auto& value) { dataFolder = value; });
@@ -33,13 +41,24 @@ void GameOptions::ChooseServer(const std::string& address) {
     if (parts.size() == 2) overrides.push_back({AllPamConfig::Cfg.path, "SinglePort", parts[1]});
 }
 
-void GameOptions::ChooseLanguage(const std::string& language) {
-    if (language != "en" && language != "zh") Fail("\"{}\" is neither en nor zh", language);
-    Tune(language == "zh" ? "GameLanguage=Chinese" : "GameLanguage=English");
+void GameOptions::ChooseLanguage(const std::string& choice) {
+    if (choice != "en" && choice != "zh") Fail("\"{}\" is neither en nor zh", choice);
+    language = choice;
 }
 
 void GameOptions::Apply() const {
     if (skipsTutorial) Kestova::UserData::SaveEveryLesson();
     Tonnel::Main::TNMain::isOnlineGame = !isOffline;
     for (const Override& change : overrides) HostSettings::Override(change.asset, change.field, change.value);
+
+    std::string chosen = language;
+    if (remembersLanguage) {
+        SettingsStore& settings = SettingsStore::Current();
+        if (chosen.empty()) chosen = settings.GetString(LanguageKey);
+        if (!chosen.empty()) settings.SetString(LanguageKey, chosen);
+    }
+    if (!chosen.empty()) {
+        HostSettings::Override(Kestova::GameMainConfig::Cfg.path, "GameLanguage",
+                               chosen == "zh" ? "Chinese" : "English");
+    }
 }

@@ -20,6 +20,8 @@ public:
     std::string dataFolder;
     bool isOffline = false;
     bool skipsTutorial = false;
+    /// Keeps the last --lang in the device's settings, for the runs that give none.
+    bool remembersLanguage = false;
 
 private:
     struct Override {
@@ -28,7 +30,9 @@ private:
         std::string value;
     };
 
-    void ChooseLanguage(const std::string& language);
+    void ChooseLanguage(const std::string& choice);
 
     std::vector<Override> overrides;
+    /// "en" or "zh", or empty for the game's own choice.
+    std::string language;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/Failure.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/Window.h"
 
 using namespace Engine;
@@ -13,10 +14,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The device's settings key of the window's place, as `DesktopArea` writes it.
+constexpr const char* WindowPlaceKey = "Desktop_window";
+
 void Play(const GameOptions& options) {
     const std::string folder = options.dataFolder.empty() ? CommandLine::DefaultDataFolder() : options.dataFolder;
     GameRun run(options, {.dataFolder = folder, .usesKeyring = true});
-    Window window({.title = "Kestova", .icon = "Assets/Resources/Icon.png", .waitsForTheDisplay = true});
+    SettingsStore& settings = SettingsStore::Current();
+    Window window({.title = "Kestova",
+                   .icon = "Assets/Resources/Icon.png",
+                   .waitsForTheDisplay = true,
+                   .remembered = DesktopArea::FromText(settings.GetString(WindowPlaceKey))});
     Speaker speaker;
     DrawList picture;
 
@@ -29,6 +37,8 @@ void Play(const GameOptions& options) {
         window.Show(picture);
         std::this_thread::sleep_until(start + std::chrono::nanoseconds(std::nano::den / requests.targetFrameRate));
     }
+    // The run saves it as it ends.
+    settings.SetString(WindowPlaceKey, window.Place().ToText());
 }
 
 }  // namespace
@@ -37,6 +47,7 @@ int main(int count, char** arguments) {
     GameOptions options;
     CommandLine line("kestova [options]", "A kick-ball game for two.");
     options.AddTo(line);
+    options.remembersLanguage = true;
     return line.Run(count, arguments, [&](const std::vector<std::string>& others) {
         if (!others.empty()) Fail("unexpected argument {} (try --help)", others.front());
         Play(options);

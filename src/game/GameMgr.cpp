@@ -109,7 +109,9 @@ void GameMgr::ReadBadWords() {
 
 bool GameMgr::CheckName(std::string_view name) const {
     const auto isInName = [name](const std::string& word) { return Contains(name, word); };
-    if (std::none_of(badWords.begin(), badWords.end(), isInName)) return true;
+    // A name that others cannot see, or that reads backwards from some point on, is as bad as a bad word.
+    const bool isShown = name.empty() || IsShownAsWritten(name);
+    if (isShown && std::none_of(badWords.begin(), badWords.end(), isInName)) return true;
     Log::Error("违规昵称");
     return false;
 }

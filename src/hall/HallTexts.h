@@ -22,6 +22,8 @@ enum : int {
     NoNotice = 4109,
     AccountMissing = 4110,
     NeedsServer = 4111,
+    QuitQuestion = 4112,
+    QuitTitle = 4113,
     NotConnected = 5613,
 };
 

@@ -65,6 +65,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     void FindWidgets();
@@ -89,6 +90,8 @@ private:
     Routine BringOnRole();
     void TapRole(Node& area, const PointerEvent& pointer) const;
 
+    /// Escape that no window took: the player may be looking for the way out.
+    void AskToQuit();
     Ref<UIBase> OpenOver(std::string_view path);
     void ReplaceWith(std::string_view path);
     void ShowDownMenu(bool isShown) const;

@@ -1,6 +1,9 @@
-// Where the hall's buttons lead.
+// Where the hall's buttons lead, and where Escape does when no window takes it.
 
 #include "data/UIPathDefine.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
 #include "hall/Menus.h"
@@ -62,6 +65,18 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
     } else if (name == "more") {
         ToggleMore();
     }
+}
+
+void UIHall::OnFrame() {
+    if (!Input::WasKeyUnclaimed("Escape") || isOpenWindow) return;
+    // A window that opened over the hall by itself, and has no close button, covers the screen's middle.
+    const Ref<Node> middle = Input::HitTest(Screen::Size() / 2.0f);
+    if (middle && middle->IsWithin(GetNode())) AskToQuit();
+}
+
+void UIHall::AskToQuit() {
+    GameMgr->MessageBox(Phrase(HallTexts::QuitQuestion), Phrase(HallTexts::QuitTitle),
+                        {this, [] { Device::RequestQuit(); }}, {this, [] {}});
 }
 
 Ref<MKBasic::UI::UIBase> UIHall::OpenOver(std::string_view path) {

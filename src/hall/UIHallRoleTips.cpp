@@ -14,7 +14,7 @@ constexpr int RowsPerRole = 100, KindsPerRole = 10000;
 
 constexpr Vector3 AboveFeet{0, 1.5f, 0};
 constexpr Shake Wobble{.seconds = 0.4f, .strength = 0.35f};
-constexpr float FadeSeconds = 0.5f, TextFadeSeconds = 0.25f, ReadingSeconds = 3;
+constexpr float FadeSeconds = 0.5f, ReadingSeconds = 3;
 
 }  // namespace
 
@@ -45,14 +45,12 @@ Routine UIHallRoleTips::Say(int row) {
     window->SetAnchoredPosition(Util::WordToCanvas(uihall->curRole->Position() + AboveFeet, GetNode()));
     CanvasGroup->alpha = 0;
     tipsText->SetText(Util::LoadLibrary(row));
-    tipsText->SetAlpha(0);
     co_await NextFrame();
 
+    // The words come with the bubble, which is never seen empty.
     Tweens::Fade(CanvasGroup, 1, FadeSeconds);
     windowTween = Tweens::ShakeScale(ImageBG->GetNode(), Wobble).From();
-    co_await Seconds(Wobble.seconds);
-    Tweens::Fade(tipsText, 1, TextFadeSeconds);
-    co_await Seconds(ReadingSeconds);
+    co_await Seconds(Wobble.seconds + ReadingSeconds);
     Tweens::Fade(CanvasGroup, 0, FadeSeconds).OnComplete({this, &UIHallRoleTips::Close});
 }
 

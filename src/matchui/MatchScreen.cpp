@@ -6,6 +6,7 @@
 #include "engine/anim/Particles.h"
 #include "engine/render/Preloader.h"
 #include "engine/ui/Input.h"
+#include "frame/helpers/Util.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIBaseBTList.h"
@@ -92,9 +93,14 @@ void MatchScreen::OnBTClickEvent(Node&, const std::string& name) {
         // A tooltip that Escape left open would float over the question.
         if (UIGameSkillExplain) UIGameSkillExplain->CloseWindow();
         PlayScaleAnim(ExitGameWindowRect->Child(1));
+        ExitGameWindowRect->Require<Text>("Message")->SetText(Util::LoadLibrary(LeaveQuestion()));
         ExitGameWindowRect->SetActive(true);
+        OnExitQuestion(true);
     }
-    if (name == "ReturnGame" || name == "ExitGame") ExitGameWindowRect->SetActive(false);
+    if (name == "ReturnGame" || name == "ExitGame") {
+        ExitGameWindowRect->SetActive(false);
+        OnExitQuestion(false);
+    }
     if (name == "ExitGame") LeaveMatch();
 }
 

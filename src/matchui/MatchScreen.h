@@ -48,6 +48,10 @@ protected:
     virtual bool IsOwnServe() const = 0;
     /// The player has confirmed the exit dialog.
     virtual void LeaveMatch() = 0;
+    /// The text id of the exit dialog's question, which says what leaving costs in this kind of match.
+    virtual int LeaveQuestion() const = 0;
+    /// The exit dialog has been opened, or put away without leaving.
+    virtual void OnExitQuestion(bool /*isAsking*/) {}
     virtual void CameraAnim() = 0;
 
     virtual void OnScoreUpdate() = 0;

@@ -18,6 +18,9 @@ using Kestova::GameMgr;
 using MKBasic::UI::UIMgr;
 
 constexpr float FullHorizontal = 0.1f;
+/// What leaving costs: a league match is lost, any other one does not count.
+constexpr int LeagueLeaveText = 3202;
+constexpr int LocalLeaveText = 3205;
 
 MiniKestovaData& LocalMatch() {
     return *GameMgr::Instance().EXGameData;
@@ -51,6 +54,9 @@ void UIGame::OnStart() {
 }
 
 void UIGame::OnFrame() {
+    // An ultimate that lets the match run again on the clock must not run it under the question; a match that has
+    // been left, by the dialog or by a drop to the login, keeps the time that its tear-down has set.
+    if (scaleBeforeQuestion && Time::Scale() != 0 && State() == EGameState::GameStart) OnExitQuestion(true);
     MoveControl();
     UIGameScore.UpdatePlayerPower();
 }
@@ -99,6 +105,20 @@ bool UIGame::IsOwnServe() const {
 
 void UIGame::LeaveMatch() {
     GameStateMgr::Instance().GameForceToExit();
+}
+
+int UIGame::LeaveQuestion() const {
+    return GameStateMgr::Instance().GameMode == Kestova::EGameMode::SuperLeague ? LeagueLeaveText : LocalLeaveText;
+}
+
+void UIGame::OnExitQuestion(bool isAsking) {
+    if (isAsking) {
+        // Asked again while asking, the match keeps the scale that it had before the first question.
+        if (!scaleBeforeQuestion || Time::Scale() != 0) scaleBeforeQuestion = Time::Scale();
+        Time::SetScale(0);
+    } else if (scaleBeforeQuestion) {
+        Time::SetScale(*std::exchange(scaleBeforeQuestion, std::nullopt));
+    }
 }
 
 void UIGame::CameraAnim() {

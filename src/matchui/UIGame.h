@@ -50,11 +50,16 @@ private:
     Kestova::UltimateButton& Ultimate() override { return PlayerSkill; }
     bool IsOwnServe() const override;
     void LeaveMatch() override;
+    int LeaveQuestion() const override;
+    void OnExitQuestion(bool isAsking) override;
     void CameraAnim() override;
 
     void OnScoreUpdate() override;
     void OnMinGameEnd() override;
     void OnGameOver() override;
+
+    /// While the exit dialog asks, the computer waits: the time scale that the match will go on at.
+    std::optional<float> scaleBeforeQuestion;
 };
 
 }  // namespace EXName

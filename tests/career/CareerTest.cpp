@@ -69,12 +69,12 @@ void CareerTest::Leave(std::string_view back) {
     ArriveInHall();
 }
 
-void CareerTest::PlayUntil(std::string_view start, std::string_view window) {
-    Do(fmt::format("tap {}\nautoplay on\nuntil {} 900\nautoplay off\nwait 1", start, window));
+void CareerTest::PlayUntil(std::string_view start, std::string_view window, std::string_view bot) {
+    Do(fmt::format("tap {}\nautoplay {}\nuntil {} 900\nautoplay off\nwait 1", start, bot, window));
 }
 
-bool CareerTest::PlayMatch(std::string_view start) {
-    PlayUntil(start, "UIGameSettle");
+bool CareerTest::PlayMatch(std::string_view start, std::string_view bot) {
+    PlayUntil(start, "UIGameSettle", bot);
     return Settle();
 }
 

@@ -27,10 +27,10 @@ protected:
     void ArriveInHall();
     void Leave(std::string_view back);
 
-    /// Lets the bot play the match that the button starts, until the window shows.
-    void PlayUntil(std::string_view start, std::string_view window);
+    /// Lets the bot play the match that the button starts, until the window shows. The bot is a mode of `autoplay`.
+    void PlayUntil(std::string_view start, std::string_view window, std::string_view bot = "on");
     /// Both go on past the settlement, and are true for a win.
-    bool PlayMatch(std::string_view start);
+    bool PlayMatch(std::string_view start, std::string_view bot = "on");
     bool Settle();
 
     TemporaryFolder home;

@@ -107,6 +107,20 @@ TEST_F(OfflineCareer, WinningsBuyASkillThatIsUpgradedEquippedAndCarriedIntoTheNe
     Launch();
 }
 
+// Someone in his first hour, who reads the ball off the screen and presses a little off his guess, wins most of his
+// first ranked matches. The seed is fixed and time virtual, so the count is the same on every machine.
+TEST_F(OfflineCareer, ANewcomerWinsMostOfHisFirstTenRankedMatches) {
+    options.start = Tuesday;
+    Launch();
+    SignIn(1, gold, 60);
+    int wins = 0;
+    for (int match = 0; match < 10; ++match) {
+        wins += PlayMatch("UIHall/Matching", "newcomer");
+        ArriveInHall();
+    }
+    EXPECT_GE(wins, 6);
+}
+
 TEST_F(OfflineCareer, EightDaysOfGiftsTasksAndLeagueWithARestartEveryDay) {
     const std::array<std::pair<int*, int>, 7> gifts{
         {{&gold, 60}, {&gold, 100}, {&coupons, 10}, {&gold, 150}, {&coupons, 15}, {&gold, 300}, {&coupons, 40}}};

@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "data/GameAwardData.h"
 #include "data/GameConfigMgr.h"
 #include "data/league/SuperLeagueData.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
+#include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
 #include "game/popups/RoleGrade.h"
 #include "support/GameTest.h"
@@ -42,6 +45,17 @@ protected:
 
     TemporaryFolder folder;
 };
+
+TEST_F(ProfileTest, ADamagedSaveIsSetAsideAndThePlayerIsToldSo) {
+    Restart();
+    std::ofstream(folder.Path() / "settings.db") << std::string(5000, 'x');
+    StartWithTutorial(folder.Path());
+    const Ref<Node> message = Scene::Find("UIMessageBox/Message");
+    ASSERT_TRUE(message);
+    EXPECT_THAT(message->GetComponent<Engine::Text>()->GetText(),
+                testing::HasSubstr("was damaged. It has been set aside"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings.db.damaged-1"));
+}
 
 TEST_F(ProfileTest, WhatThePlayerEarnedIsThereAfterARestart) {
     using enum EAwardType;

@@ -69,6 +69,13 @@ TEST_F(TablesTest, EveryRoleHasItsRowsClipsAndPictures) {
                 FirstRow(rows.AnimationEventDataList, &AnimationEventData::kind, area.AnimationEventKind);
             ASSERT_TRUE(window) << area.name;
             EXPECT_GE((window->outPer - window->inPer) / 100 * animator.ClipLength(window->name), 0.2f);
+            // A smash is always Perfect; any other stroke can earn every grade while its window is open.
+            for (const Vector2& grade :
+                 {window->GoodPerRandom, window->PerfectPerRandom, window->BadPerRandom, window->MissPerRandom}) {
+                if (area.name == "SmashAttack") break;
+                EXPECT_TRUE(grade.x < grade.y && grade.x < window->outPer && grade.y > window->inPer)
+                    << area.name << " " << grade.x << "/" << grade.y;
+            }
             EXPECT_TRUE(0 < area.startAngle && area.startAngle < area.endAngle && area.endAngle < 360);
             EXPECT_TRUE(Tables::GameData->AIDataDic.Contains(area.name));
         }
@@ -209,6 +216,10 @@ struct BrokenRoles : RoleXmls {
     static constexpr CfgAttribute Cfg{"tests/data/BrokenRoles.xml", "RoleConfig"};
 };
 
+struct BrokenBoxes : ShoppingBox {
+    static constexpr CfgAttribute Cfg{"tests/data/BrokenBoxes.xml", "ShoppingBox"};
+};
+
 // The staged rally counts the first lesson's steps, and the ultimate's lesson ends on its button.
 TEST_F(TablesTest, TheTutorialsStepsHaveTheShapeThatItsScriptsCountOn) {
     const std::vector<GuideDataItem>& steps = Tables::GuideConfig->GuideDataItems;
@@ -268,6 +279,13 @@ TEST_F(TablesTest, AMalformedTableIsReportedWithFileLineAndAttribute) {
     AssetRoot assets;
     EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenRoles>(); }));
     EXPECT_THAT(TakeFailures(), testing::ElementsAre(HasSubstr("tests/data/BrokenRoles.xml:4: attenuation1: ")));
+
+    // Not when the box is opened.
+    EXPECT_FALSE(Guarded([&] { MKBasic::Common::ConfigMgr(assets).Get<BrokenBoxes>(); }));
+    EXPECT_THAT(
+        TakeFailures(),
+        testing::ElementsAre(HasSubstr(
+            "tests/data/BrokenBoxes.xml:5: gettingProbability has 2 entries, fewer than the 3 of gettingThings")));
 }
 
 struct ShippedRoles : RoleXmls {};
@@ -343,6 +361,33 @@ TEST_F(TablesTest, LookupsKeepTheRowThatEachIndexIsMeantToKeep) {
                   .SkillData[0]
                   .timeScale,
               1);
+}
+
+// A negative price, paid, would make gold; an absurd one cannot be meant.
+TEST_F(TablesTest, ATableWithANegativeOrAbsurdPriceIsRefused) {
+    const auto refuses = [this](auto read) {
+        const bool isRead = Guarded(read);
+        return !isRead && !TakeFailures().empty();
+    };
+    EXPECT_TRUE(refuses([] { Read<GoodCfg>(R"(<GoodCfg><Good ID="3" Price="-40"/></GoodCfg>)"); }));
+    EXPECT_TRUE(refuses([] { Read<GoodCfg>(R"(<GoodCfg><Good ID="3" Price="2000000000"/></GoodCfg>)"); }));
+    EXPECT_TRUE(refuses([] {
+        Read<GameConfigData>(R"(<GameConfig><GameStore><Item Type="BallSkin" getType="gold" kind="5" value="-1"/>
+            </GameStore></GameConfig>)");
+    }));
+    EXPECT_TRUE(refuses([] {
+        Read<ShoppingBox>(R"(<ShoppingBox><NormalBox><Data kind="1" price="0,-10"/></NormalBox></ShoppingBox>)");
+    }));
+    EXPECT_TRUE(refuses([] {
+        Read<SkillsUpgrading>(R"(<SkillsUpgrading><SkillConfig><Skill Kind="100" conversionPrice="-5"/>
+            </SkillConfig></SkillsUpgrading>)");
+    }));
+    // What is not a price may be anything: an offer for adverts names how many, a grading offer its tier.
+    EXPECT_FALSE(refuses([] {
+        Read<GameConfigData>(R"(<GameConfig><GameStore><Item Type="BallSkin" getType="grading" kind="5"
+            value="2/1/-1"/><Item Type="BallSkin" getType="coupon" kind="6" value="0"/></GameStore></GameConfig>)");
+        Read<GoodCfg>(R"(<GoodCfg><Good ID="3" Price="100000000"/></GoodCfg>)");
+    }));
 }
 
 // Art is only ever named by text, so this is what notices a renamed sprite, node, clip or style.

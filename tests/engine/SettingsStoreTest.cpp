@@ -59,11 +59,14 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
     for (const std::string number : {"1", "2"}) {
         const std::string rubbish(5000, number[0]);
         std::ofstream(folder.Path() / "settings.db") << rubbish;
-        EXPECT_FALSE(SettingsStore(folder.Path()).Has("gold"));
+        const SettingsStore store(folder.Path());
+        EXPECT_FALSE(store.Has("gold"));
+        EXPECT_EQ(store.DamagedCopy(), folder.Path() / ("settings.db.damaged-" + number));
         std::string kept;
         std::ifstream(folder.Path() / ("settings.db.damaged-" + number)) >> kept;
         EXPECT_EQ(kept, rubbish);
     }
+    EXPECT_EQ(SettingsStore(folder.Path()).DamagedCopy(), "");
 }
 
 /// Buys without end, one good a frame, and tells the pipe when the first purchase is saved.

@@ -1,9 +1,13 @@
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Pictures.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -132,6 +136,35 @@ TEST_F(TexturePagesTest, WhatTheScreenIsCoveredByIsNotWaitedFor) {
 
     const Bitmap through = window.Capture(covered(Frame(0, 0), 0.5f));
     EXPECT_GT(PixelAt(through, 100, through.height - 150)[0], 100);
+}
+
+TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {
+    // The signature, a header of 60000x60000 in colour with alpha, no pixels and the end: 57 bytes that ask for 14 GB.
+    const uint8_t claim[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                             0x52, 0x00, 0x00, 0xea, 0x60, 0x00, 0x00, 0xea, 0x60, 0x08, 0x06, 0x00, 0x00, 0x00, 0x80,
+                             0xd2, 0x75, 0x42, 0x00, 0x00, 0x00, 0x00, 0x49, 0x44, 0x41, 0x54, 0x35, 0xaf, 0x06, 0x1e,
+                             0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "huge.png";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(claim), sizeof claim);
+    try {
+        Bitmap::Load(path);
+        ADD_FAILURE() << "it was read";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("huge.png: at 60000x60000 it is larger than a picture may be"));
+    }
+}
+
+TEST(Glyphs, LettersThatTheTextFaceLacksComeFromOthersAndNotAsBoxes) {
+    const auto pixelsOf = [](char32_t letter) {
+        const Glyphs::Glyph& glyph = Glyphs::Find(Font::Body, letter, 32, 0);
+        EXPECT_GT(glyph.extent.Size().x, 0) << static_cast<uint32_t>(letter);
+        return Pictures::Pixels(glyph.picture).pixels;
+    };
+    // A missing letter is the same box whatever it is.
+    EXPECT_NE(pixelsOf(U'\u0633'), pixelsOf(U'\u0634'));
+    EXPECT_NE(pixelsOf(U'\U0001F600'), pixelsOf(U'\U0001F622'));
+    EXPECT_NE(pixelsOf(U'\u0633'), pixelsOf(U'\U0001F600'));
 }
 
 }  // namespace

@@ -240,8 +240,8 @@ TEST(Patterns, AStateIsEnteredOnceAndAPoolKeepsToItsLimit) {
 TEST(Util, ReadsAndWritesTheTablesSyntaxes) {
     constexpr int64_t Minute = 60 * Util::TicksPerSecond;
     const std::pair<std::string, std::string> cases[] = {
-        {Util::ConfigToColorStr("[#00ff00-ok] [news] [#00ff00-ok]"),
-         "<color=#00ff00>ok</color> [news] <color=#00ff00>ok</color>"},
+        {Util::ConfigToColorStr("[#00ff00-ok] and [#00ff00-ok-]"),
+         "<color=#00ff00>ok</color> and <color=#00ff00>ok</color>"},
         {Util::GetBracket("[[a][]x]").at(1), "x"},
         {Util::GetTimeStr_Min(45 * Minute + 5), "45分"},
         {Util::GetTimeStr_Sec(-Minute * 3 / 2), "1分30秒"},
@@ -255,6 +255,7 @@ TEST(Util, ReadsAndWritesTheTablesSyntaxes) {
     EXPECT_THROW(Util::StrToV2("3/"), Failure);
     EXPECT_THROW(Util::StrToV3("1/2"), Failure);
     EXPECT_THROW(Util::RemoveStr("abc"), Failure);
+    EXPECT_THROW(Util::ConfigToColorStr("[#00ff00-ok] [news]"), Failure);
     EXPECT_EQ(Util::VectorAngle(Vector2(), {0, 1}), 360);
     EXPECT_FLOAT_EQ(Util::VectorAngle(Vector2(), {-1, 0}), 270);
 }

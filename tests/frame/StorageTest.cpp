@@ -71,6 +71,20 @@ TEST_F(StorageTest, ReadsGoToTheStoreAndWritesCompareWithWhatWasLastSeen) {
     EXPECT_THAT(Writes(), ElementsAre("B_gold=5"));
 }
 
+// Gold near the top plus a day's gift once wrapped round to a debt of two billion.
+TEST_F(StorageTest, AddingStopsAtTheLimitsOfAWholeNumber) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int held, added, expected;
+    } cases[] = {{most - 10, 60, most}, {most, 1, most}, {least + 5, -6, least}, {least, most, -1}, {100, -30, 70}};
+    for (const auto& [held, added, expected] : cases) {
+        bag.gold.SetValue(held);
+        bag.gold.Add(added);
+        EXPECT_EQ(store->values["B_gold"], std::to_string(expected)) << held << " + " << added;
+    }
+}
+
 TEST_F(StorageTest, AListWritesItsKeysInTheOrderThatSyncReliesOn) {
     bag.items.AddLast()->SetValue(10);
     EXPECT_THAT(Writes(), ElementsAre("B_items_MaxId=1", "B_items_Origin=B_items_0", "B_items_0=10"));

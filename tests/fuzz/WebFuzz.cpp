@@ -18,16 +18,26 @@ void ReadAs(const std::string& text) {
     (roundTrip(JsonMessage::Deserialize<Records>(text)), ...);
 }
 
-/// The web side answers a request or refuses it as malformed, and nothing else.
-void Serve(uint8_t kind, std::string body) {
+Server::WebService& Service() {
     static const TemporaryFolder folder;
     static Server::WebService service(folder.Path());
+    // So that the writes of user 1 from the device "aaa..." get through.
+    static const bool isLoggedOn = (service.NoteLogon(1, std::string(31, 'a')), true);
+    (void)isLoggedOn;
+    return service;
+}
+
+/// The web side answers a request or refuses it, and nothing else.
+void Serve(uint8_t kind, std::string body) {
+    Server::WebService& service = Service();
     WebScramble::ThroughSendMap(body);
     try {
         if (kind == 0) return service.OnEvent(body);
         const uint32_t id = MessageIDAttribute{2, kind}.Number();
-        Require(WebReply::FromBody(service.OnMessage(id, body)).value().id == id);
+        Require(WebReply::FromBody(service.OnMessage(id, body, "127.0.0.1")).value().id == id);
     } catch (const Server::WebService::BadRequest&) {
+    } catch (const Server::WebService::NotLoggedOn&) {
+    } catch (const Server::WebService::TooOften&) {
     }
 }
 

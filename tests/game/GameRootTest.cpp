@@ -31,10 +31,14 @@ TEST_F(GameRootTest, TheClocksTickFromHalfASecondWithoutDrifting) {
     EXPECT_EQ(minutes, 2);
 }
 
-TEST_F(GameRootTest, OnlyNamesWithABannedWordAreRefused) {
-    EXPECT_TRUE(Root().CheckName("Kicker"));
-    EXPECT_FALSE(Root().CheckName("the admin"));
-    EXPECT_FALSE(Root().CheckName("我是客服"));
+TEST_F(GameRootTest, NamesWithABannedWordOrHiddenOrTurningLettersAreRefused) {
+    for (const char* name : {"Kicker", "小雨", "Zoë", "سارة", "Ann 😀", "Ann ❤️", "A B"}) {
+        EXPECT_TRUE(Root().CheckName(name)) << name;
+    }
+    for (const char* name : {"the admin", "我是客服", "Ann\u202Enimda", "An\u200Bn", "\u200B", "   ", "\u3000",
+                             "\u3164", "Ann\u2066", "Ann\uFEFF", "A\u00ADnn", "Ann\n"}) {
+        EXPECT_FALSE(Root().CheckName(name)) << name;
+    }
 }
 
 TEST_F(GameRootTest, TheSharedMaterialsLoad) {

@@ -19,15 +19,24 @@ protected:
     }
 };
 
-TEST_F(PopupsTest, AMessageRaisedByAnAnswerIsSeenAndAChoiceCannotBeDodged) {
+TEST_F(PopupsTest, AMessageRaisedByAnAnswerIsSeenAndTheCrossCancels) {
     const Tonnel::Core::GameMainKestova& game = *Tonnel::Core::GameMainKestova::Ins;
+    int cancels = 0;
     game.MessageBox(
-        "Reconnect?", "", [&] { game.MessageBox("No server", ""); }, [] {});
+        "Reconnect?", "", [&] { game.MessageBox("No server", ""); }, [&] { ++cancels; });
     StepSeconds(0.5);
-    Tap("UIMessageBox/Close");
     Tap("UIMessageBox/Sure");
     EXPECT_EQ(TextAt("UIMessageBox/Message"), "No server");
     EXPECT_FALSE(Scene::Find("UIMessageBox/Sure"));
+    Tap("UIMessageBox/Close");
+    EXPECT_FALSE(Scene::Find("UIMessageBox"));
+
+    game.MessageBox(
+        "Reconnect?", "", [] {}, [&] { ++cancels; });
+    StepSeconds(0.5);
+    Tap("UIMessageBox/Close");
+    EXPECT_FALSE(Scene::Find("UIMessageBox"));
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(PopupsTest, AllRewardsAreGrantedOnceThoughTenAreShown) {

@@ -2,6 +2,8 @@
 #include "data/profile/UserData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/TNMain.h"
 #include "game/GameMgr.h"
@@ -96,6 +98,63 @@ TEST_F(HallTest, PopUpsOpenOverItAndScreensReplaceIt) {
         StepFrames(2);
         EXPECT_FALSE(UIHall::Find()) << screen;
     }
+}
+
+TEST_F(HallTest, EscapeThatNoWindowTakesAsksWhetherToQuit) {
+    const auto escape = [this] {
+        Input::FeedKey("Escape", true);
+        Input::FeedKey("Escape", false);
+        StepSeconds(0.5);
+    };
+    const auto isAsking = [] {
+        const Ref<Node> box = Scene::Find("UIMessageBox");
+        return box && Contains(box->GetComponentInChildren<Text>()->GetText(), "Quit") &&
+               Scene::Find("UIMessageBox/Cancel");
+    };
+    escape();
+    ASSERT_TRUE(isAsking());
+    // A second Escape is the box's own: the cross cancels.
+    escape();
+    EXPECT_FALSE(Scene::Find("UIMessageBox"));
+    Tap("UIHall/OpenMenu");
+    StepSeconds(0.5);
+    escape();
+    EXPECT_FALSE(Scene::Find("UIMessageBox") || Scene::Find("UIHall/DownMenu"));
+    Tap("UIHall/OpenUISet");
+    StepSeconds(0.5);
+    escape();
+    EXPECT_FALSE(Scene::Find("UIMessageBox") || IsOpen(UIPathDefine::UISet));
+    EXPECT_FALSE(Device::HostRequests().quit);
+
+    escape();
+    ASSERT_TRUE(isAsking());
+    Tap("UIMessageBox/Sure");
+    EXPECT_TRUE(Device::HostRequests().quit);
+}
+
+TEST_F(HallTest, AToastRestsClearOfTheTitleAndTheCardsOfTheWindowThatRaisedIt) {
+    const auto onScreen = [](std::string_view path) {
+        const Node& node = *Scene::Find(path);
+        const Rect local = node.LocalRect();
+        return Rect{Canvas::LocalToScreen(node, local.min), Canvas::LocalToScreen(node, local.max)};
+    };
+    const auto expectClear = [&](std::initializer_list<std::string_view> paths) {
+        StepSeconds(1.5);
+        const Rect toast = onScreen("UISimpleMsg/Plate");
+        const Rect screen{{}, Screen::Size()};
+        EXPECT_TRUE(screen.Intersection(toast) == toast);
+        for (std::string_view path : paths) EXPECT_TRUE(toast.Intersection(onScreen(path)).IsEmpty()) << path;
+        Windows().CloseAll();
+        StepFrames(2);
+    };
+    Open(UIPathDefine::UINickName);
+    Tap("UINickName/Confirm");
+    expectClear({"UINickName/Ribbon", "UINickName/Root"});
+
+    Profile().playerGold.SetValue(0);
+    Open(UIPathDefine::UIShop);
+    Tap("UIShop/Box1/Second");
+    expectClear({"UIShop/Box0", "UIShop/Box1", "UIShop/TopBar/Gold"});
 }
 
 TEST_F(HallTest, OfflineNeitherTheHallNorTheEndOfAMatchLogsInOrStartsTheGameAgain) {

@@ -6,6 +6,7 @@
 #include "data/league/SuperLeagueData.h"
 #include "data/profile/UserData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
 #include "frame/widgets/UIEffect.h"
@@ -191,8 +192,24 @@ TEST_F(RewardsTest, AMysteryBoxPaysOneOfItsCountsAndIgnoresItsWeights) {
 TEST_F(RewardsTest, EveryWayOutOfTheMysteryBoxLeadsToOneSettlement) {
     XmlConfig::BoxAwardItem& box = GameConfigMgr::mysticalBox->boxAwardItems.front();
     const auto open = [this] { FinishAdvert(EADTypeKestova::MySticalBoxReward); };
+    const auto press = [this](const char* key) {
+        Input::FeedKey(key, true);
+        Input::FeedKey(key, false);
+        StepFrames(2);
+    };
     const std::vector<std::function<void()>> ways{
         [&] { Tap("UIMysticalBox/Decline"); },
+        [&] { press("Escape"); },
+        [&] {
+            // Enter is the main button's, and that opens the box.
+            press("Return");
+            EXPECT_TRUE(Scene::Find("UIMysticalBox") && Scene::Find("UIHouseAdvert"));
+            EXPECT_FALSE(Scene::Find("UIGameSettle"));
+            StepSeconds(5.5);
+            press("Return");
+            StepSeconds(1);
+            Tap("UIAwardView/Confirm");
+        },
         [&] {
             open();
             StepSeconds(1);

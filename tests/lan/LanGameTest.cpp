@@ -13,6 +13,7 @@
 #include "lockstep/lan/LanNetMgr.h"
 #include "lockstep/lan/LanSockets.h"
 #include "lockstep/match/Lockstep.h"
+#include "lockstep/match/MiniKestovaData.h"
 #include "net/transport/NetMgr.h"
 #include "support/GameTest.h"
 
@@ -103,6 +104,24 @@ protected:
         Until([] { return !Scene::Find("Room"); });
     }
 
+    /// Told so at once, and from the settlement back to the lobby.
+    void ExpectWonAlone() {
+        Until([] { return Scene::Find("UISimpleMsg"); });
+        EXPECT_THAT(Scene::Find("UISimpleMsg")->GetComponentInChildren<Text>()->GetText(),
+                    HasSubstr("has left the match, so you win"));
+        Until([] { return Scene::Find("UIGameSettle"); });
+        const Kestova::MiniKestovaData& match = *Kestova::GameMgr::Instance().GameData;
+        EXPECT_EQ(match.GetSettleData().chair, static_cast<int>(match.selfChair));
+        StepSeconds(5);
+        Press("UIGameSettle/Continue");
+        // The win may have raised the grading.
+        Until([] { return Scene::Find("UIHall") || Scene::Find("UIGameOverGrading/Continue"); });
+        if (Scene::Find("UIGameOverGrading")) Press("UIGameOverGrading/Continue");
+        Until([] { return Scene::Find("UIHall"); });
+        EXPECT_EQ(Sockets().m_NetType, NetType::Network);
+        Press("UIHall/LanTest");
+    }
+
     void ExpectMessageAndHall(const char* words) {
         Until([] { return Scene::Find("UIMessageBox"); });
         EXPECT_THAT(TextAt("UIMessageBox/Message"), HasSubstr(words));
@@ -160,16 +179,18 @@ TEST_F(LanGameTest, HostsAreListedByTheirNamesAndEachFailureToJoinIsExplained) {
     EXPECT_EQ(Sockets().m_NetType, NetType::Network);
 }
 
-TEST_F(LanGameTest, AHostThatVanishesFallsSilentOrSendsRubbishCostsOnlyTheMatch) {
+TEST_F(LanGameTest, AHostThatVanishesOrFallsSilentLosesTheMatchAndOneThatSendsRubbishCostsIt) {
+    // The one that counts no match first.
     const std::pair<std::function<void()>, const char*> mishaps[] = {
-        {[&] { other.reset(); }, "lost"},
         {[&] {
              Say(SUB_S_ROUND_END, CMD_RoundEnd{9, WinType::WinChair0});
          },
          "cannot be played"},
-        {[&] { Settings().LanTimeOut = 0; }, "lost"},
+        {[&] { other.reset(); }, "so you win"},
+        {[&] { Settings().LanTimeOut = 0; }, "so you win"},
     };
     for (const auto& [happen, words] : mishaps) {
+        Settings().LanTimeOut = 600;
         JoinOther();
         StartAsJoiner();
         ASSERT_TRUE(Scene::Find("UIGame"));
@@ -181,11 +202,15 @@ TEST_F(LanGameTest, AHostThatVanishesFallsSilentOrSendsRubbishCostsOnlyTheMatch)
         }
         StepSeconds(1);
         happen();
-        ExpectMessageAndHall(words);
+        if (std::string_view(words).ends_with("win")) {
+            ExpectWonAlone();
+        } else {
+            ExpectMessageAndHall(words);
+        }
     }
 }
 
-TEST_F(LanGameTest, BytesThatAreNoMessageEndTheMatch) {
+TEST_F(LanGameTest, BytesThatAreNoMessageCutTheHostOffAndLoseHimTheMatch) {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof address;
@@ -206,7 +231,7 @@ TEST_F(LanGameTest, BytesThatAreNoMessageEndTheMatch) {
     EXPECT_EQ(write(host, stream.data(), stream.size()), std::ssize(stream));
     Until([] { return Scene::Find("UIGame"); });
     EXPECT_EQ(write(host, "rubbish", 7), 7);
-    ExpectMessageAndHall("lost");
+    ExpectWonAlone();
     close(host);
     close(listener);
 }
@@ -252,11 +277,7 @@ TEST_F(LanGameTest, AHostKeepsSendingThroughAFreezeAndSettlesWhenTheJoinerGoes) 
     Time::SetScale(0);
     Until([&] { return heard.size() > 30; });
     other.reset();
-    Until([] { return Scene::Find("UIGameSettle"); });
-    StepSeconds(5);
-    Press("UIGameSettle/Continue");
-    Until([] { return Scene::Find("UIHall"); });
-    EXPECT_EQ(Sockets().m_NetType, NetType::Network);
+    ExpectWonAlone();
     EXPECT_EQ(Sockets().Lan().HostAddress(), "");
 }
 

@@ -1,4 +1,7 @@
+#include "data/Music.h"
 #include "data/profile/UserData.h"
+#include "frame/audio/AudioMgr.h"
+#include "frame/entry/GameMainKestova.h"
 #include "localmatch/CourtTest.h"
 
 namespace {
@@ -84,12 +87,59 @@ TEST_F(PlayerTest, AKickIsGradedByHowFarTheClipIsWhenTheBallArrives) {
     EXPECT_GT(kickWithBallAt(timing.PerfectPoint), 2);
     EXPECT_EQ(Me().GameRecord().perfectCount, 1);
     EXPECT_LT(kickWithBallAt(timing.BadPerRandom.x + 1).value(), 2) << "a bad kick falls short";
+
+    // The foot on its way back misses the ball where the player sees and hears it.
+    const std::string& missSound = GameConfigMgr::GameData->MusicConfig.At(Kestova::Music::Miss)->path;
+    const Ref<Node> missWord = Scene::Root().FindBelow("LeftPlayer/UIAttackEffects/miss");
+    ASSERT_FALSE(missWord->IsActive());
+    EXPECT_EQ(kickWithBallAt(timing.MissPerRandom.x + 1), std::nullopt);
+    EXPECT_TRUE(missWord->IsActive());
+    EXPECT_THAT(Tonnel::Core::GameMainKestova::Ins->AudioMgr->GetAllAS(missSound), testing::Not(testing::IsEmpty()));
+    missWord->SetActive(false);
     EXPECT_EQ(kickWithBallAt(timing.outPer + 1), std::nullopt);
+    EXPECT_FALSE(missWord->IsActive()) << "after the window the ball is not touched at all";
 
     Me().ForceAttackData = AttackBallData{};
     Me().ForceAttackData->FallPlanePoint = {7, 0, 0};
     EXPECT_NEAR(kickWithBallAt(timing.BadPerRandom.x + 1).value(), 7, 0.5) << "a prepared strike ignores the timing";
     EXPECT_FALSE(Me().ForceAttackData);
+}
+
+TEST_F(PlayerTest, AStrikeInForceModeFliesWithItsForceAlsoUnderTheHighLob) {
+    StartRally();
+    HangBall();
+    AttackBallData prepared;
+    prepared.isForceMode = true;
+    prepared.attackForce = {6, 9, 0};
+    prepared.PathType = EPathType::parabola;
+    prepared.BallSkillTypes = {EBallSkill::HighLiftBall};
+    Me().ForceAttackData = prepared;
+    Me().OnAttack(Stroke::Foot);
+    const float perfect = Me().GetAnimEnterColliderHight(Stroke::Foot)->PerfectPoint;
+    StepUntil([&] { return Me().m_Animator->Current().normalizedTime * 100 >= perfect; });
+    Ball().SetFollowing(Me().OnGetServeBallPos());
+    ASSERT_TRUE(StepUntil([] { return !Me().ForceAttackData; }, 1));
+    EXPECT_EQ(Ball().AddedV, prepared.attackForce);
+}
+
+// The clips run on fixed steps, so one long frame may carry a stroke through the whole of its window.
+TEST_F(PlayerTest, AStrokeStillMeetsTheBallWhenOneFrameSpansItsWindow) {
+    StartRally();
+    for (const std::string_view stroke : {Stroke::Foot, Stroke::Smash}) {
+        SCOPED_TRACE(stroke);
+        frameSeconds = 0.01;
+        StepUntil([] { return Me().IsAnimStandby(); });
+        Ball().SetPathStop();
+        HangBall(Me().OnGetServeBallPos());
+        const int strikes = Me().GameRecord().attackBallCount;
+        const auto& timing = *Me().GetAnimEnterColliderHight(stroke);
+        const float clip = Me().m_Animator->ClipLength(timing.name);
+        Me().OnAttack(stroke);
+        StepUntil([&] { return Me().m_Animator->Current().normalizedTime * 100 >= timing.inPer - 5; });
+        frameSeconds = clip * (timing.outPer - timing.inPer + 10) / 100;
+        StepFrames(1);
+        EXPECT_GT(Me().GameRecord().attackBallCount, strikes);
+    }
 }
 
 TEST_F(PlayerTest, TheLobSearchEndsForABallOnTheNetsLine) {
@@ -152,19 +202,22 @@ TEST_F(PlayerTest, AKnockDownRootsThePlayerAndARepelPushesItBack) {
     EXPECT_TRUE(Rival().PlayerStateBase->GetCurMeetMove());
 }
 
+// Standing still counts from the player's own last strike, here the serve.
 TEST_F(PlayerTest, EveryWonRallyCountsForTheTasksButOnlyAStillOneForStandingStill) {
     constexpr int WinWithoutSmash = 13;
     constexpr int WinWithoutMoving = 19;
     StartRally();
-    for (const float direction : {0.0f, -1.0f}) {
-        Walk(Me(), direction, 0.2);
+    for (const auto& [before, after] : {std::pair(0.0f, 0.0f), {-1.0f, 0.0f}, {0.0f, -1.0f}}) {
+        Walk(Me(), before, 0.2);
         Me().OnAttack();
+        ASSERT_TRUE(StepUntil([] { return Match().IsServeBall; }, 2));
+        Walk(Me(), after, 0.6);
         AwaitState(EGameState::MinGameEnd);
         Match().ServeBallPlayer = Match().my;
         AwaitState(EGameState::GameStart);
     }
-    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutSmash), 2);
-    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutMoving), 1);
+    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutSmash), 3);
+    EXPECT_EQ(UserData::Instance().GetUserTaskData(WinWithoutMoving), 2);
 }
 
 TEST_F(PlayerTest, TheAIStillFiresItsUltimateAfterARallyEndedWhileItHesitated) {

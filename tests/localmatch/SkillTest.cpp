@@ -106,13 +106,14 @@ TEST_F(SkillTest, AThirdStrikeFromOneSpotLobsAndASecondSmashInARowCarriesLightni
     }
 }
 
-TEST_F(SkillTest, BallChargesRideOnTheStrikeThatFiresThemAndTheHighLobHolds) {
+// A kick is aimed with a force of its own, which wins over the high lob's.
+TEST_F(SkillTest, BallChargesRideOnTheStrikeThatFiresThemAndAnAimedKickKeepsItsFlight) {
     StartRally();
     for (const int kind : {600, 900, 1000, 1200}) Equip(kind);
     Serve();
     EXPECT_THAT(Ball().CurBallSkills, testing::SizeIs(4));
     EXPECT_THAT(Me().SkillUserIngList, testing::IsEmpty());
-    EXPECT_NEAR(Ball().curParabolaVertex.y, 10, 0.3);
+    EXPECT_LT(Ball().curParabolaVertex.y, 9);
 }
 
 TEST_F(SkillTest, AnOpponentsBallIsSlowedAndThenHeldJustAboveTheGround) {

@@ -8,7 +8,7 @@ namespace {
 constexpr int Matches = 12;
 /// Every build on every processor must come to this. After a change to the rules or to their tables, the new one is
 /// the last line of `kestova-lockstep --matches 12`.
-constexpr uint64_t RecordedDigest = 0xa057b034d9b35757;
+constexpr uint64_t RecordedDigest = 0xec7af10b1c053603;
 
 class DeterminismTest : public GameTest {
 protected:

@@ -13,6 +13,7 @@ namespace {
 
 using namespace Kestova;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class NetworkedScreenTest : public LockstepTest {
 protected:
@@ -104,12 +105,14 @@ TEST_F(NetworkedScreenTest, AWinFromTheRightChairLeadsThroughTheSettlementAndThe
     EXPECT_FALSE(Scene::Find("modelRoot"));
 }
 
-TEST_F(NetworkedScreenTest, LeavingShowsNoSettlement) {
+TEST_F(NetworkedScreenTest, LeavingCountsAsLostAsTheDialogSaysAndShowsNoSettlement) {
     Tap("UIGame/ExitGameWindow");
+    EXPECT_THAT(Scene::Find("ExitDialog/Message")->GetComponent<Text>()->GetText(), HasSubstr("It counts as lost"));
     StepSeconds(1);
     Tap("ExitDialog/ExitGame");
     StepSeconds(7);
     EXPECT_EQ(UserData::Instance().MyRoleData->StandingsData.allGameCounts.Value(), 1);
+    EXPECT_EQ(UserData::Instance().MyRoleData->StandingsData.winGameCounts.Value(), 0);
     EXPECT_FALSE(Scene::Find("UIGameSettle"));
     EXPECT_TRUE(Scene::Find("UIHall"));
 }

@@ -191,6 +191,54 @@ TEST_F(MatchScreenTest, DecidedMatchCannotBeLeftAndOnlyTheSettlementPaysItsGold)
     EXPECT_EQ(gold(), before + shown);
 }
 
+TEST_F(MatchScreenTest, TheComputerWaitsWhileTheExitDialogAsksWhatLeavingCosts) {
+    const auto question = [] { return Scene::Find("ExitDialog/Message")->GetComponent<Text>()->GetText(); };
+    const auto score = [] { return std::pair(Match().gameSocre.allLeftScore, Match().gameSocre.allRightScore); };
+    const auto scoreBefore = score();
+    Tap("ExitGameWindow");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(question(), testing::HasSubstr("will not count"));
+    // Long enough for the serve's countdown to run out and a rally to be played, were the match going on.
+    StepSeconds(20);
+    EXPECT_FALSE(Match().IsServeBall);
+    EXPECT_EQ(score(), scoreBefore);
+
+    // An ultimate that ends on the clock while the dialog asks does not set the match going under it.
+    GameStateMgr::Instance().RecordTimeScale(EPlayerChair::Right, false);
+    StepFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("ReturnGame");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Scene::Find("ExitDialog"));
+
+    // Asked during an ultimate's freeze, the answer gives the freeze back.
+    GameStateMgr::Instance().RecordTimeScale(EPlayerChair::Right, true);
+    Tap("ExitGameWindow");
+    Tap("ReturnGame");
+    EXPECT_EQ(Time::Scale(), 0);
+    GameStateMgr::Instance().RecordTimeScale(EPlayerChair::Right, false);
+
+    GameStateMgr::Instance().GameMode = EGameMode::SuperLeague;
+    Tap("ExitGameWindow");
+    EXPECT_THAT(question(), testing::HasSubstr("A league match counts as lost"));
+    Tap("ReturnGame");
+    GameStateMgr::Instance().GameMode = EGameMode::None;
+
+    Tap("ExitGameWindow");
+    Tap("ExitGame");
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("UIHall") && !Scene::Find("UIGame"); }, 5));
+    StepFrames(2);
+    EXPECT_EQ(Time::Scale(), 1) << "the hall runs on";
+}
+
+TEST_F(MatchScreenTest, ADropToTheLoginWhileTheExitDialogAsksLeavesTimeRunning) {
+    Tap("ExitGameWindow");
+    using State = GameStateMgr::AppState;
+    GameStateMgr::Instance().OnBackLogine(State::LocalGame, State::Login);
+    StepFrames(3);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 /// The same, with nobody to serve until the countdown is up.
 class UnhurriedServeTest : public MatchScreenTest {
 protected:
@@ -221,6 +269,15 @@ TEST_F(UnhurriedServeTest, ServeRingEmptiesOnGameTimeUntilTheServeAndStartsFullF
     ASSERT_TRUE(StepUntil([] { return !Match().IsServeBall && Scene::FindComponent<UIWite>() != nullptr; }, 15));
     StepFrames(2);
     EXPECT_GT(ring()->timeImg->fill, 0.95f);
+}
+
+TEST_F(UnhurriedServeTest, AServeRingCountsDownTheTimeItIsGiven) {
+    UIWite::Show(EPlayerChair::Right, 4);
+    StepSeconds(2);
+    std::vector<float> fills;
+    for (const Ref<UIWite>& ring : Scene::Root().GetComponentsInChildren<UIWite>())
+        fills.push_back(ring->timeImg->fill);
+    EXPECT_THAT(fills, testing::UnorderedElementsAre(testing::FloatNear(0.8f, 0.05f), testing::FloatNear(0.5f, 0.05f)));
 }
 
 TEST_F(MatchScreenTest, SettlementShowsARewardDrawnTwiceOnceWithTheSum) {

@@ -3,10 +3,15 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
+#include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
+#include "game/ball/KestovaBehaviour.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "support/GameTest.h"
@@ -179,6 +184,87 @@ TEST_P(TutorialAtAnyFrameRate, TheStagedRallyIsAKickAHeaderAndAWinningSmashForEv
         for (; !Match().IsOverGame && Time::RealNow() < 90; StepSeconds(0.17)) FollowTheScreen();
         EXPECT_THAT(strokes, testing::ElementsAre("FootAttack", "HeadAttack", "SmashAttack"));
         EXPECT_TRUE(Match().CurWinGamePlayer == Match().my && UserData::GetGuideIsComplete(0));
+        Restart();
+    }
+}
+
+// The head's zone has a seam straight up from its centre, and a hitch in the frames can end the walk to the header
+// with the ball just there.
+TEST_F(TutorialTest, AHitchThatCarriesThePlayerUnderTheBallStillLetsHimHeadIt) {
+    StartWithTutorial(folder.Path());
+    std::vector<std::string> strokes;
+    GameMgr::Instance().EXOnPlayerAttackBall.Add([&](const Ref<EXName::KestoPlayer>& player) {
+        if (player->IsSelf()) strokes.push_back(player->CurAnimName());
+    });
+    int walks = 0;
+    for (bool wasWalking = false; walks < 2 && Time::RealNow() < 60; StepFrames()) {
+        if (Time::FrameCount() % 17 == 0) FollowTheScreen();
+        const bool isWalking = Scene::Find("Fx-JianTou") != nullptr;
+        if (isWalking && !wasWalking) ++walks;
+        wasWalking = isWalking;
+    }
+    ASSERT_EQ(walks, 2);
+
+    const EXName::KestoPlayer& me = *Match().my.As<EXName::KestoPlayer>();
+    const auto& zones = me.RoleConfig->hurDataList;
+    const float head = std::ranges::find(zones, "HeadAttack", &XmlConfig::AareToolXml::name)->offset.x;
+    const float underTheBall = Match().KestovaCode()->BallPosition().x - head;
+    ASSERT_LT(me.Getpos().x, underTheBall - 0.8f);
+    Input::FeedKey("d", true);
+    float speed = 0;
+    // From further back than any spot from which the ball can be headed.
+    while (me.Getpos().x < underTheBall - 0.8f && Time::RealNow() < 90) {
+        const float before = me.Getpos().x;
+        StepFrames();
+        speed = (me.Getpos().x - before) / static_cast<float>(frameSeconds);
+    }
+    frameSeconds = (underTheBall - me.Getpos().x) / speed;
+    StepFrames();
+    frameSeconds = 0.01;
+    Input::FeedKey("d", false);
+
+    for (; !Match().IsOverGame && Time::RealNow() < 120; StepSeconds(0.17)) FollowTheScreen();
+    EXPECT_THAT(strokes, testing::ElementsAre("FootAttack", "HeadAttack", "SmashAttack"));
+}
+
+/// Where a node's rectangle lies on the screen.
+Rect OnScreen(const Node& node, Rect local) {
+    const Vector2 corner = Canvas::LocalToScreen(node, local.min), opposite = Canvas::LocalToScreen(node, local.max);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+TEST_F(TutorialTest, TheCoachsBubblesPopInWithTheirWordsAndLeaveTheOwnPlayerInSight) {
+    constexpr float FigureHeight = 2.6f;
+    for (const Vector2& size : {Vector2(1024, 768), Vector2(1366, 768), Vector2(1792, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartWithTutorial();
+        Screen::SetSize(size);
+        std::set<std::string> empty, covering;
+        for (; !Match().IsOverGame && Time::RealNow() < 90; StepFrames()) {
+            const Ref<Node> bubbles = Scene::Find("UIGuideView/Bubbles");
+            // The player reads what the coach says before he does it, so he may leap into the bubble.
+            const bool isSettled = !bubbles || std::abs(bubbles->LocalScale().x - 1) < 0.01f;
+            if (Time::FrameCount() % 17 == 0 && isSettled) FollowTheScreen();
+            if (!bubbles) continue;
+            for (const Ref<Node>& bubble : bubbles->Children()) {
+                const Ref<CanvasGroup> look = bubble->GetComponent<CanvasGroup>();
+                if (!bubble->IsActive() || !look || look->alpha <= 0) continue;
+                const Ref<Text> words = bubble->GetComponentInChildren<Text>();
+                if (words->color.a <= 0) empty.insert(words->GetText());
+
+                const EXName::KestoPlayer& me = *Match().my.As<EXName::KestoPlayer>();
+                const Vector3 feet =
+                    me.Getpos() - Vector3(me.GetBodyWight(), EXName::PlayerBehaviour::StandingHeight, 0);
+                const Vector3 head = feet + Vector3(2 * me.GetBodyWight(), FigureHeight, 0);
+                const Node& layer = *bubble->Parent();
+                const Rect figure = OnScreen(layer, {Util::WordToCanvas(feet, layer), Util::WordToCanvas(head, layer)});
+                if (isSettled && !OnScreen(*bubble, bubble->LocalRect()).Intersection(figure).IsEmpty()) {
+                    covering.insert(words->GetText());
+                }
+            }
+        }
+        EXPECT_THAT(empty, testing::IsEmpty());
+        EXPECT_THAT(covering, testing::IsEmpty());
         Restart();
     }
 }

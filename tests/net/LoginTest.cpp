@@ -1,12 +1,17 @@
 #include "data/profile/UserData.h"
+#include "engine/platform/Database.h"
 #include "engine/ui/InputField.h"
 #include "frame/helpers/GameUtils.h"
+#include "frame/log/XDebug.h"
 #include "game/match/GameStateMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "net/profile/NetDataCache.h"
+#include "net/transport/LogHelper.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
 #include "rooms/login/UINetLoading.h"
+#include "server/net/Listener.h"
+#include "support/LoopThread.h"
 #include "support/OnlineTest.h"
 
 namespace {
@@ -82,8 +87,44 @@ protected:
         TNMain::Instance->NetMgr->MessageDispatch().MessageDispatch(message, enSocketType::Login);
     }
 
+    /// Into `killed`, the device's files as a kill at this moment would leave them.
+    void Kill(const TemporaryFolder& killed) const {
+        std::filesystem::copy(device.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    static int Goods() { return User().goodsDatas.GetCountByID(1); }
+
     TemporaryFolder device;
 };
+
+TEST_F(LoginTest, AProfileFromTheServerBecomesStoredValuesAndItsEchoesChangeNothing) {
+    EnterHall();
+    KestovaTCP::UserData profile = Store().self;
+    profile.skillData.skillList = {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}};
+    profile.goodsData.goodItemList.clear();
+    Store().ReceiveData(profile);
+    const auto stored = [](const std::string& key) { return Store().Find("PlayerData_" + key); };
+    EXPECT_EQ(stored("skillList_Origin"), SettingsStore::Value("PlayerData_skillList_0"));
+    EXPECT_EQ(stored("skillList_0_n"), SettingsStore::Value("PlayerData_skillList_1"));
+    EXPECT_EQ(stored("skillList_2_p"), SettingsStore::Value("PlayerData_skillList_1"));
+    EXPECT_EQ(stored("skillList_1_Level"), SettingsStore::Value(5));
+    EXPECT_EQ(stored("skillList_MaxId"), SettingsStore::Value(3));
+    EXPECT_FALSE(stored("skillList_2_n"));
+    EXPECT_FALSE(stored("skillList_0_p"));
+    EXPECT_FALSE(stored("goodsDatas_Origin"));
+
+    const auto held = Packet::ByteArray(Store().self);
+    const auto pending = Store().needSend.changeType;
+    KestovaTCP::UserDataChange echo;
+    echo.accountData.userid = static_cast<int32_t>(Login().UserID());
+    echo.skillDataChange.del = {{2, 5, 8}};
+    echo.MakeMask(KestovaTCP::UserDataType_Skill);
+    Deliver(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange, echo);
+    Store().SuperLeagueDataChange(1, 7, "");
+    EXPECT_EQ(Packet::ByteArray(Store().self), held);
+    EXPECT_EQ(stored("skillList_MaxId"), SettingsStore::Value(3));
+    EXPECT_EQ(Store().needSend.changeType, pending);
+}
 
 TEST_F(LoginTest, EveryPartOfTheProfileComesBackAfterARestart) {
     EnterHall(device.Path());
@@ -166,6 +207,70 @@ TEST_F(LoginTest, WhatChangesWhileTheServerIsAwayReachesItAfterwards) {
     EXPECT_EQ(kept.skillData.skillList.at(0).curCount, 3001);
 }
 
+// A kill within half a second of a purchase once charged the gold and lost the good.
+TEST_F(LoginTest, APurchaseOutlastsAKillWhetherTheServerHadItOrNot) {
+    for (const bool hasServer : {true, false}) {
+        EnterHall(device.Path());
+        AwaitSync();
+        const int gold = Gold(), goods = Goods();
+        if (!hasServer) LoseServer();
+        User().UpdateGold(-300);
+        User().goodsDatas.AddGoods(1, 1);
+        StepFrames(1);
+        TemporaryFolder killed;
+        Kill(killed);
+        if (hasServer) {
+            // Applied, and the answer dies with the game.
+            Await([&] { return server.ProfileOf(Login().UserID()).playerData.playerGold == gold - 300; });
+        } else {
+            server.Start();
+        }
+
+        StartOnline(killed.Path(), server.Port());
+        Await([] { return Login().IsloginState; });
+        EXPECT_EQ(Gold(), gold - 300) << hasServer;
+        EXPECT_EQ(Goods(), goods + 1) << hasServer;
+        AwaitSync();
+        Await([] { return Store().Unanswered() == 0; });
+        const KestovaTCP::UserData kept = server.ProfileOf(Login().UserID());
+        EXPECT_EQ(kept.playerData.playerGold, gold - 300) << hasServer;
+        EXPECT_EQ(kept.goodsData.goodItemList.at(0).count, goods + 1) << hasServer;
+    }
+}
+
+TEST_F(LoginTest, WhatTheServerCannotStoreStaysOnTheDeviceAndGoesAgain) {
+    EnterHall(device.Path());
+    AwaitSync();
+    const int gold = Gold();
+    server.FillDisk();
+    User().UpdateGold(40);
+    Await([] { return Scene::Find("UIMessageBox"); });
+    EXPECT_THAT(TextAt("UIMessageBox/Message"), HasSubstr("cannot store"));
+    Tap("UIMessageBox/Close");
+    User().UpdateGold(2);
+    StepSeconds(1);
+    EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold);
+    EXPECT_GE(Store().Unanswered(), 1u);
+    EXPECT_FALSE(Scene::Find("UIMessageBox")) << "the player is told once";
+
+    TemporaryFolder killed;
+    Kill(killed);
+    server.FreeDisk();
+    StartOnline(killed.Path(), server.Port());
+    FinishLogin();
+    EXPECT_EQ(Gold(), gold + 42);
+    AwaitSync();
+    EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold + 42);
+
+    server.FillDisk();
+    User().UpdateGold(8);
+    Await([] { return Scene::Find("UIMessageBox"); });
+    server.FreeDisk();
+    StepSeconds(6);
+    AwaitSync();
+    EXPECT_EQ(server.ProfileOf(Login().UserID()).playerData.playerGold, gold + 50);
+}
+
 TEST_F(LoginTest, AChoiceThatWasLostOnTheWayDoesNotSpoilTheNext) {
     EnterHall();
     LoseServer();
@@ -234,6 +339,53 @@ TEST_F(LoginTest, ARefusedReloginSaysWhyAndTheTriesGoOn) {
     EXPECT_FALSE(Scene::Find("UIMessageBox/Cancel"));
     AwaitReconnect();
     EXPECT_EQ(State(), GameState::Hall);
+}
+
+TEST_F(LoginTest, ADamagedProfileIsToldAndNotTriedAgain) {
+    EnterHall();
+    LoseServer();
+    Engine::Database(server.DataFolder() / "users.db").Run("UPDATE users SET profile = x'00'");
+    server.Start();
+    ASSERT_TRUE(StepUntil([&] {
+        Await([] { return !Login().IsLoggingIn(); });
+        return Scene::Find("UIMessageBox") != nullptr;
+    }));
+    EXPECT_THAT(TextAt("UIMessageBox/Message"),
+                HasSubstr("Reconnecting failed: Your profile on this server is damaged"));
+    EXPECT_FALSE(Login().SecondsToRetry());
+    StepSeconds(60);
+    EXPECT_FALSE(Login().IsLoggingIn() || Login().IsloginState || UINetLoading::IsShown());
+}
+
+/// A server that hangs up on every logon, as one did on a profile that it could not read.
+struct HangingUp {
+    struct Client : Server::Connection {
+        void OnMessage(const MKBasic::Net::MPInfo&) override { Close(); }
+    };
+
+    Server::EventLoop loop;
+    std::atomic<int> logons = 0;
+    Server::Listener listener{loop, "127.0.0.1", 0, [this] { return ++logons, std::make_unique<Client>(); }};
+    LoopThread thread{loop};
+};
+
+TEST_F(LoginTest, ALogonThatIsCutOffIsTriedAgainEverMoreSlowlyAndTheWindowSaysSo) {
+    HangingUp hangingUp;
+    StartOnline({}, hangingUp.listener.Port());
+    std::vector<float> waits;
+    for (float longest = LogonBackoff::First; waits.size() < 6;
+         longest = std::min(longest * 2, LogonBackoff::Longest)) {
+        Await([] { return Login().SecondsToRetry().has_value(); });
+        waits.push_back(*Login().SecondsToRetry());
+        EXPECT_LE(waits.back(), longest);
+        EXPECT_GE(waits.back(), longest * (1 - LogonBackoff::Jitter));
+        StepFrames();
+        const int shown = static_cast<int>(std::ceil(*Login().SecondsToRetry()));
+        EXPECT_THAT(TextAt("UILogin/Progress/Percent"), HasSubstr(fmt::format("Trying again in {} s", shown)));
+        ASSERT_TRUE(StepUntil([] { return !Login().SecondsToRetry(); }, LogonBackoff::Longest + 1));
+    }
+    Await([] { return Login().SecondsToRetry().has_value(); });
+    EXPECT_EQ(hangingUp.logons, 7);
 }
 
 TEST_F(LoginTest, ALongLossAsksInTheHallButNeverInAMatch) {
@@ -382,6 +534,17 @@ TEST_F(GameTest, TheWaitOverlayKeepsOnlyItsLastTimeOut) {
     StepSeconds(5);
     EXPECT_TRUE(UINetLoading::IsShown());
     EXPECT_EQ(timeOuts, 1);
+}
+
+// The record codec's channel, both of whose bits are named, has no name of its own.
+TEST_F(GameTest, TheLogNamesItsChannelsAtStart) {
+    using namespace LogHelper;
+    LogHelper::Init();
+    const std::pair<uint32_t, const char*> names[] = {
+        {Dev1, "dev1"}, {Socket, "socket"}, {Message, "message"}, {CLIENT_HOT, "sys"},
+        {SYS, "sys"},   {Net, "NoName"},    {0x40000, "NoName"},  {LogChannel::Errors, "NoName"},
+    };
+    for (const auto& [key, name] : names) EXPECT_EQ(XDebug::Key2Name(key), name) << key;
 }
 
 }  // namespace

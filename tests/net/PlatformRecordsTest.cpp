@@ -96,6 +96,14 @@ TEST(PlatformRecords, AProfileAndAChangeOrderTheirBlocksDifferently) {
     delta.Ints({656}).Ints({1, 1, 2, 1, 3, 4, 1, 5, -6}).Ints({0, 0, 1, 20000, 2, 77});
     account(delta);
     ExpectWire(change, delta, 179);
+
+    // The game's id of a change comes last, so that a peer that does not know it still reads what comes before.
+    const Bytes known = delta.bytes;
+    change.recordId = 0x0102030405060708;
+    delta.Number(0x0102030405060708, 8);
+    EXPECT_EQ(Packet::ByteArray(change), delta.bytes);
+    EXPECT_EQ(Packet::Deserialize<UserDataChange>(delta.bytes).value().recordId, change.recordId);
+    EXPECT_EQ(Packet::Deserialize<UserDataChange>(known).value().recordId, 0u);
 }
 
 TEST(PlatformRecords, ALargeChangeGoesInPiecesThatFitAndAddUpToIt) {

@@ -22,7 +22,7 @@ using testing::IsEmpty;
 
 constexpr auto Login = enSocketType::Login;
 
-enum Request { Echo = 1, Count, HangUp, Flood, NeedNumber };
+enum Request { Echo = 1, Count, HangUp, Flood, NeedNumber, LogOn };
 
 struct Number {
     int32_t value = 0;
@@ -35,7 +35,11 @@ struct EchoServer {
     struct Client : Server::Connection {
         explicit Client(EchoServer& owner) : server(owner) {}
 
+        void OnOpened() override {
+            if (!server.asksForLogon) MarkLoggedOn();
+        }
         void OnMessage(const MPInfo& message) override {
+            if (message.subId == LogOn) MarkLoggedOn();
             if (message.subId == Count) server.counted += message.data.size();
             if (message.subId == NeedNumber) Read<Number>(message);
             if (message.subId == Echo || message.subId == HangUp) Send(7, Echo, message.data);
@@ -47,10 +51,12 @@ struct EchoServer {
         EchoServer& server;
     };
 
-    explicit EchoServer(const Server::ConnectionLimits& limits = {})
-        : listener(
+    explicit EchoServer(const Server::ConnectionLimits& limits = {}, bool asksForLogon = false)
+        : asksForLogon(asksForLogon),
+          listener(
               loop, "127.0.0.1", 0, [this] { return std::make_unique<Client>(*this); }, limits) {}
 
+    const bool asksForLogon;
     std::atomic<size_t> counted = 0;
     std::atomic<int> closed = 0;
     Server::EventLoop loop;
@@ -101,6 +107,34 @@ TEST(ServerConnection, SilentAndSurplusClientsAreCut) {
     first.Settle();
     ScriptedClient(small.listener.Port()).AwaitClose();
     first.Settle();
+}
+
+TEST(ServerConnection, OnlyALoggedOnClientIsKeptByItsHeartbeats) {
+    EchoServer server({.logon = 1s, .silence = 1h}, true);
+    ScriptedClient stranger(server.listener.Port());
+    ScriptedClient member(server.listener.Port());
+    member.Send(7, LogOn);
+    member.Settle();
+    stranger.Settle();
+    stranger.AwaitClose();
+    EXPECT_THAT(member.Settle(), IsEmpty());
+}
+
+TEST(ServerConnection, EachAddressHasItsShareOfThePlaces) {
+    EchoServer server({.perAddress = 2});
+    const uint16_t port = server.listener.Port();
+    std::optional<ScriptedClient> first(std::in_place, port, "127.0.0.2");
+    ScriptedClient second(port, "127.0.0.2");
+    first->Settle();
+    second.Settle();
+    EXPECT_THAT(ScriptedClient(port, "127.0.0.2").AwaitClose(), IsEmpty());
+    ScriptedClient(port, "127.0.0.3").Settle();
+    ScriptedClient(port).Settle();
+
+    first.reset();
+    EXPECT_TRUE(Eventually([&] { return server.closed == 3; }));
+    ScriptedClient(port, "127.0.0.2").Settle();
+    second.Settle();
 }
 
 struct Sockets : testing::Test, Object {

@@ -1,4 +1,5 @@
 #include "data/profile/UserData.h"
+#include "engine/ui/Text.h"
 #include "game/GameMgr.h"
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
@@ -159,8 +160,18 @@ TEST_F(ScriptedTable, AJoinThatFailsSaysSoAndOpensTheHall) {
     const std::map<std::string, std::function<void()>> failures{
         {"no connection", [&] { session->isReachable = false, Join(); }},
         {"a refused logon", [&] { Join(), Hear(1, 101, CMD_GR_LogonFailure{}); }},
+        {"a refused logon without its text",
+         [&] {
+             Join(), Hear(1, 101, Bytes{1, 0, 0, 0});
+         }},
         {"a lost connection", [&] { Join(), session->Break(); }},
-        {"no opponent", [&] { SitDown(), Hear(3, 103, CMD_GR_RequestFailure{}); }},
+        {"a refused seat",
+         [&] {
+             Join();
+             Hear(3, 100, tagMobileUserInfoHead::Of(Login().UserID(), {.cbUserStatus = US_FREE}));
+             Hear(1, 102);
+             Hear(3, 103, Bytes{});
+         }},
         {"a role that does not exist",
          [&] {
              GameRoomMgr::Ins().m_roominfo.roomplayersdata[0]->roleid = 12345;
@@ -177,6 +188,24 @@ TEST_F(ScriptedTable, AJoinThatFailsSaysSoAndOpensTheHall) {
         ExpectBackInTheHall();
         EXPECT_TRUE(Scene::Find("UIMessageBox"));
     }
+}
+
+TEST_F(ScriptedTable, AFailureEndsARunningMatchOnlyWhileItReconnects) {
+    StartMatch();
+    Hear(3, 103, CMD_GR_RequestFailure{1, "no such table"});
+    StepFrames();
+    EXPECT_EQ(Room().CurState(), RoomState::Playing);
+    EXPECT_TRUE(Kestova::IMatchHost::Current());
+    EXPECT_FALSE(Scene::Find("UIMessageBox"));
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    session->Break();
+    StepFrames();
+    ASSERT_EQ(Room().CurState(), RoomState::Reconnecting);
+    Hear(1, 101, CMD_GR_LogonFailure{});
+    EXPECT_EQ(Room().CurState(), RoomState::Closed);
+    EXPECT_FALSE(UINetLoading::IsShown());
+    EXPECT_TRUE(Match().IsSettled());
 }
 
 TEST_F(ScriptedTable, AGapIsAskedForOnceAndThenMadeUpFor) {
@@ -330,8 +359,29 @@ TEST_F(ScriptedTable, TheResultIsReportedOnceAndLeavingStandsUp) {
 
     StartMatch();
     OnlineGame::OnlineGameMgr::Instance()->ExitGame(true);
-    EXPECT_THAT(Sent(), ElementsAre("200/3", "3/4"));
+    EXPECT_THAT(Sent(), ElementsAre("3/4", "200/3"));
     EXPECT_EQ(payloads["200/3"].at(0), 4);
+}
+
+TEST_F(ScriptedTable, AnOpponentWhoDropsIsWaitedForAndOneWhoLeavesLosesAtOnce) {
+    const auto toast = [] {
+        const Ref<Node> shown = Scene::Find("UISimpleMsg");
+        return shown ? shown->GetComponentInChildren<Text>()->GetText() : "";
+    };
+    StartMatch();
+    Hear(3, 100, tagMobileUserInfoHead::Of(Opponent, {5, 0, US_PLAYING}));
+    Hear(3, 102, CMD_GR_UserStatus{Opponent, {5, 0, US_OFFLINE}});
+    StepFrames();
+    EXPECT_THAT(toast(), testing::HasSubstr("connection is lost"));
+    EXPECT_FALSE(Match().IsSettled());
+    StepSeconds(10);
+
+    Hear(3, 102, CMD_GR_UserStatus{Opponent, {.cbUserStatus = US_FREE}});
+    Hear(200, 6);
+    StepFrames();
+    EXPECT_THAT(toast(), testing::HasSubstr("has left the match, so you win"));
+    ASSERT_TRUE(Match().IsSettled());
+    EXPECT_EQ(Match().GetSettleData().chair, 1);
 }
 
 TEST_F(ScriptedTable, APlayerWhoIsThrownOutDoesNotComeBack) {

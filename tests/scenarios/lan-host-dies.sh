@@ -1,4 +1,5 @@
-# A joiner who has typed the host's address is told when that host dies in the match, and gets the hall back. No server.
+# A joiner who has typed the host's address is told at once when that host dies in the match, wins it, and gets the hall
+# back. No server.
 source "$(dirname "$0")/../support/processes.sh"
 source "$(dirname "$0")/../support/lan.sh"
 
@@ -14,6 +15,8 @@ play_until UIGame
 both 'wait 1'
 
 crash ann
-tell bo 'until UIMessageBox' 'wait 0.5' 'expect UIMessageBox host is lost' 'shot lost.png' 'tap UIMessageBox/Sure' \
-    'gone UIGame 0' 'tap UIHall/LanTest' 'until UILAN'
+tell bo 'until UISimpleMsg 15' 'expect UISimpleMsg so you win' 'shot lost.png' 'until UIGameSettle 30' 'wait 1' \
+    'expect UIGameSettle Victory' 'wait 5' 'tap UIGameSettle/Continue' 'gone UIGame' \
+    'until UIGameOverGrading/Continue' 'wait 1' 'tap UIGameOverGrading/Continue' 'until UIHall 30' \
+    'tap UIHall/LanTest' 'until UILAN'
 quit bo

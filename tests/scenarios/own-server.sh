@@ -23,3 +23,12 @@ gold_after 'put PlayerData_playerGold 750' >/dev/null
 same "gold that was won in the last moment" 750 "$(gold_after)"
 ! gold_after 'tap Nothing' || fail "the game's failure was not passed on"
 ! is_listening || fail "it left its server running"
+
+# Ending ./play ends the game, and then its server.
+launch play env KESTOVA_PORT="$port" "${play[@]}"
+tell play 'until UIHall' >/dev/null
+is_listening || fail "it did not start its server"
+kill -TERM "${process[play]}"
+timeout 20 cat <&"${from[play]}" >/dev/null || fail "the game outlived ./play"
+quit play 143
+! is_listening || fail "it left its server running after it was ended"

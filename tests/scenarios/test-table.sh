@@ -12,7 +12,9 @@ begin bo "tap OnlineGame/RightChair" "until UIGame 60"
 await ann
 await bo
 begin ann "wait 4" "tap ExitGameWindow" "wait 0.4" "tap ExitGame" "until UIHall 60"
-begin bo "until UIGameSettle/Continue 60" "wait 3" "tap UIGameSettle/Continue" "until UIHall 60"
+# The one who stays wins, which raises his grading.
+begin bo "until UIGameSettle/Continue 60" "wait 3" "tap UIGameSettle/Continue" "until UIGameOverGrading/Continue 60" \
+    "wait 1" "tap UIGameOverGrading/Continue" "until UIHall 60"
 await ann
 await bo
 

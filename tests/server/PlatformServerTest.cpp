@@ -1,6 +1,9 @@
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/core/Digest.h"
+#include "engine/platform/Database.h"
 #include "net/wire/NetMessages.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedClient.h"
@@ -23,22 +26,32 @@ CMD_MB_LogonVistor VisitorLogon(std::string_view device) {
     return logon;
 }
 
-UserDataChange Gold(int amount) {
+UserDataChange Gold(int amount, uint64_t record = 0) {
     UserDataChange change;
     change.changeType = KestovaTCP::UserDataType_Base;
     change.playerData.playerGold = amount;
+    change.recordId = record;
     return change;
 }
 
 struct Player : ScriptedClient {
+    enum Anonymity { Unnamed };
+
     explicit Player(const TestServer& server) : ScriptedClient(server.Port()) {}
+    Player(const TestServer& server, const char* from, Anonymity) : ScriptedClient(server.Port(), from) {}
     Player(const TestServer& server, std::string_view device) : Player(server) {
         Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon(device));
         ExpectWelcome();
     }
 
+    /// The receipts of what this device sent last come before the profile.
     void ExpectWelcome() {
-        profile = Expect<UserData>(MDM_GP_Custom, SUB_GP_S_UpdateUserData);
+        MPInfo message = Receive().value();
+        for (; message.Is(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange); message = Receive().value()) {
+            receipts.push_back(Packet::Deserialize<UserDataChange>(message.data).value().recordId);
+        }
+        ASSERT_TRUE(message.Is(MDM_GP_Custom, SUB_GP_S_UpdateUserData));
+        profile = Packet::Deserialize<UserData>(message.data).value();
         id = Expect<CMD_MB_LogonSuccess>(MDM_MB_LOGON, SUB_MB_LOGON_SUCCESS).nIDUser;
         Settle();
     }
@@ -60,9 +73,11 @@ struct Player : ScriptedClient {
     }
 
     void Change(const UserDataChange& change) { Send(MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange, change); }
+    UserDataChange ExpectReceipt() { return Expect<UserDataChange>(MDM_GP_Custom, SUB_GP_S_UpdateUserDataChange); }
 
     UserData profile;
     uint32_t id = 0;
+    std::vector<uint64_t> receipts;
 };
 
 struct PlatformServerTest : testing::Test {
@@ -94,6 +109,48 @@ TEST_F(PlatformServerTest, AClientChangesOnlyItsOwnProfileAndThatOutlastsTheServ
     EXPECT_EQ(bobAgain.profile.playerData.playerGold, 0);
 }
 
+// The game sends a record again when it cannot know whether it arrived: after a kill, or a connection that broke.
+TEST_F(PlatformServerTest, ARecordIsAppliedOnceHoweverOftenItComesAndItsDeviceHearsOfItAtTheNextLogon) {
+    Player ann(server, "ann");
+    for (const UserDataChange& change : {Gold(70, 11), Gold(70, 11), Gold(5, 12)}) ann.Change(change);
+    const UserDataChange applied = ann.ExpectReceipt();
+    EXPECT_EQ(applied.recordId, 11u);
+    EXPECT_EQ(applied.playerData.playerGold, 70);
+    EXPECT_EQ(applied.accountData.userid, static_cast<int32_t>(ann.id));
+    const UserDataChange repeated = ann.ExpectReceipt();
+    EXPECT_EQ(repeated.recordId, 11u);
+    EXPECT_EQ(repeated.changeType, KestovaTCP::UserDataType_Account);
+    EXPECT_EQ(ann.ExpectReceipt().recordId, 12u);
+
+    server.Start();
+    Player again(server, "ann"), bob(server, "bob");
+    EXPECT_THAT(again.receipts, testing::ElementsAre(12, 11));
+    EXPECT_THAT(bob.receipts, IsEmpty());
+    EXPECT_EQ(again.profile.playerData.playerGold, 75);
+    again.Change(Gold(70, 11));
+    EXPECT_EQ(again.ExpectReceipt().changeType, KestovaTCP::UserDataType_Account);
+    EXPECT_EQ(server.ProfileOf(ann.id).playerData.playerGold, 75);
+}
+
+// A full disk once cost an existing player his change, silently.
+TEST_F(PlatformServerTest, AServerThatCannotStoreRefusesAChangeAndTakesNoLaterOneBeforeIt) {
+    Player ann(server, "ann");
+    server.FillDisk();
+    ann.Change(Gold(70, 21));
+    const auto refusal = ann.Expect<CMD_GP_OperateFailure>(MDM_GP_USER_SERVICE, SUB_GP_OPERATE_FAILURE);
+    EXPECT_EQ(refusal.lResultCode, OPERATE_NOT_STORED);
+    ann.Change(Gold(5, 22));
+    EXPECT_THAT(ann.Settle(), IsEmpty());
+    EXPECT_EQ(server.ProfileOf(ann.id).playerData.playerGold, 0);
+
+    server.FreeDisk();
+    for (const UserDataChange& change : {Gold(5, 22), Gold(70, 21), Gold(5, 22)}) ann.Change(change);
+    EXPECT_EQ(ann.ExpectReceipt().recordId, 21u);
+    EXPECT_EQ(ann.ExpectReceipt().recordId, 22u);
+    EXPECT_THAT(ann.Settle(), IsEmpty());
+    EXPECT_EQ(server.ProfileOf(ann.id).playerData.playerGold, 75);
+}
+
 TEST_F(PlatformServerTest, AnAccountLeadsToItsProfileFromAnyDeviceAndThrowsOutTheEarlierOne) {
     const std::string name = "Ann'); --", digest = Md5Hex("secret");
     Player ann(server, "ann"), bob(server, "bob");
@@ -123,6 +180,22 @@ TEST_F(PlatformServerTest, AnAccountLeadsToItsProfileFromAnyDeviceAndThrowsOutTh
     std::ifstream file(server.DataFolder() / "users.db");
     const std::string stored(std::istreambuf_iterator<char>(file), {});
     EXPECT_THAT(stored, testing::AllOf(HasSubstr(name), Not(HasSubstr(digest)), Not(HasSubstr(Md5Hex("ann")))));
+}
+
+TEST_F(PlatformServerTest, AnAddressMakesOnlySoManyNewVisitorsAndKnownOnesStillComeIn) {
+    const Player known(server, "known");
+    const auto logOn = [&](const char* from, const std::string& device) {
+        ScriptedClient player(server.Port(), from);
+        player.Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon(device));
+        return player.Receive().value().Is(MDM_GP_Custom, SUB_GP_S_UpdateUserData);
+    };
+    int admitted = 0;
+    for (int device = 0; device < 60; ++device) admitted += logOn("127.0.0.2", fmt::format("made up {}", device));
+    // Twenty in a row, and one more every ten seconds.
+    EXPECT_GE(admitted, 20);
+    EXPECT_LT(admitted, 60);
+    EXPECT_TRUE(logOn("127.0.0.2", "known"));
+    EXPECT_TRUE(logOn("127.0.0.3", "new elsewhere"));
 }
 
 TEST_F(PlatformServerTest, AClientThatMisbehavesLosesItsConnectionAndNothingElse) {
@@ -158,6 +231,51 @@ TEST_F(PlatformServerTest, AClientThatMisbehavesLosesItsConnectionAndNothingElse
     EXPECT_THAT(stranger.AwaitClose(), IsEmpty());
 
     EXPECT_TRUE(bystander.Bind("mine", Md5Hex("own")));
+}
+
+TEST_F(PlatformServerTest, AProfileThatCannotBeReadIsRefusedForGoodWithAReason) {
+    const uint32_t damaged = Player(server, "damaged").id;
+    Player(server, "sound").Settle();
+    server.Stop();
+    Engine::Database(server.DataFolder() / "users.db")
+        .Run("UPDATE users SET profile = x'0102' WHERE id = ?", int64_t{damaged});
+    server.Start();
+
+    Player player(server);
+    player.Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, VisitorLogon("damaged"));
+    const auto failure = player.Expect<CMD_MB_LogonFailure>(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE);
+    EXPECT_TRUE(failure.IsForGood());
+    EXPECT_THAT(failure.szDescribeString, HasSubstr("profile on this server is damaged"));
+    EXPECT_THAT(player.Settle(), IsEmpty());
+    EXPECT_TRUE(Player(server, "sound").id);
+}
+
+TEST_F(PlatformServerTest, PasswordsFromACrowdWaitTheirTurnAndTheRestAreToldThatTheServerIsBusy) {
+    // All of them come while the loop is held, long before the first password has been checked.
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        server.Ask([&](Server::Peers&) {
+            held.set_value();
+            release.get_future().wait();
+            return 0;
+        });
+    });
+    held.get_future().wait();
+    std::vector<std::unique_ptr<Player>> crowd;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+        auto& player = crowd.emplace_back(std::make_unique<Player>(server, from, Player::Unnamed));
+        player->LogOn("nobody", "guess");
+    }
+    release.set_value();
+    holder.join();
+
+    std::vector<std::string> answers;
+    for (const auto& player : crowd) {
+        answers.push_back(player->Expect<CMD_MB_LogonFailure>(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE).szDescribeString);
+    }
+    const std::string wrong = "The account or the password is wrong",
+                      busy = "The server is busy. Please try again in a moment.";
+    EXPECT_THAT(answers, testing::ElementsAre(wrong, wrong, busy, busy, busy, wrong));
 }
 
 TEST_F(PlatformServerTest, MessagesMayComeByteByByteAndOutOfOrder) {

@@ -58,22 +58,35 @@ struct SilentPlugin final : IAdPlugin {
 };
 
 struct RecordingBackend final : ICMgrBase {
+    using Form = ICMgr::FunctionStructEnum;
+
     IcSdkEnum GetIcSdkEnum() const override { return IcSdkEnum::QUV; }
-    void SendEvent(const std::string& key) override { keys.push_back(key); }
-    void SendEvent(const std::string& key, const std::string&) override { keys.push_back(key); }
+    void SendEvent(const std::string& key) override { Note(Form::SendEvent_KEY, key); }
+    void SendEvent(const std::string& key, const std::string& value) override {
+        Note(Form::SendEvent_KEY_VALUE, fmt::format("{}={}", key, value));
+    }
     void SendEvent(const std::string& name, const EventValues& values) override {
         keys.push_back(name);
         for (const auto& [key, value] : values) keys.back() += fmt::format(" {}={}", key, value);
+        forms.push_back(Form::SendEvent_DICT);
+    }
+    void BuyEvent(const std::string& commodityName, float price, CurrencyEnum) override {
+        Note(Form::BuyEvent, fmt::format("{} {}", commodityName, price));
+    }
+    void Note(Form form, const std::string& what) {
+        keys.push_back(what);
+        forms.push_back(form);
     }
 
-    static std::vector<std::string>& Install() {
+    static RecordingBackend& Install() {
         auto backend = std::make_unique<RecordingBackend>();
-        std::vector<std::string>& keys = backend->keys;
+        RecordingBackend& installed = *backend;
         ICMgr::Creat().ICBases.push_back(std::move(backend));
-        return keys;
+        return installed;
     }
 
     std::vector<std::string> keys;
+    std::vector<Form> forms;
 };
 
 const ADCenterConfig::ADStruct Reward{1, ADMgrType::Union, "house-reward"};
@@ -108,7 +121,7 @@ protected:
 };
 
 TEST_F(AdvertRules, OnlyTheExactWordEarnsTheRewardAndEachPlayNeedsALoad) {
-    const std::vector<std::string>& events = RecordingBackend::Install();
+    const std::vector<std::string>& events = RecordingBackend::Install().keys;
     centre.LoadCfg({{Reward}, {{0, {1}, 3}}});
     for (const char* word : {"True", "1", "true"}) {
         centre.Load(0);
@@ -215,6 +228,23 @@ TEST_F(AdvertRules, ABannerSucceedsAsItShowsAndIsRenewedOnce) {
                 ElementsAre("load house-banner", "show house-banner", "load house-banner", "show house-banner"));
 }
 
+TEST_F(AdvertRules, EachKindHasASlotOfItsOwnAndOnlyABannerCloses) {
+    centre.LoadCfg({{Reward, Interstitial, Banner}, {{0, {1}, 0}, {1, {3}, 0}, {2, {4}, 0}}});
+    for (const auto& [rule, slot] : {std::pair{0, Reward}, {1, Interstitial}, {2, Banner}}) {
+        centre.Load(rule);
+        Unit(slot).OnLoadSucceed("");
+        centre.Play(rule);
+    }
+    for (const int rule : {0, 1, 2}) centre.Close(rule);
+    const auto slot = [&](const ADCenterConfig::ADStruct& entry) { return centre.GetADOByADId(entry.ADId); };
+    EXPECT_TRUE(slot(Reward).As<ADOuterwear_RewardedVideo>());
+    EXPECT_TRUE(slot(Interstitial).As<ADOuterwear_Interstitial>());
+    EXPECT_TRUE(slot(Banner).As<ADOuterwear_Banner>());
+    EXPECT_TRUE(slot(Reward)->IsPlaying());
+    EXPECT_TRUE(slot(Interstitial)->IsPlaying());
+    EXPECT_FALSE(slot(Banner)->IsPlaying());
+}
+
 TEST_F(AdvertRules, AChainNeedsOnlyItsFirstRuleToSucceed) {
     centre.LoadCfg({{Reward, Shop, Interstitial}, {{0, {1}, 0}, {1, {2}, 0}, {2, {3}, 0}}});
     ADPlayHelper chain(centre, {0, 1, 2});
@@ -300,12 +330,26 @@ TEST_F(Analytics, EventsGoByTheirMaskAndTheOnlineTimeByGameTime) {
     const TemporaryFolder folder;
     StartGame(folder.Path());
     StartGame(folder.Path());
-    const std::vector<std::string>& events = RecordingBackend::Install();
+    const std::vector<std::string>& events = RecordingBackend::Install().keys;
     for (const int mask : {0, 2, 3, 6}) ICMgr::Creat().SendEvent(std::to_string(mask), static_cast<IcSdkEnum>(mask));
     StepSeconds(11);
     Time::SetScale(0);
     StepSeconds(11);
     EXPECT_THAT(events, ElementsAre("0", "3", "Public_OnlineTime_XK DrawID=2 OnlineTime=10"));
+}
+
+using AnalyticsForms = EngineTest;
+
+TEST_F(AnalyticsForms, EachFormOfEventReachesTheOperationOfItsForm) {
+    using enum ICMgr::FunctionStructEnum;
+    const RecordingBackend& backend = RecordingBackend::Install();
+    const ICMgr& dispatcher = ICMgr::Creat();
+    dispatcher.SendEvent("Shop", IcSdkEnum::QUV);
+    dispatcher.SendEvent("Skin", "3", IcSdkEnum::QUV);
+    dispatcher.SendEvent("gameover", {{"playtime", "61"}}, IcSdkEnum::QUV);
+    dispatcher.BuyEvent("gold", 0.5f, IcSdkEnum::QUV, CurrencyEnum::CNY);
+    EXPECT_THAT(backend.keys, ElementsAre("Shop", "Skin=3", "gameover playtime=61", "gold 0.5"));
+    EXPECT_THAT(backend.forms, ElementsAre(SendEvent_KEY, SendEvent_KEY_VALUE, SendEvent_DICT, BuyEvent));
 }
 
 }  // namespace

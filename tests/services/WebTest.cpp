@@ -4,17 +4,23 @@
 #include "data/profile/UserData.h"
 #include "engine/platform/Database.h"
 #include "engine/platform/SettingsStore.h"
+#include "frame/helpers/CommonTool.h"
 #include "game/GameMgr.h"
+#include "server/web/WebService.h"
 #include "services/adverts/ADCenter.h"
+#include "services/analytics/IcQuvMgr.h"
 #include "services/analytics/PXMgr.h"
 #include "services/web/HallConnect.h"
 #include "services/web/RankConnect.h"
+#include "services/wire/JsonMessage.h"
+#include "services/wire/Reports.h"
 #include "services/wire/WebScramble.h"
 #include "support/OnlineTest.h"
 
 using namespace MKBasic::Common;
 using Kestova::GameMgr;
 using Kestova::UserData;
+using testing::Contains;
 using testing::ElementsAre;
 using Tonnel::Main::TNMain;
 
@@ -90,6 +96,7 @@ TEST_F(Web, TheGameAndOurServerUnderstandEachOther) {
     RankConnect& ranks = *GameMgr::Instance().RankConnect;
     std::vector<std::string> renames;
     ranks.changeName.Add([&](const std::string& name) { renames.push_back(name); });
+    const std::string name = RankConnect::NickName();
     UserData::Instance().SetGradingLevel(12);
     Await([&] {
         if (!GameMgr::Instance().RankNetMgr->IsWaiting())
@@ -99,8 +106,8 @@ TEST_F(Web, TheGameAndOurServerUnderstandEachOther) {
     });
     ranks.ChangeName("Annabelle");
     ranks.SendCountryID(86);
-    Await([&] { return !renames.empty() && RankConnect::CountryID() == 86; });
-    EXPECT_THAT(renames, ElementsAre("Annabe"));
+    EXPECT_THAT(renames, Contains(name)) << "a board tells the own name";
+    Await([&] { return !renames.empty() && renames.back() == "Annabe" && RankConnect::CountryID() == 86; });
     EXPECT_EQ(RankConnect::NickName(), "Annabe");
 
     StepSeconds(15);
@@ -129,6 +136,12 @@ TEST_F(Web, APlayerHasOneRowWhicheverDevicesHeHasPlayedOn) {
                        .RankType = RankType::Grading,
                        .Num = 20,
                        .Userid = UserData::Instance().UserId()};
+    // He played on the other device before this one.
+    server.Ask([&](Server::Peers& peers) {
+        for (const std::string& machine : {elsewhere.Machine, CommonTool::GetMachineID31()}) {
+            peers.Web().NoteLogon(UserData::Instance().UserId(), machine);
+        }
+    });
     GameMgr::Instance().RankNetMgr->Send(elsewhere);
     awaitRows({20});
     UserData::Instance().SetGradingLevel(12);
@@ -164,6 +177,40 @@ TEST_F(Web, RubbishLeavesTheBoardsAndTheNameAsTheyWere) {
     EXPECT_EQ(ranks.GetListInfo(RankType::Grading)->size(), 1u);
     EXPECT_EQ(ranks.GetMyRankInfo(RankType::Grading)->Rank, 4);
     EXPECT_EQ(RankConnect::NickName(), name);
+}
+
+TEST_F(Web, OurAnalyticsAnnouncesTheDeviceAndSendsAValueUnderItsOwnKey) {
+    using namespace IC::IcQuv;
+    IcQuvConfig settings;
+    settings.TypeID = 3;
+    settings.Url = host.url + "/events";
+    IcQuvMgr backend(settings);
+    backend.SendEvent("Skin", "3");
+    Await([&] { return host.Requests().size() >= 2; });
+    // Each is posted by itself, so they may arrive in either order.
+    std::map<std::string, IcQuvStruct> events;
+    for (const std::string& request : host.Requests()) {
+        const auto event = JsonMessage::Deserialize<IcQuvStruct>(request.substr(request.find(' ') + 1)).value();
+        events[event.MainKey] = event;
+    }
+    EXPECT_THAT(events.at(IcQuvConst::GameLogin).Dic.ToText(), testing::HasSubstr(IcQuvConst::TeleOperators));
+    EXPECT_EQ(events.at("Skin").Dic.ToText(), R"({"Skin":"3"})");
+    for (const auto& [key, event] : events) {
+        EXPECT_EQ(event.TypeID, 3);
+        EXPECT_EQ(event.SubKey, "");
+        EXPECT_EQ(event.Machine.size(), 31u);
+    }
+}
+
+// An answer for a player who has no row carries no name, and an empty one would be taken for a rename.
+TEST_F(Web, ABoardAnswerTellsTheOwnNameFirst) {
+    RankConnect ranks(channel);
+    std::vector<std::string> heard;
+    ranks.changeName.Add([&](const std::string& name) { heard.push_back("name " + name); });
+    ranks.OnGetResult.Add([&](RankType board) { heard.push_back(fmt::format("board {}", static_cast<int>(board))); });
+    Deliver(WebReply{20006, R"({"list": [], "UserNickName": "Bea", "RankType": 2})"}.ToBody());
+    Deliver(WebReply{20006, R"({"list": [], "RankType": 3})"}.ToBody());
+    EXPECT_THAT(heard, ElementsAre("name Bea", "board 2", "board 3"));
 }
 
 TEST_F(Web, ABoardIsAskedForOnceAMinuteAndValuesHaveTwoDecimals) {

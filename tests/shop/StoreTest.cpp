@@ -215,6 +215,14 @@ TEST_F(StoreTest, GoodsAreBoughtInTheCountThatWasLastValid) {
     Tap("BuyWindow/Buy");
     EXPECT_EQ(Gold().Value(), 0);
     EXPECT_EQ(User().goodsDatas.GetCountByID(1), before + 10);
+
+    // A count that would pass the top of what can be held is not sold, so no gold goes for goods that never come.
+    Gold().SetValue(400);
+    User().goodsDatas.AddGoods(1, std::numeric_limits<int>::max());
+    field.SetValue("1");
+    Tap("BuyWindow/Buy");
+    EXPECT_EQ(Gold().Value(), 400);
+    EXPECT_EQ(User().goodsDatas.GetCountByID(1), std::numeric_limits<int>::max());
 }
 
 TEST_F(StoreTest, TheSpecialPriceRisesUntilTheDayIsSoldOut) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -12,13 +13,19 @@
 using Engine::Fail;
 using namespace MKBasic::Net;
 
-ScriptedClient::ScriptedClient(uint16_t port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+ScriptedClient::ScriptedClient(uint16_t port, const char* from)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec = 60};
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in own{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &own.sin_addr);
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0 &&
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        return;
+    }
     Close();
     Fail("nobody listens on port {}", port);
 }

@@ -13,7 +13,8 @@ public:
     using Bytes = MKBasic::Net::Bytes;
     using MPInfo = MKBasic::Net::MPInfo;
 
-    explicit ScriptedClient(uint16_t port);
+    /// From a loopback address of the test's choosing, such as "127.0.0.2".
+    explicit ScriptedClient(uint16_t port, const char* from = "127.0.0.1");
     ScriptedClient(const ScriptedClient&) = delete;
     ~ScriptedClient() { Close(); }
 

@@ -31,6 +31,10 @@ public:
         return answer.get();
     }
 
+    /// As a full disk would have it: the users' file may grow no further, and it has no room left.
+    void FillDisk();
+    void FreeDisk();
+
     KestovaTCP::UserData ProfileOf(uint32_t userId) {
         return Ask([=](Server::Peers& running) { return running.Platform().Users().Profile(userId); });
     }

@@ -11,15 +11,7 @@
 namespace {
 
 using namespace EXName;
-
-constexpr char BackKey[] = "a";
-constexpr char ForwardKey[] = "d";
-constexpr char StrikeKey[] = "space";
-constexpr char UltimateKey[] = "q";
-
-/// It watches no adverts: the words that decline the mystery box appear after a while, and it takes them.
-constexpr char DeclineKey[] = "escape";
-constexpr char BoxRefusal[] = "UIMysticalBox/Decline";
+using namespace Seat;
 
 // Its skill: ranges in seconds or court units, and chances in percent.
 constexpr Vector2 Reaction{0.15f, 0.3f};
@@ -30,36 +22,13 @@ constexpr int SmashChance = 35;
 constexpr int UltimateChance = 60;
 
 constexpr float ServeSeconds = 1;
-constexpr float HomeX = -4.8f;
 /// Where it waits to smash a lob, and where it backs off to when the opponent leaps.
 constexpr float SmashX = -2.6f;
 constexpr float GuardX = -6.4f;
 /// Just behind the net.
 constexpr float SmashBallX = -0.6f;
-constexpr float PlaceTolerance = 0.12f;
 constexpr float RainStandOff = 0.6f;
 constexpr float RainKickHeight = 1.9f;
-
-/// The own player, while a rally is on or about to be served.
-Ref<KestoPlayer> OwnPlayer() {
-    const Ref<Kestova::GameMgr> game = Kestova::GameMgr::Existing();
-    if (!game || !game->EXGameData || !game->EXGameData->my || !game->EXGameData->KestovaCode()) return {};
-    if (GameStateMgr::Instance().GameState() != EGameState::GameStart) return {};
-    return game->EXGameData->my->GetNode().GetComponent<KestoPlayer>();
-}
-
-const Kestova::XmlConfig::AareToolXml& Zone(const KestoPlayer& player, bool isHeader) {
-    for (const auto& zone : player.RoleConfig->hurDataList) {
-        if (zone.name == (isHeader ? Stroke::Head : Stroke::Foot)) return zone;
-    }
-    Fail("role {} lacks a hit area", player.Kind());
-}
-
-std::set<std::string> WalkTo(const KestoPlayer& player, float x) {
-    const float way = x - player.Getpos().x;
-    if (std::abs(way) < PlaceTolerance) return {};
-    return {way > 0 ? ForwardKey : BackKey};
-}
 
 bool CanRunUpToSmash(const KestoPlayer& player) {
     const KestovaBehaviour& ball = *player.KestoBehaviour();
@@ -67,7 +36,7 @@ bool CanRunUpToSmash(const KestoPlayer& player) {
            player.SmashAttackTool->Intersect({SmashBallX, ball.GetBallPathHight(SmashBallX), 0});
 }
 
-std::set<std::string> ChaseRain(const KestoPlayer& player) {
+Keys ChaseRain(const KestoPlayer& player) {
     std::optional<Vector3> lowest;
     for (const Ref<Kestova::KestoCollider>& collider : player.GameData->KestoColliderList) {
         if (!collider || !Contains(collider->Key, "Collider_Ball")) continue;
@@ -75,7 +44,7 @@ std::set<std::string> ChaseRain(const KestoPlayer& player) {
         if (!lowest || drop.y < lowest->y) lowest = drop;
     }
     if (!lowest) return {};
-    std::set<std::string> keys = WalkTo(player, lowest->x - RainStandOff);
+    Keys keys = WalkTo(player, lowest->x - RainStandOff);
     if (lowest->y < RainKickHeight) keys.insert(StrikeKey);
     return keys;
 }
@@ -83,16 +52,10 @@ std::set<std::string> ChaseRain(const KestoPlayer& player) {
 }  // namespace
 
 void Autoplayer::Play() {
-    if (NetworkedBot::IsNeeded()) return Hold(networked.Decide());
+    if (NetworkedBot::IsNeeded()) return hands.Play(networked.Decide());
     const Ref<KestoPlayer> player = OwnPlayer();
     if (!player) plan = {};
-    Keys keys = player ? Decide(*player) : Keys{};
-    if (Scene::Find(BoxRefusal)) keys.insert(DeclineKey);
-    // A button acts once for each press, so it is let go in between.
-    for (const char* button : {StrikeKey, UltimateKey, DeclineKey}) {
-        if (held.contains(button)) keys.erase(button);
-    }
-    Hold(keys);
+    hands.Play(player ? Decide(*player) : Keys{});
 }
 
 Autoplayer::Keys Autoplayer::Decide(const KestoPlayer& player) {
@@ -124,9 +87,9 @@ void Autoplayer::Watch(const KestoPlayer& player) {
 }
 
 void Autoplayer::DrawPlan() {
-    plan = {.readAt = Time::Now() + Draw(Reaction),
-            .misplacement = Draw(Misplacement),
-            .lead = Draw(Lead),
+    plan = {.readAt = Time::Now() + Draw(chance, Reaction),
+            .misplacement = Draw(chance, Misplacement),
+            .lead = Draw(chance, Lead),
             .wantsHeader = Roll(HeaderChance),
             .wantsSmash = Roll(SmashChance),
             .wantsUltimate = Roll(UltimateChance)};
@@ -154,18 +117,4 @@ bool Autoplayer::WillBeInReach(const KestoPlayer& player) const {
     const auto& zone = Zone(player, player.ComputeAreaHead() || player.IsMeetHeadAttack());
     const Vector2 centre = Vector2(player.Getpos().x, 0) + zone.offset;
     return glm::distance(ballPosition + ballVelocity * plan.lead, centre) < zone.outsideRadius;
-}
-
-void Autoplayer::Hold(const Keys& keys) {
-    for (const std::string& key : held) {
-        if (!keys.contains(key)) Input::FeedKey(key, false);
-    }
-    for (const std::string& key : keys) {
-        if (!held.contains(key)) Input::FeedKey(key, true);
-    }
-    held = keys;
-}
-
-float Autoplayer::Draw(Vector2 range) {
-    return Lerp(range.x, range.y, static_cast<float>(chance.Next()) / static_cast<float>(SeededRandom::Modulus));
 }

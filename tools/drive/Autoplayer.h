@@ -1,8 +1,7 @@
 #pragma once
 
-#include <set>
-
 #include "drive/NetworkedBot.h"
+#include "drive/Seat.h"
 #include "engine/Engine.h"
 
 namespace EXName {
@@ -17,10 +16,10 @@ public:
 
     /// Before each frame.
     void Play();
-    void ReleaseKeys() { Hold({}); }
+    void ReleaseKeys() { hands.Release(); }
 
 private:
-    using Keys = std::set<std::string>;
+    using Keys = Seat::Keys;
 
     /// How it takes the coming ball; drawn anew at every strike.
     struct Plan {
@@ -41,13 +40,11 @@ private:
     Keys Receive(const EXName::KestoPlayer& player) const;
     bool WillBeInReach(const EXName::KestoPlayer& player) const;
 
-    void Hold(const Keys& keys);
-    float Draw(Vector2 range);
     bool Roll(int percent) { return chance.Next(0, 100) < percent; }
 
     SeededRandom chance;
     NetworkedBot networked;
-    Keys held;
+    Seat::Hands hands;
     Plan plan;
     /// Where the flight that `plan` is for ends; none before the serve.
     std::optional<float> landing;

@@ -44,6 +44,15 @@ Ref<Node> Shown(const std::string& path) {
     return node;
 }
 
+/// Active, and not faded out by a group over it.
+bool IsSeen(const std::string& path) {
+    const Ref<Node> found = Scene::Find(path);
+    for (Ref<Node> node = found; node; node = node->Parent()) {
+        if (const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>(); group && group->alpha <= 0) return false;
+    }
+    return found != nullptr;
+}
+
 void PrintTree(const Node& node, int depth) {
     const Ref<Text> text = node.GetComponent<Text>();
     fmt::print("{:{}}{}{}\n", "", 2 * depth, node.Name(),
@@ -60,6 +69,14 @@ SettingsStore::Value ParseLike(const std::optional<SettingsStore::Value>& presen
     if (present ? std::holds_alternative<float>(*present) : looksLikeFloat) return Parse<float>(text);
     return text;
 }
+
+// What the bots do; when none plays, nothing.
+constexpr auto Play = [](auto& bot) {
+    if constexpr (requires { bot.Play(); }) bot.Play();
+};
+constexpr auto ReleaseKeys = [](auto& bot) {
+    if constexpr (requires { bot.ReleaseKeys(); }) bot.ReleaseKeys();
+};
 
 bool IsOnline() {
     return Tonnel::Main::TNMain::Instance && Tonnel::Main::TNMain::isOnlineGame;
@@ -81,10 +98,19 @@ std::optional<SettingsStore::Value> Stored(const std::string& key) {
 
 }  // namespace
 
+Span Span::FromText(std::string_view text) {
+    const size_t dash = text.find('-', 1);
+    const Span span{Parse<double>(text.substr(0, dash)),
+                    Parse<double>(dash == std::string_view::npos ? text : text.substr(dash + 1))};
+    if (span.low < 0 || span.high < span.low) Fail("\"{}\" is not a span like 0.2-0.5", text);
+    return span;
+}
+
 Driver::Driver(const DriverOptions& options)
     : options(options),
       run(options.game, {.dataFolder = options.game.dataFolder, .seed = options.seed, .screenSize = options.size},
-          options.scene) {
+          options.scene),
+      pace(options.seed) {
     run.isStrict = true;
     if (!options.isRealTime) Calendar::Set(options.start.value_or(Calendar::Now()));
     if (!options.trace.empty()) StartTrace();
@@ -118,12 +144,12 @@ void Driver::RunMonkey(double seconds) {
 
 void Driver::Execute(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(const Arguments&)> Commands{
-        {"wait", &Driver::Wait},         {"until", &Driver::Until}, {"gone", &Driver::Gone},
-        {"tap", &Driver::Tap},           {"press", &Driver::Press}, {"release", &Driver::Release},
-        {"key", &Driver::Key},           {"type", &Driver::Type},   {"expect", &Driver::Expect},
-        {"date", &Driver::Date},         {"open", &Driver::Open},   {"get", &Driver::Get},
-        {"put", &Driver::Put},           {"tree", &Driver::Tree},   {"shot", &Driver::Shot},
-        {"autoplay", &Driver::Autoplay},
+        {"wait", &Driver::Wait}, {"until", &Driver::Until},       {"gone", &Driver::Gone},
+        {"tap", &Driver::Tap},   {"press", &Driver::Press},       {"release", &Driver::Release},
+        {"key", &Driver::Key},   {"type", &Driver::Type},         {"expect", &Driver::Expect},
+        {"seen", &Driver::Seen}, {"date", &Driver::Date},         {"open", &Driver::Open},
+        {"get", &Driver::Get},   {"put", &Driver::Put},           {"tree", &Driver::Tree},
+        {"shot", &Driver::Shot}, {"autoplay", &Driver::Autoplay},
     };
     const auto [name, tail] = SplitFirstWord(line);
     if (name.empty()) return;
@@ -139,8 +165,14 @@ bool Driver::WaitsForFrames() {
     return std::exchange(matchTime, now) == now && Kestova::Lockstep::Instance().IsRunning();
 }
 
+double Driver::NextFrameSeconds() {
+    const double shortest = 1.0 / options.framesPerSecond;
+    if (options.slowestFramesPerSecond == 0) return shortest;
+    return std::lerp(shortest, 1.0 / options.slowestFramesPerSecond, Draw());
+}
+
 void Driver::Step() {
-    std::chrono::duration<double> frame(1.0 / options.framesPerSecond);
+    std::chrono::duration<double> frame(NextFrameSeconds());
     if (options.isRealTime) {
         std::this_thread::sleep_until(lastFrame + frame);
         const auto now = std::chrono::steady_clock::now();
@@ -149,7 +181,7 @@ void Driver::Step() {
         // The game's time-outs must not run out before a server has had the time to answer.
         std::this_thread::sleep_for(frame);
     }
-    if (bot) bot->Play();
+    std::visit(Play, bot);
     run.Step(frame.count());
 }
 
@@ -171,11 +203,16 @@ bool Driver::Await(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::Wait(const Arguments& seconds) {
-    StepUntil([] { return false; }, Parse<double>(seconds.first));
+    const Span span = Span::FromText(seconds.first);
+    StepUntil([] { return false; }, std::lerp(span.low, span.high, Draw()));
 }
 
 void Driver::Until(const Arguments& arguments) {
     if (!Await([&] { return Scene::Find(arguments.first); }, Patience(arguments.rest))) Fail("it did not appear");
+}
+
+void Driver::Seen(const Arguments& arguments) {
+    if (!Await([&] { return IsSeen(arguments.first); }, Patience(arguments.rest))) Fail("it is not to be seen");
 }
 
 void Driver::Gone(const Arguments& arguments) {
@@ -232,10 +269,13 @@ void Driver::Expect(const Arguments& arguments) {
 }
 
 void Driver::Autoplay(const Arguments& state) {
-    if (state.first != "on" && state.first != "off") Fail("it is switched on or off");
-    if (bot) bot->ReleaseKeys();
-    bot.reset();
-    if (state.first == "on") bot.emplace(options.seed);
+    if (state.first != "on" && state.first != "newcomer" && state.first != "off") {
+        Fail("it is switched on, to newcomer or off");
+    }
+    std::visit(ReleaseKeys, bot);
+    bot = {};
+    if (state.first == "on") bot.emplace<Autoplayer>(options.seed);
+    if (state.first == "newcomer") bot.emplace<Newcomer>(options.seed);
 }
 
 void Driver::Date(const Arguments& date) {

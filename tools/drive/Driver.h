@@ -3,12 +3,22 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <variant>
 
 #include "app/GameRun.h"
 #include "drive/Autoplayer.h"
+#include "drive/Newcomer.h"
 #include "engine/Engine.h"
 #include "engine/core/DateTime.h"
 #include "engine/platform/Window.h"
+
+/// "S", or "LOW-HIGH" for numbers drawn from that range.
+struct Span {
+    static Span FromText(std::string_view text);
+
+    double low = 0;
+    double high = 0;
+};
 
 struct DriverOptions {
     GameOptions game;
@@ -16,6 +26,8 @@ struct DriverOptions {
     int32_t seed = 1;
     Vector2 size{1366, 768};
     int framesPerSecond = 100;
+    /// Below `framesPerSecond`: each frame's length is drawn from the seed, down to this rate.
+    int slowestFramesPerSecond = 0;
     bool isRealTime = false;
     /// Gets a line for each logic step of a networked match.
     std::filesystem::path trace;
@@ -45,6 +57,9 @@ private:
     void StartTrace();
     void Execute(std::string_view line);
     bool WaitsForFrames();
+    double NextFrameSeconds();
+    /// From 0 to 1, by the pace's chance.
+    double Draw() { return pace.Next() / static_cast<double>(SeededRandom::Modulus); }
     void Step();
     bool StepUntil(const std::function<bool()>& condition, double seconds);
     /// Online, what has not come in virtual time gets as long again by the clock, for it may be up to the server.
@@ -53,6 +68,7 @@ private:
     void Wait(const Arguments& seconds);
     void Until(const Arguments& arguments);
     void Gone(const Arguments& arguments);
+    void Seen(const Arguments& arguments);
     void Tap(const Arguments& path);
     void Press(const Arguments& path);
     void Release(const Arguments& path);
@@ -77,7 +93,10 @@ private:
     GameRun run;
     /// Made for the first picture.
     std::optional<Window> window;
-    std::optional<Autoplayer> bot;
+    /// Whoever plays the own seat.
+    std::variant<std::monostate, Autoplayer, Newcomer> bot;
+    /// For the lengths of frames and waits, so that a seed gives a player's pace as well as the game's chance.
+    SeededRandom pace;
     /// By the path that each was pressed on.
     std::map<std::string, Finger> fingers;
     FixedPoint matchTime;

@@ -36,10 +36,10 @@ using Server::Clock;
 using Server::Connection;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// Where a player connects from: one of many loopback addresses, so that no address holds more than a few dozen
-/// connections to one port.
+/// Where a player connects from: one of many loopback addresses, so that no address holds more connections to one port,
+/// or brings more new visitors to the platform server, than one household would.
 asio::ip::address SourceOf(uint32_t userId) {
-    constexpr uint32_t UsersPerAddress = 32;
+    constexpr uint32_t UsersPerAddress = 16;
     constexpr uint32_t Addresses = 250;
     return asio::ip::address_v4(asio::ip::address_v4::loopback().to_uint() + 1 + userId / UsersPerAddress % Addresses);
 }
@@ -81,8 +81,13 @@ private:
 /// A game at the platform server, one request and its answer at a time.
 class Visitor {
 public:
+    /// The same device each time, so that looking at the list again and again brings no new visitors.
+    static constexpr uint32_t Onlooker = UINT32_MAX;
+
     Visitor(asio::io_context& context, const tcp::endpoint& platform, uint32_t number)
-        : machineId(Engine::Md5Hex(fmt::format("load {} {} {}", getpid(), std::time(nullptr), number))),
+        : machineId(Engine::Md5Hex(number == Onlooker
+                                       ? std::string("load onlooker")
+                                       : fmt::format("load {} {} {}", getpid(), std::time(nullptr), number))),
           socket(Connect(context, platform, number)) {
         Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, CMD_MB_LogonVistor{.MachineID = machineId});
         userId = Await<CMD_MB_LogonSuccess>(MDM_MB_LOGON, SUB_MB_LOGON_SUCCESS).nIDUser;
@@ -235,7 +240,10 @@ void PrintLateness(const std::vector<std::list<Player>>& groups) {
 void Measure(uint32_t tables, size_t seconds) {
     AllowManySockets();
     Server::EventLoop loop;
-    Server::GameServer server(loop, "127.0.0.1", 0, [](uint32_t, std::string_view) { return true; });
+    // All the players come from one address.
+    const Server::ConnectionLimits limits{.connections = tables * 2, .perAddress = tables * 2};
+    Server::GameServer server(
+        loop, "127.0.0.1", 0, [](uint32_t, std::string_view) { return true; }, {}, limits);
     for (uint32_t table = 0; table < tables; ++table) {
         if (!server.ReserveTable({table * 2, table * 2 + 1}, [] {})) Engine::Fail("a server has only {} tables", table);
     }
@@ -337,7 +345,7 @@ void MeasureThrough(const tcp::endpoint& platform, uint32_t tables, size_t secon
     AllowManySockets();
     asio::io_context setup;
     if (tables == 0) {
-        Visitor visitor(setup, platform, 0);
+        Visitor visitor(setup, platform, Visitor::Onlooker);
         visitor.Await<GameServerList>(MDM_MB_SERVER_LIST, SUB_MB_LIST_SERVER);
         return PrintServers(visitor);
     }

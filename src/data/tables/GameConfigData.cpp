@@ -23,7 +23,12 @@ void GameConfigData::Init() {
     GameSkillConfig = IndexBy(gameSkillConfigList, &XmlConfig::GameSkillConfig::kind, Duplicates::KeepFirst);
     AIDataDic = IndexBy(AIData, &AIAttcakControl::animKey);
     GameStoreDic = GroupBy(gameStores, &GameStore::shopType);
-    for (const GameStore& offer : gameStores) AllGameStoreDic[offer.shopType].Add(offer.shopKind, &offer);
+    for (const GameStore& offer : gameStores) {
+        const bool isPaid =
+            offer.getShopType == GameStore::GetShopType_gold || offer.getShopType == GameStore::GetShopType_coupon;
+        if (isPaid && !offer.value.empty()) CheckPrice(offer.value.front(), "the offer", offer.shopKind);
+        AllGameStoreDic[offer.shopType].Add(offer.shopKind, &offer);
+    }
     SignAwardsDic = IndexBy(SignAwards, &SignAward::date, Duplicates::KeepFirst);
     GameDifficultyDic = IndexBy(GameDifficultys, &GameDifficulty::kind);
     GameMatchingAIDic = GroupBy(GameMatchingAIs, &GameMatchingAI::kind);

@@ -74,6 +74,9 @@ struct LevelReward {
         field("getMaterialsNumber", getMaterialsNumber);
     }
 
+    /// Each type has its kind, grade and count.
+    void Check() const;
+
     /// Both are empty unless the types are exactly one group.
     std::vector<EAwardType> GetAwardType() const;
     std::vector<AwardItem> GetAwardItems() const;
@@ -134,6 +137,9 @@ struct BoxAwardItem {
         field("boxThreeProbability", groups[2].boxProbability);
     }
 
+    /// Each group that can pay has its kinds, chances and counts.
+    void Check() const;
+
     const std::array<BoxItemStruct, 3>& GetBoxStruct() const { return groups; }
 
     std::array<BoxItemStruct, 3> groups;
@@ -159,6 +165,8 @@ struct GameSettleAwardData {
 /// One group of what a match can pay.
 struct GetAwardData {
     std::vector<GameSettleAwardData> Entries() const;
+    /// Each of the materials has its kind and weight. The names are those of the fields.
+    void Check(std::string_view materialsName, std::string_view gradesName) const;
 
     Groups<EAwardType> materials;
     /// The kinds, then the weights.
@@ -198,6 +206,8 @@ struct GameSettleAwardItem {
         field("threeAppearNumner", three.appearNumner);
         field("threeMaxGetting", three.dayMaxCount);
     }
+
+    void Check() const;
 
     std::vector<GameSettleAwardData> GetAwardOneData() const { return one.Entries(); }
     std::vector<GameSettleAwardData> GetAwardTwoData() const { return two.Entries(); }
@@ -250,6 +260,9 @@ struct NormalBox {
         field("gettingProbability", gettingProbability);
         field("describe", describe);
     }
+
+    /// Each button has its draws and price, and each reward its grade, count and chance.
+    void Check() const;
 };
 
 struct SpecialBox : NormalBox {

@@ -3,7 +3,11 @@
 namespace Kestova::XmlConfig {
 
 void SkillsUpgrading::InitData() {
-    for (const SkillsUpgradingData& row : SkillsUpgradings) SkillsUpgradingDic[row.Kind][row.level] = &row;
+    for (const SkillsUpgradingData& row : SkillsUpgradings) {
+        CheckPrice(row.amount, "leaving a level of the skill", row.Kind);
+        SkillsUpgradingDic[row.Kind][row.level] = &row;
+    }
+    for (const GameSkill& skill : GameSkills) CheckPrice(skill.conversionPrice, "a fragment of the skill", skill.Kind);
     GameSkillDic = IndexBy(GameSkills, &GameSkill::Kind, Duplicates::KeepFirst);
 }
 
@@ -16,6 +20,9 @@ const SkillsUpgradingData* SkillsUpgrading::FindLevel(int kind, int level) const
 }
 
 void TalentCfg::InitData() {
+    for (const Talent& talent : talents) {
+        for (const int price : talent.IsFixedSkill) CheckPrice(price, "rolling a talent of the role", talent.kind);
+    }
     talentDic = IndexBy(talents, &Talent::kind);
     skillA.Clear();
     for (const RandomSkill& skill : randomSkills) skillA[skill.roleid][skill.kind] = &skill;

@@ -42,6 +42,14 @@ void ParseField(const FieldText& field, IntPair& value);
 void ParseField(const FieldText& field, Triple& value);
 void ParseField(const FieldText& field, TableText& value);
 
+/// Far above any price that the game asks, and far below what gold can hold.
+inline constexpr int MostPrice = 100'000'000;
+
+/// A table whose price is negative or absurd is refused as it loads: paid, such a price would make gold.
+inline void CheckPrice(int price, std::string_view what, int row) {
+    if (price < 0 || price > MostPrice) Fail("{} {} costs {}, which no price can be", what, row, price);
+}
+
 /// Rows by a key, in the order of the table.
 template <class Key, class Row>
 using Index = OrderedMap<Key, const Row*>;

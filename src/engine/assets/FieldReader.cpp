@@ -89,6 +89,16 @@ void FieldReader::ReadAttribute(std::string_view name, void* value, Parser parse
     }
 }
 
+void CheckRead(const SourceLine& source, const std::function<void()>& check) {
+    try {
+        check();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const Failure& failure) {
+        source.Reject(failure.what());
+    }
+}
+
 void FieldReader::ReadText(std::string_view name, std::string_view text, const SourceLine& source, void* value,
                            Parser parse) {
     try {

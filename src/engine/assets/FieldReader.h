@@ -81,6 +81,20 @@ void ParseField(const FieldText& field, std::vector<Item>& list) {
     }
 }
 
+/// A record whose fields must agree with one another, such as lists that run side by side, has a `Check` that fails
+/// when they do not. It runs once the record is read, so the fault names the record's file and line.
+template <class T>
+concept Checked = requires(const T& record) {
+    record.Check();
+};
+
+/// Turns a failure of `check` into a `ContentError` at `source`.
+void CheckRead(const SourceLine& source, const std::function<void()>& check);
+
+class FieldReader;
+template <Record T>
+void ReadFields(const XmlElement& element, T& record, const ObjectFinder* finder = nullptr);
+
 /// Walks a record's fields and fills them from an element: a value from the attribute of its name, a record from the
 /// child of its name, a list from repeated children. What is absent keeps its default.
 class FieldReader {
@@ -129,9 +143,7 @@ private:
     template <class T>
     void ReadElement(const XmlElement& child, T& value) {
         if constexpr (Record<T>) {
-            FieldReader reader(child, finder);
-            value.Fields(reader);
-            reader.RejectUnknown();
+            ReadFields(child, value, finder);
         } else {
             ReadText(child.name, child.text, child.source, &value, ParseInto<T>);
         }
@@ -149,10 +161,11 @@ private:
 
 /// Bad or unknown content is a `ContentError` that names file, line and attribute.
 template <Record T>
-void ReadFields(const XmlElement& element, T& record, const ObjectFinder* finder = nullptr) {
+void ReadFields(const XmlElement& element, T& record, const ObjectFinder* finder) {
     FieldReader reader(element, finder);
     record.Fields(reader);
     reader.RejectUnknown();
+    if constexpr (Checked<T>) CheckRead(element.source, [&] { record.Check(); });
 }
 
 /// The record that a whole file holds. A settings asset's `Read` is just this.

@@ -1,7 +1,9 @@
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include <cxxabi.h>
 
@@ -93,6 +95,34 @@ std::u32string ToUtf32(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) characters += TakeCharacter(text);
     return characters;
+}
+
+namespace {
+
+struct Range {
+    char32_t first, last;
+};
+
+// Variation selectors are left alone: an emoji asks for its coloured form with one.
+constexpr Range Hidden[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
+    {0x17B4, 0x17B5}, {0x180E, 0x180E}, {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F},
+};
+constexpr Range Blank[] = {{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
+                           {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000}};
+
+bool IsIn(std::span<const Range> ranges, char32_t code) {
+    return std::ranges::any_of(ranges, [code](Range range) { return code >= range.first && code <= range.last; });
+}
+
+}  // namespace
+
+bool IsShownAsWritten(std::string_view text) {
+    const std::u32string characters = ToUtf32(text);
+    const bool hidesSome = std::ranges::any_of(characters, [](char32_t code) { return IsIn(Hidden, code); });
+    const bool showsSome = std::ranges::any_of(characters, [](char32_t code) { return !IsIn(Blank, code); });
+    return showsSome && !hidesSome;
 }
 
 std::u16string ToUtf16(std::string_view text) {

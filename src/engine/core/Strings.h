@@ -30,6 +30,10 @@ std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 std::string ToUtf8(std::u16string_view text);
 
+/// False for text that shows nothing at all, or holds characters that draw nothing or turn the writing's direction
+/// (zero-width spaces and joiners, direction marks and overrides, fillers, controls): what a name must not do.
+bool IsShownAsWritten(std::string_view text);
+
 std::string ReadableName(const std::type_info& type);
 
 /// The whole text, apart from white space around it, must be one finite number.

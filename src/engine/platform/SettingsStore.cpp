@@ -8,7 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void SetAside(const fs::path& path) {
+fs::path SetAside(const fs::path& path) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
@@ -17,6 +17,7 @@ void SetAside(const fs::path& path) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
     Log::Warning(fmt::format("{} was damaged and has been set aside as {}", path.string(), aside));
+    return aside;
 }
 
 SettingsStore::Value ToSetting(const Database::Row& row, size_t column) {
@@ -33,12 +34,13 @@ public:
 
     explicit File(const fs::path& folder) : lock(folder, "game"), path(folder / "settings.db") {}
 
-    Values Load() {
+    /// Says where a damaged file has been set aside.
+    Values Load(fs::path& damagedCopy) {
         try {
             return OpenAndRead();
         } catch (const Database::Damaged&) {
             database.reset();
-            SetAside(path);
+            damagedCopy = SetAside(path);
             return OpenAndRead();
         }
     }
@@ -84,7 +86,7 @@ private:
 SettingsStore::SettingsStore(const fs::path& folder) : dataFolder(folder) {
     if (folder.empty()) return;
     file = std::make_unique<File>(folder);
-    values = file->Load();
+    values = file->Load(damagedCopy);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -112,6 +114,7 @@ void SettingsStore::DeleteAll() {
 
 // What could not be written is tried again with the next frame's changes.
 void SettingsStore::Commit() {
+    BeforeCommit();
     if (!changed.empty() && (!file || file->Save(changed, values))) changed.clear();
 }
 

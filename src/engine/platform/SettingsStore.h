@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 /// Ints, floats and strings that outlast the run, in a file that only its owner can read. The writes of one frame
@@ -25,6 +27,8 @@ public:
     static SettingsStore& Current();
 
     const std::filesystem::path& Folder() const { return dataFolder; }
+    /// Where the damaged file was set aside as the store opened; empty when it was sound.
+    const std::filesystem::path& DamagedCopy() const { return damagedCopy; }
 
     // A key that is missing or holds another type gives the fallback.
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
@@ -42,6 +46,8 @@ public:
 
     /// For the frame loop. Game code has no need to save: that would only split its frame's writes.
     void Commit();
+    /// Just before each commit: whoever keeps values elsewhere puts in what must outlast a kill, in the same commit.
+    Event<> BeforeCommit;
 
 private:
     class File;
@@ -53,6 +59,7 @@ private:
     }
 
     std::filesystem::path dataFolder;
+    std::filesystem::path damagedCopy;
     std::unique_ptr<File> file;
     std::map<std::string, Value> values;
     std::set<std::string> changed;

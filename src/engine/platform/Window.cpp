@@ -26,7 +26,6 @@ template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr int MousePointer = -1;
-constexpr glm::ivec2 SmallestWindow{640, 360};
 
 /// SDL's video system, for as long as this lives.
 class Video {
@@ -57,12 +56,12 @@ public:
 class Window::Backend : public Object {
 public:
     explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
-        const glm::ivec2 size = Screen::Size();
+        place = options.isOffscreen ? DesktopArea{{}, Screen::Size()} : PlaceWindow(Screens(), options.remembered);
         // Made for OpenGL at once: the renderer would otherwise make the window again, and it would be mapped twice.
         const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN
                                                  : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
-        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                      size.y, flags));
+        window.reset(
+            SDL_CreateWindow(options.title.c_str(), place.corner.x, place.corner.y, place.size.x, place.size.y, flags));
         const Uint32 presenting = options.waitsForTheDisplay && !options.isOffscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
         if (window) target.reset(SDL_CreateRenderer(window.get(), -1, presenting));
         if (!target) Fail("cannot open a window: {}", SDL_GetError());
@@ -80,6 +79,10 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event, runtime);
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+                if (!event.key.repeat) ToggleFullScreen();
+                continue;
+            }
             ReadPointer(event);
             ReadKeyboard(event);
         }
@@ -107,7 +110,31 @@ public:
         return picture;
     }
 
+    const DesktopArea& Place() const { return place; }
+
 private:
+    static std::vector<DesktopArea> Screens() {
+        std::vector<DesktopArea> screens;
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect area;
+            if (SDL_GetDisplayUsableBounds(display, &area) == 0)
+                screens.push_back({{area.x, area.y}, {area.w, area.h}});
+        }
+        return screens;
+    }
+
+    void ToggleFullScreen() {
+        const bool isFull = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    // Only the window's own place is remembered: the whole screen and a maximised window are the desktop's.
+    void NotePlace() {
+        if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
+        SDL_GetWindowPosition(window.get(), &place.corner.x, &place.corner.y);
+        SDL_GetWindowSize(window.get(), &place.size.x, &place.size.y);
+    }
+
     // With no display to wait for, the driver would put the work off until somebody reads a pixel.
     void FinishDrawing() const {
         const SDL_Rect corner{0, 0, 1, 1};
@@ -142,6 +169,7 @@ private:
 
     void OnWindowEvent(Uint8 kind, Runtime& runtime) {
         if (kind == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedCancel();
+        if (kind == SDL_WINDOWEVENT_MOVED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) NotePlace();
         if (kind != SDL_WINDOWEVENT_MINIMIZED && kind != SDL_WINDOWEVENT_RESTORED) return;
         const bool paused = kind == SDL_WINDOWEVENT_MINIMIZED;
         if (std::exchange(isPaused, paused) != paused) runtime.Pause(paused);
@@ -207,6 +235,7 @@ private:
     Owned<SDL_Joystick> controller{nullptr, SDL_JoystickClose};
     std::optional<Renderer> renderer;
     Vector2 mouse;
+    DesktopArea place;
     bool isPaused = false;
 };
 
@@ -224,6 +253,10 @@ int Window::Show(const DrawList& list) {
 
 Bitmap Window::Capture(const DrawList& list) {
     return backend->Capture(list);
+}
+
+DesktopArea Window::Place() const {
+    return backend->Place();
 }
 
 }  // namespace Engine

@@ -98,7 +98,14 @@ private:
 Face& FaceOf(Font font, char32_t letter) {
     static Face body("Assets/Fonts/Body.font");
     static Face title("Assets/Fonts/Title.font");
-    return font == Font::Title && title.Has(letter) ? title : body;
+    if (font == Font::Title && title.Has(letter)) return title;
+    if (body.Has(letter)) return body;
+    // A name may be written in any script, and hold emoji. Opened only when such a letter first comes.
+    static std::array<Face, 2> fallbacks{Face("Assets/Fonts/Arabic.font"), Face("Assets/Fonts/Symbols.font")};
+    for (Face& fallback : fallbacks) {
+        if (fallback.Has(letter)) return fallback;
+    }
+    return body;
 }
 
 uint64_t KeyOf(Font font, char32_t letter, int pixelSize = 0, int outline = 0) {

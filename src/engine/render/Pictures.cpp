@@ -24,6 +24,10 @@ std::deque<std::function<Bitmap()>>& Sources() {
     return sources;
 }
 
+// The largest pictures are full-screen backdrops of twice the reference canvas.
+constexpr uint64_t LongestSide = 8192;
+constexpr uint64_t MostPixels = 4096 * 4096;
+
 }  // namespace
 
 // Not through SDL, whose surfaces would cost two more copies, and share their formats between threads.
@@ -31,6 +35,11 @@ Bitmap Bitmap::Load(const std::string& path) {
     png_image file{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, void (*)(png_image*)> closer(&file, png_image_free);
     if (png_image_begin_read_from_file(&file, Content::Locate(path).value_or(path).c_str())) {
+        // The header's word is taken before the pixels are made room for.
+        if (file.width > LongestSide || file.height > LongestSide || uint64_t{file.width} * file.height > MostPixels) {
+            throw ContentError(fmt::format("{}: at {}x{} it is larger than a picture may be ({} pixels)", path,
+                                           file.width, file.height, MostPixels));
+        }
         file.format = PNG_FORMAT_RGBA;
         Bitmap bitmap{static_cast<int>(file.width), static_cast<int>(file.height)};
         bitmap.pixels.resize(static_cast<size_t>(file.width) * file.height * 4);

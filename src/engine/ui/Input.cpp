@@ -18,7 +18,7 @@ constexpr int KeyPointer = -2;
 
 struct State {
     std::vector<std::function<void()>> queue;
-    std::set<std::string> heldKeys, pressedKeys, releasedKeys;
+    std::set<std::string> heldKeys, pressedKeys, releasedKeys, claimedKeys;
     std::map<int, Touch> pointers;
     std::map<std::string, Touch> keyFingers;
     Ref<InputField> textTarget;
@@ -84,6 +84,7 @@ void PressKey(const std::string& key) {
     TellSelected(key);
     const Ref<KeyBinding> binding = state.bindsKeys ? BindingOf(key) : nullptr;
     if (!binding) return;
+    state.claimedKeys.insert(key);
     const bool taps = binding->taps;
     state.keyFingers.try_emplace(key, KeyPointer).first->second.Press(CenterOf(binding->GetNode()));
     if (taps) LiftFinger(key);
@@ -116,6 +117,10 @@ bool WasKeyPressed(std::string_view key) {
 
 bool WasKeyReleased(std::string_view key) {
     return TheState().releasedKeys.contains(ToLower(key));
+}
+
+bool WasKeyUnclaimed(std::string_view key) {
+    return WasKeyPressed(key) && !TheState().claimedKeys.contains(ToLower(key));
 }
 
 Vector2 PointerPosition() {
@@ -224,6 +229,7 @@ void Deliver() {
     State& state = TheState();
     state.pressedKeys.clear();
     state.releasedKeys.clear();
+    state.claimedKeys.clear();
     state.wasPointerPressed = false;
     ForEachFinger(&Touch::LetGoOfHidden);
     for (const std::function<void()>& delivery : std::exchange(state.queue, {})) Guarded(delivery);

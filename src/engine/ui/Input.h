@@ -18,6 +18,8 @@ bool IsKeyHeld(std::string_view key);
 /// In this frame.
 bool WasKeyPressed(std::string_view key);
 bool WasKeyReleased(std::string_view key);
+/// Pressed in this frame, and taken neither by a text field nor by a control that names the key.
+bool WasKeyUnclaimed(std::string_view key);
 
 /// The first finger, or the mouse.
 Vector2 PointerPosition();

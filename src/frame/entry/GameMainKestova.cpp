@@ -3,13 +3,22 @@
 #include "data/GameConfigMgr.h"
 #include "data/Music.h"
 #include "data/UIPathDefine.h"
+#include "engine/platform/SettingsStore.h"
 #include "frame/config/ConfigMgr.h"
 #include "frame/entry/TNMain.h"
+#include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIMessageBox.h"
 #include "game/view/TransformData.h"
 
 namespace Tonnel::Core {
+namespace {
+
+// Rows of the language table.
+constexpr int NoticeText = 3002;
+constexpr int SettingsSetAsideText = 3005;
+
+}  // namespace
 
 using Kestova::GameConfigMgr;
 using Main::TNMain;
@@ -20,8 +29,15 @@ void GameMainKestova::OnInte() {
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
     GameConfigMgr::LoadConfig(std::make_shared<MKBasic::Common::ConfigMgr>(Assets));
-    if (!TNMain::isOnlineGame) return AutoLoginInit();
-    WinMgr->CreateUIByPath(UIPathDefine::UILogin);
+    if (TNMain::isOnlineGame) {
+        WinMgr->CreateUIByPath(UIPathDefine::UILogin);
+    } else {
+        AutoLoginInit();
+    }
+    // The log alone would leave the player wondering where his progress went.
+    if (!Engine::SettingsStore::Current().DamagedCopy().empty()) {
+        MessageBox(Util::LoadLibrary(SettingsSetAsideText), Util::LoadLibrary(NoticeText));
+    }
 }
 
 void GameMainKestova::AutoLoginInit() {

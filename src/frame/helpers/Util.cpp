@@ -84,7 +84,7 @@ std::string Util::ConfigToColorStr(std::string_view text) {
     std::string result(text);
     for (const std::string_view group : FindGroups(text)) {
         const std::vector<std::string> pieces = Split(ContentOf(group), '-');
-        if (pieces.size() < 2) continue;
+        if (pieces.size() < 2) Fail("the colour group {} has no \"-\"", group);
         result = Replace(result, group, fmt::format("<color={0}>{1}</color>", pieces[0], pieces[1]));
     }
     return result;

@@ -29,7 +29,7 @@ public:
     static Vector3 StrToV3(std::string_view text);
     /// The contents of each group in square brackets.
     static std::vector<std::string> GetBracket(std::string_view text);
-    /// Turns each "[#ff0000-Fire]" into a colour tag. Other groups stay as they are.
+    /// Turns each "[#ff0000-Fire]" into a colour tag. A group without "-" is a `Failure`.
     static std::string ConfigToColorStr(std::string_view text);
     /// White for a text that is no colour.
     static Color StrToColor(std::string_view text);

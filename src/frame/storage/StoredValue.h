@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,8 @@ public:
         value = std::move(newValue);
         Write();
     }
-    void Add(T amount) { SetValue(Value() + amount); }
+    /// A whole number stops at its limits rather than wrap round: gold near the top stays there.
+    void Add(T amount) { SetValue(Sum(Value(), amount)); }
 
     void Read() override { Fetch(); }
     void Write() override {
@@ -66,6 +68,16 @@ public:
     }
 
     T Def;
+
+    static T Sum(T first, T second) {
+        if constexpr (std::is_integral_v<T>) {
+            T sum{};
+            if (!__builtin_add_overflow(first, second, &sum)) return sum;
+            return second > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        } else {
+            return first + second;
+        }
+    }
 
 private:
     void Fetch() const {

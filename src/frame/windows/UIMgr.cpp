@@ -155,9 +155,23 @@ void UIMgr::CloseAll(bool force) {
 Ref<UISimpleMsg> UIMgr::ShowSimpleMsg(std::string_view msg, int count, bool isMoveUp) {
     const auto showsSame = [&](const Ref<UIBase>& toast) { return toast.As<UISimpleMsg>()->msg == msg; };
     if (msg.empty() || std::ranges::count_if(GetUIListByPath(ToastPath), showsSame) >= count) return nullptr;
+    const std::optional<Vector2> place = ToastPlace();
     Ref<UISimpleMsg> toast = CreateUIByPath<UISimpleMsg>(ToastPath, false);
-    if (toast) toast->Init(msg, isMoveUp);
+    if (toast) toast->Init(msg, isMoveUp, place);
     return toast;
+}
+
+std::optional<Vector2> UIMgr::ToastPlace() const {
+    Ref<Node> place;
+    std::pair<UIType, int64_t> front;
+    for (const auto& [number, window] : m_UIOpening) {
+        if (!window || !window->GetNode().IsActive()) continue;
+        const Ref<Node> found = window->GetNode().FindBelow("Toasts", Inactive::Skip);
+        const std::pair order{window->UIType(), number};
+        if (found && (!place || order > front)) std::tie(place, front) = std::pair{found, order};
+    }
+    if (!place) return std::nullopt;
+    return Engine::Canvas::LocalToScreen(*place, place->LocalRect().Center());
 }
 
 }  // namespace MKBasic::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "frame/windows/UIBase.h"
 
@@ -41,7 +42,8 @@ public:
     void Close(int64_t uiGUID, bool force = false);
     void CloseAll(bool force = false);
 
-    /// Shows a toast, unless the text is empty or `count` toasts show it already.
+    /// Shows a toast, unless the text is empty or `count` toasts show it already. It comes to rest where the
+    /// frontmost window that has a node named "Toasts" puts it, so that it covers neither titles nor cards.
     Ref<UISimpleMsg> ShowSimpleMsg(std::string_view msg, int count = INT32_MAX, bool isMoveUp = false);
 
     Ref<Node> GetUIParent(UIType type) const;
@@ -62,6 +64,8 @@ private:
     void BuildLayers();
     Ref<Node> Reuse(std::string_view uiPath, bool onlyOne);
     Ref<Node> Open(const Asset<Template>& window, std::string_view uiPath);
+    /// A screen point, or nothing where no open window names one.
+    std::optional<Engine::Vector2> ToastPlace() const;
 
     Ref<AssetRoot> assets;
     std::map<UIType, Ref<Node>> m_UIParentCache;

@@ -1,29 +1,40 @@
 #include "frame/windows/UISimpleMsg.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace {
 
 constexpr float RiseHeight = 200;
+/// To a place that a window names.
+constexpr float PlacedRiseHeight = 40;
 /// The rise, each pause and each fade last one beat.
 constexpr float BeatSeconds = 1;
 
 }  // namespace
 
-void UISimpleMsg::Init(std::string_view message, bool isMoveUp) {
+void UISimpleMsg::Init(std::string_view message, bool isMoveUp, std::optional<Vector2> place) {
     msg = message;
     moveUp = isMoveUp;
     TextMsgShow->SetText(msg);
+    if (!place) return;
+
+    Node& root = GetNode();
+    root.SetAnchoredPosition(Canvas::ScreenToLocal(*root.Parent(), *place) - Vector2(0, PlacedRiseHeight));
+    Tweens::Kill(MainPanel);
+    MainPanel->ResetLocal();
+    FloatUp(PlacedRiseHeight);
 }
 
 void UISimpleMsg::OnEnable() {
-    moveUp ? FloatUp() : Pop();
+    moveUp ? FloatUp(RiseHeight) : Pop();
 }
 
-void UISimpleMsg::FloatUp() {
+void UISimpleMsg::FloatUp(float height) {
     const auto fadeAway = [this] {
         Tweens::Fade(TextBg, 0, BeatSeconds).SetDelay(BeatSeconds);
         Tweens::Fade(TextMsgShow, 0, BeatSeconds).SetDelay(2 * BeatSeconds).OnComplete({this, &UIBase::Close});
     };
-    Tweens::MoveLocalY(MainPanel, RiseHeight, BeatSeconds).OnComplete({this, fadeAway});
+    Tweens::MoveLocalY(MainPanel, height, BeatSeconds).OnComplete({this, fadeAway});
 }
 
 void UISimpleMsg::Pop() {
@@ -41,6 +52,7 @@ void UISimpleMsg::OnClose() {
     Node& label = TextMsgShow->GetNode();
     label.SetSizeDelta({0, label.SizeDelta().y});
     MainPanel->ResetLocal();
+    GetNode().SetAnchoredPosition({});
     moveUp = true;
     msg.clear();
     TextBg->SetAlpha(1);

@@ -18,14 +18,15 @@ public:
     MKBasic::UI::ECloseType CloseType() const override { return MKBasic::UI::ECloseType::HideForReuse; }
     void OnClose() override;
 
-    /// The animation is chosen when the toast appears, so `isMoveUp` comes too late to change it.
-    void Init(std::string_view message, bool isMoveUp = true);
+    /// The animation is chosen when the toast appears, so `isMoveUp` comes too late to change it. Given a place on
+    /// the screen, the toast rises a short way to rest there.
+    void Init(std::string_view message, bool isMoveUp = true, std::optional<Engine::Vector2> place = std::nullopt);
 
     std::string msg;
 
 private:
     void OnEnable() override;
-    void FloatUp();
+    void FloatUp(float height);
     void Pop();
 
     Ref<Text> TextMsgShow;

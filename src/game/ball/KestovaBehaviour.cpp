@@ -157,8 +157,17 @@ void KestovaBehaviour::SetPathStop() {
 }
 
 void KestovaBehaviour::HoldWithin(float distance, Vector2 target) {
+    tweenPath->PauseAt(HoldingIndex(distance, target));
+}
+
+Vector3 KestovaBehaviour::HoldingPoint(float distance, Vector2 target) const {
+    if (path.empty()) Fail("the ball is not flying");
+    return path[HoldingIndex(distance, target)];
+}
+
+size_t KestovaBehaviour::HoldingIndex(float distance, Vector2 target) const {
     const auto excess = [&](Vector3 point) { return std::max(glm::distance(Vector2(point), target), distance); };
-    tweenPath->PauseAt(static_cast<size_t>(std::ranges::min_element(path, {}, excess) - path.begin()));
+    return static_cast<size_t>(std::ranges::min_element(path, {}, excess) - path.begin());
 }
 
 void KestovaBehaviour::SmashPause() {

@@ -56,6 +56,8 @@ public:
     void SetPathPause(bool stop) { tweenPath->SetPaused(stop); }
     /// Flies on to the path's first point within that distance of the target, or else the nearest, and waits there.
     void HoldWithin(float distance, Vector2 target);
+    /// Where `HoldWithin` would have the ball wait, on a path that has not yet come so far.
+    Vector3 HoldingPoint(float distance, Vector2 target) const;
     bool IsHeld() const { return tweenPath->IsPaused(); }
     void SetPathSpeed(float speed) { tweenPath->SetSpeed(speed); }
     /// Holds the ball, trembling, until it is struck or two seconds are over.
@@ -136,6 +138,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { RandomNextBallPosX(); }
+    size_t HoldingIndex(float distance, Vector2 target) const;
     void OnLateFrame() override;
 
     void OnGame_State_Start();

@@ -10,8 +10,8 @@ constexpr float FullTurn = 360;
 
 }  // namespace
 
-std::optional<Kestova::KestoColliderData> AreaDetectionTool::Intersect(Vector3 target) {
-    const Vector3 centre = GetNode().Position() + posOffse;
+std::optional<Kestova::KestoColliderData> AreaDetectionTool::Intersect(Vector3 target, Vector3 place) {
+    const Vector3 centre = place + posOffse;
     Kestova::KestoColliderData find;
     find.Distance = glm::distance(centre, target);
     if (find.Distance < innerRadius || find.Distance > Radius) return std::nullopt;

@@ -20,7 +20,11 @@ public:
     }
 
     /// The rims belong to the zone. It never runs on past straight up: 300 to 60 is 300 to 360.
-    std::optional<Kestova::KestoColliderData> Intersect(Vector3 target);
+    std::optional<Kestova::KestoColliderData> Intersect(Vector3 target) {
+        return Intersect(target, GetNode().Position());
+    }
+    /// As if its node stood at `place`.
+    std::optional<Kestova::KestoColliderData> Intersect(Vector3 target, Vector3 place);
     /// Takes whole turns off the angles.
     void DataConvert();
     /// The keys of the balls in the zone, each of which is told so.

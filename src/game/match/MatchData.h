@@ -18,6 +18,9 @@ class KestoCollider;
 /// own `MiniKestovaData`, with its players, its ball and its rules.
 class MatchData : public Component {
 public:
+    /// How long a server may wait before the ball is served for him, in seconds of match time.
+    static constexpr int AutoServeSeconds = 10;
+
     /// The parent of the players and the ball, made when it is first needed.
     Ref<Node> ModelRoot();
     /// Sets up the ultimates' backdrop, and from these templates the court's colliders and the smash rectangles.

@@ -24,8 +24,9 @@ void UIMessageBox::Init(const std::string& message, const std::string& heading, 
     OnCancelEvent = std::move(onCancel);
 }
 
+// With a choice to make, the cross is the answer that is not the main one.
 void UIMessageBox::OnBtnClose() {
-    if (!OnCancelEvent) Close();
+    OnCancelEvent ? CancelEvent() : Close();
 }
 
 // Closed first, so that a message which the action raises gets a box of its own.

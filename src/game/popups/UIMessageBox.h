@@ -6,7 +6,7 @@
 
 namespace Kestova {
 
-/// The game's one confirm dialog. With a cancel action it can only be left by choosing.
+/// The game's one confirm dialog. With a cancel action, its close button cancels.
 class UIMessageBox final : public MKBasic::UI::UIBase {
 public:
     void Fields(auto& field) {

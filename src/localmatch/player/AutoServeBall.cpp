@@ -6,15 +6,10 @@
 #include "matchui/effects/UIWite.h"
 
 namespace EXName {
-namespace {
-
-constexpr float ServeSeconds = 10;
-
-}  // namespace
 
 void AutoServeBall::OnCreate() {
     player = GetNode().GetComponent<PlayerBehaviour>();
-    UIWite::Show(player->ChairType, ServeSeconds);
+    UIWite::Show(player->ChairType, Kestova::MatchData::AutoServeSeconds);
     Run(ServeAfterCountdown());
 }
 
@@ -24,7 +19,7 @@ void AutoServeBall::OnFrame() {
 
 // It keeps asking, since a server who is knocked down or in mid-ultimate cannot serve just then.
 Routine AutoServeBall::ServeAfterCountdown() {
-    co_await Seconds(ServeSeconds);
+    co_await Seconds(Kestova::MatchData::AutoServeSeconds);
     while (GameStateMgr::Instance().GameState() == EGameState::GameStart && !player->GameData->IsServeBall) {
         player->OnAttack();
         co_await NextFrame();

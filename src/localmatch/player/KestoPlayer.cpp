@@ -205,7 +205,6 @@ void KestoPlayer::OnFixedUpdate() {
 
 void KestoPlayer::OnMinGameStart() {
     gameRecord.reset();
-    hasWalkedInRally = false;
     DetectionPlayerHight();
     MoveClamp();
     GetNode().SetRotation({0, ChairType == EPlayerChair::Right ? 180 : 0, 0});
@@ -230,7 +229,8 @@ void KestoPlayer::OnGameOver() {
     StopMoveAudio();
     RecordGameData().dotMoveCount = 0;
     RecordGameData().curSmashAttackCount = 0;
-    CurBureauIsMove = false;
+    // The rally's end is told of this afterwards, when the flag has been cleared.
+    GameRecord().isMove = std::exchange(CurBureauIsMove, false);
     MoveClamp();
     Current_AnimationClip_Name.clear();
 }
@@ -277,7 +277,11 @@ EAttackBallType KestoPlayer::StrToAnimState(std::string_view text) {
 
 void KestoPlayer::OnAnimKey(std::string_view key) {
     if (key == WindowOpens) IsMeetColliderDetection = true;
-    if (key == WindowCloses) IsMeetColliderDetection = false;
+    if (key == WindowCloses) {
+        // The clip runs on fixed steps, so a long frame may carry it through its whole window between two tests.
+        ColliderDetectionUpdata();
+        IsMeetColliderDetection = false;
+    }
     if (key == LeapStarts) SmashAttackMove();
     if (key == LeapEnds) SmashAttackMoveStop();
     if (key == "KEY_ANIM_Skill_show_Start_C") GameStateMgr::Instance().RecordTimeScale(ChairType, true);
@@ -324,7 +328,7 @@ void KestoPlayer::OnMoveControl(bool isMove, Vector3 pos, bool isAudio) {
         m_Animator->SetBool("Move", false);
     } else {
         if (std::abs(pos.x) != std::abs(from.x)) blend = std::abs(pos.x) > std::abs(from.x) ? 1 : 0;
-        CurBureauIsMove = hasWalkedInRally = true;
+        CurBureauIsMove = true;
     }
     SetPos(pos);
     m_Animator->SetFloat("MoveBlend", blend);

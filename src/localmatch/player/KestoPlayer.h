@@ -55,6 +55,10 @@ public:
     void OnGameOver() override;
     Vector3 OnGetServeBallPos() const override;
 
+    /// The ball at `ball` would lie in that stroke's zone, with `margin` to spare on every side, were the player
+    /// standing at `x`.
+    bool Reaches(std::string_view stroke, Vector3 ball, float x, float margin) const;
+
     // Animation.
 
     bool IsAnimMeetMove() const override;
@@ -229,9 +233,8 @@ private:
     std::string Current_AnimationClip_Name;
     /// The running stroke has had its one contact.
     bool IsMeetAttack = false;
-    /// The player has walked since its last strike, and at all in this rally.
+    /// The player has walked since its last strike in this rally.
     bool CurBureauIsMove = false;
-    bool hasWalkedInRally = false;
     Kestova::PlayerEffects::Footsteps footsteps;
     std::unique_ptr<SkillTriggerData> recordGameData;
     /// The AI's wait before it fires its ultimate.

@@ -180,7 +180,7 @@ void KestoPlayer::OnMinGameEnd() {
     record.endPower = powerValue;
     record.endAttackBallType = MyBallType();
     record.isWin = GameData->CurWinPlayer == GameData->my.Get();
-    record.isMove = hasWalkedInRally;
+    // `isMove` was taken at the rally's end, as the flag was cleared.
     if (IsSelf()) TaskData(record);
 
     const auto& score = GameData->gameSocre;

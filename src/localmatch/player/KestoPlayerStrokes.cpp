@@ -68,6 +68,14 @@ bool KestoPlayer::IsBallInZone(std::string_view zone) const {
     return KestoBehaviour() && AreaToolDic.At(std::string(zone))->Intersect(KestoPos());
 }
 
+bool KestoPlayer::Reaches(std::string_view stroke, Vector3 ball, float x, float margin) const {
+    AreaDetectionTool& zone = *AreaToolDic.At(std::string(stroke));
+    const Vector3 place = zone.GetNode().Position() + Vector3(x - Getpos().x, 0, 0);
+    const std::array<Vector3, 5> around{Vector3(0), {margin, 0, 0}, {-margin, 0, 0}, {0, margin, 0}, {0, -margin, 0}};
+    return std::ranges::all_of(around,
+                               [&](Vector3 offset) { return zone.Intersect(ball + offset, place).has_value(); });
+}
+
 bool KestoPlayer::ComputeAreaHead() const {
     return IsBallInZone(Stroke::Head);
 }
@@ -189,7 +197,8 @@ void KestoPlayer::SkillColliderOver(std::string_view key) {
     if (isOverTheNet) return;
     ColliderPer(key);
     if (CurAttackData.ColliderType == EColliderType::miss) {
-        if (key == Stroke::Smash) Music::PlayEffect(Music::SmashMiss);
+        // The ball never hears of a miss, so the stroke plays the ball's own sound for it.
+        Music::PlayEffect(key == Stroke::Smash ? Music::SmashMiss : Music::Miss);
         GameMgr->ScreenEffectMgr().PerfectEffectCode.at(ChairType)->PlayeOneEffect(EColliderType::miss);
     } else {
         StrikeBall(key);
@@ -210,9 +219,6 @@ void KestoPlayer::StrikeBall(std::string_view key) {
     } else {
         CurAttackData.CalculateData(*this);
     }
-    // The stroke's own launch velocity would replace the high lob's.
-    if (std::ranges::count(CurAttackData.BallSkillTypes, EBallSkill::HighLiftBall) > 0)
-        CurAttackData.isForceMode = false;
     ball->AttackBall(CurAttackData);
     RecordCurGameData();
 }

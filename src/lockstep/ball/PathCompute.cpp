@@ -5,10 +5,12 @@ namespace {
 
 const FixedPoint judgev{0.001f};
 constexpr FixedPoint Half = FixedPoint::Ratio(1, 2);
-/// Stepping by halves and halves again can circle a point for ever, so bisection takes over after this many passes.
-constexpr int SteppingPasses = 16;
-/// By then the interval is the smallest that fixed point has.
+/// Halving a fixed-point interval further than this leaves it as it was.
 constexpr int BisectingPasses = 32;
+
+bool IsNear(FixedPoint bx, FixedPoint x) {
+    return bx > x ? bx - x <= judgev : x - bx <= judgev;
+}
 
 template <class Number>
 Path<Number> Line(Number x1, Number y1, Number x2, Number y2) {
@@ -26,21 +28,34 @@ Path<Number> Parabola(Number x1, Number y1, Number x2, Number y2, Number x3, Num
             .C = (x2 * x3 * (x2 - x3) * y1 + x3 * x1 * (x3 - x1) * y2 + x1 * x2 * (x1 - x2) * y3) / divisor};
 }
 
-/// The parameter at which the curve's x is `x`.
-FixedPoint Search(const CubicBezier& curve, FixedPoint x) {
+/// Where the search below goes round for ever: the parameter that halving the interval finds.
+FixedPoint Bisect(const CubicBezier& curve, FixedPoint x) {
     FixedPoint t = Half, below = 0, above = 1;
-    for (int pass = 0; pass < SteppingPasses + BisectingPasses; ++pass) {
-        const FixedPoint excess = OneBezier(curve.x1, curve.x2, t) - x;
-        if (FixedPoint::Abs(excess) <= judgev) break;
-        if (excess > 0) {
-            above = FixedPoint::Min(above, t);
-        } else {
-            below = FixedPoint::Max(below, t);
-        }
-        const FixedPoint stepped = excess > 0 ? t * Half : FixedPoint::Min(t + t * Half, 1);
-        t = pass < SteppingPasses ? stepped : (below + above) * Half;
+    for (int pass = 0; pass < BisectingPasses; ++pass) {
+        const FixedPoint bx = OneBezier(curve.x1, curve.x2, t);
+        if (IsNear(bx, x)) break;
+        (bx > x ? above : below) = t;
+        t = (below + above) / 2;
     }
     return t;
+}
+
+/// The parameter at which the curve's x is `x`, which both devices must find alike: t is halved while the curve is
+/// ahead and grows by half while it is behind. In fixed point that walk can come back to a t that it has had, and then
+/// it would never end; the lap that it runs is caught by doubling the stretch after which a t is noted.
+FixedPoint Search(const CubicBezier& curve, FixedPoint x) {
+    FixedPoint t = Half, noted = t;
+    for (uint64_t sinceNoted = 1, stretch = 1;; ++sinceNoted) {
+        const FixedPoint bx = OneBezier(curve.x1, curve.x2, t);
+        if (IsNear(bx, x)) return t;
+        t = bx > x ? t / 2 : t + t / 2;
+        if (t == noted) return Bisect(curve, x);
+        if (sinceNoted == stretch) {
+            noted = t;
+            stretch *= 2;
+            sinceNoted = 0;
+        }
+    }
 }
 
 }  // namespace

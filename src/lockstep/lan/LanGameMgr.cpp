@@ -127,8 +127,15 @@ void LanGameMgr::CloseGame() {
 
 void LanGameMgr::OnConnectChange(int state) {
     if (state == 1) return SendPlayerData();
+    if (!IsInMatch()) return GiveUp(SelfChair ? LanText::HostIsGone : LanText::NoHost);
     // The host may well leave the settlement first.
-    if (!IsInMatch() || !Match().IsSettled()) GiveUp(SelfChair ? LanText::HostIsGone : LanText::NoHost);
+    if (!Match().IsSettled()) WinAlone();
+}
+
+void LanGameMgr::WinAlone() {
+    frames.Reset();
+    Lockstep::Instance().SettleAsLeftAlone();
+    GameMgr::Instance().GameMain->WinMgr->ShowSimpleMsg(Util::LoadLibrary(LanText::OpponentHasLeft));
 }
 
 void LanGameMgr::GiveUp(int text) {
@@ -251,11 +258,9 @@ void LanGameMgr::SendGameEnd() {
     Send(SUB_C_GAME_END, NoRecord);
 }
 
+// Both devices settle a match that is played out before either can tell the host, so this one has been left.
 void LanGameMgr::OnGameEnd() {
-    if (!IsInMatch() || Match().IsSettled()) return;
-    frames.Reset();
-    Lockstep::Instance().Settle(false);
-    GameMgr::Instance().GameMain->WinMgr->ShowSimpleMsg(Util::LoadLibrary(LanText::OpponentHasLeft));
+    if (IsInMatch() && !Match().IsSettled()) WinAlone();
 }
 
 void LanGameMgr::ExitGame(bool isForce) {

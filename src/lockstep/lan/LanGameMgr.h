@@ -49,6 +49,8 @@ private:
     void OnConnectChange(int state);
     /// Ends the lobby's connection, or the match unsettled, and says why.
     void GiveUp(int text);
+    /// The other player has left the match, or his connection is lost: this one wins it, and is told so.
+    void WinAlone();
     bool HasSeat(uint8_t chair) const;
 
     void OnSelfChairID(const LanGame::LanDefing::CMD_S_PlayerChaire& chair);

@@ -11,8 +11,6 @@
 namespace Kestova {
 namespace {
 
-// In seconds of match time.
-constexpr int ServeTime = 10;
 /// Long enough for a frame to carry the key, and for a stroke to be played out.
 constexpr FixedPoint HoldTime = FixedPoint::Ratio(1, 4);
 constexpr FixedPoint RetryTime = 2;
@@ -25,8 +23,8 @@ FixedPoint Now() {
 
 void AutoServeBall::StartCountdown() {
     const IPlayerBehaviour& server = *GetNode().GetComponent<IPlayerBehaviour>();
-    UIWite::Show(server.GetChairType(), ServeTime);
-    servetimer = Now() + ServeTime;
+    UIWite::Show(server.GetChairType(), MatchData::AutoServeSeconds);
+    servetimer = Now() + MatchData::AutoServeSeconds;
     isWaitServetimer = server.IsSelf();
     if (isWaitServetimer && !Lockstep::Instance().IsReplaying()) {
         GameMgr::Instance().UIGame->SetSkillKey(EAttackBallType::FootAttack);

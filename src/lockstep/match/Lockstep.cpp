@@ -130,6 +130,10 @@ void Lockstep::Settle(bool isAbandoned) {
     if (IMatchHost::Current()) Match().GameSettle(isAbandoned);
 }
 
+void Lockstep::SettleAsLeftAlone() {
+    if (IMatchHost::Current()) Match().GameSettle(false, true);
+}
+
 void Lockstep::Leave() {
     if (Match().selfPlayer) Flow().SetGameState(EGameState::ExitGame);
 }

@@ -40,6 +40,8 @@ public:
 
     /// Ends the match as it stands, or without a winner when it is abandoned. A match is settled only once.
     void Settle(bool isAbandoned);
+    /// The opponent has left the match, which this device so wins.
+    void SettleAsLeftAlone();
     /// To the grading window or the hall.
     void Leave();
 

@@ -143,9 +143,9 @@ MatchOutcome MiniKestovaData::Outcome() const {
             .spaceSkillCount = player.spaceSkillCount()};
 }
 
-void MiniKestovaData::GameSettle(bool isExitGame) {
+void MiniKestovaData::GameSettle(bool isExitGame, bool hasOpponentLeft) {
     if (!IsSettled()) {
-        WinPlayer = CurWinPlayer = isExitGame ? nullptr : Leader();
+        WinPlayer = CurWinPlayer = isExitGame ? nullptr : hasOpponentLeft ? selfPlayer : Leader();
         const MatchOutcome unpaid = Outcome();
         UpdateCurGold(unpaid.ownPoints, unpaid.opponentPoints);
 

@@ -42,8 +42,8 @@ public:
     /// Books a round's result. True when it ends the match.
     bool UpdateUserScore(OnlineGame::Define::WinType winType);
 
-    /// Pays the match into the profile, once, and ends it. Leaving loses it.
-    void GameSettle(bool isExitGame);
+    /// Pays the match into the profile, once, and ends it. Leaving loses it; the opponent's leaving wins it.
+    void GameSettle(bool isExitGame, bool hasOpponentLeft = false);
     bool IsSettled() const { return UIGameSettleViewData.has_value(); }
     Kestova::UIGameSettleViewData GetSettleData() const;
 

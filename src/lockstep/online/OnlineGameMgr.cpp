@@ -29,6 +29,9 @@ namespace {
 constexpr int MostNotices = 5;
 /// The row of the language table for a room whose seats give no match.
 constexpr int BrokenRoom = 5672;
+constexpr int OpponentIsAway = 5673;
+/// The local network's too.
+constexpr int OpponentHasLeft = 5971;
 
 /// The body of a message that has no record.
 const Bytes NoRecord{0};
@@ -53,6 +56,19 @@ Ref<OnlineGameMgr> OnlineGameMgr::Instance() {
     static Ref<OnlineGameMgr> instance;
     if (!instance && !Scene::IsQuitting()) instance = Node::Create("OnlineGameMgr")->AddComponent<OnlineGameMgr>();
     return instance;
+}
+
+void OnlineGameMgr::RemovePlayer(PlayerBase& player) {
+    GameBase::RemovePlayer(player);
+    if (player.IsSelf() || !IsInMatch() || GameMgr::Instance().GameData->IsSettled()) return;
+    frames.Stop();
+    Lockstep::Instance().SettleAsLeftAlone();
+    GameMgr::Instance().GameMain->WinMgr->ShowSimpleMsg(Util::LoadLibrary(OpponentHasLeft), MostNotices);
+}
+
+void OnlineGameMgr::OnOpponentAway() {
+    if (!IsInMatch() || GameMgr::Instance().GameData->IsSettled()) return;
+    GameMgr::Instance().GameMain->WinMgr->ShowSimpleMsg(Util::LoadLibrary(OpponentIsAway), MostNotices);
 }
 
 void OnlineGameMgr::RegisterRequest() {
@@ -113,9 +129,11 @@ void OnlineGameMgr::SendRoundGameEnd(WinType verdict) {
 void OnlineGameMgr::ExitGame(bool isForce) {
     if (isForce) {
         Lockstep::Instance().Settle(true);
+        // First the chair, so that the other player hears that this one has left before he hears of the match's end.
+        GameRoom::Current().StandUp();
         SendGameEnd();
     }
-    GameRoom::Current().ExitGame(true);
+    GameRoom::Current().ExitGame(!isForce);
     Lockstep::Instance().Leave();
 }
 
@@ -235,3 +253,7 @@ void OnlineGameMgr::SendGameEnd() {
 }
 
 }  // namespace OnlineGame
+
+void OnlineGamePlayer::OnStatusChange(int newState, int /*oldState*/) {
+    if (newState == GameRoomDefine::US_OFFLINE && !IsSelf()) OnlineGame::OnlineGameMgr::Instance()->OnOpponentAway();
+}

@@ -18,6 +18,10 @@ public:
     static Ref<OnlineGameMgr> Instance();
 
     std::shared_ptr<PlayerBase> CreatPlayer() override { return std::make_shared<OnlineGamePlayer>(); }
+    /// The opponent who stands up in a running match has left it, and the own player wins.
+    void RemovePlayer(PlayerBase& player) override;
+    /// The opponent's connection is lost: the table waits for him a while, and then he stands up.
+    void OnOpponentAway();
     void RegisterRequest() override;
     void UnRegisterRequest() override;
     void OnNoticeInfo(uint16_t type, const std::string& content) override;

@@ -8,12 +8,11 @@ namespace Kestova {
 namespace {
 
 constexpr float RingHeight = 3;
-constexpr float CountdownSeconds = 10;
 
 }  // namespace
 
 void UIWite::Show(EPlayerChair chair, float time) {
-    ShowOverPlayer("UIExpression/UIWite", chair, RingHeight, time);
+    ShowOverPlayer("UIExpression/UIWite", chair, RingHeight, time)->GetComponent<UIWite>()->CountDown(time);
 }
 
 // A networked rally can be called off before its serve.
@@ -21,8 +20,9 @@ void UIWite::OnCreate() {
     EventManager::RegisterEvent(EventKey::Game_State_MinGameEnd, {this, &UIWite::Hide});
 }
 
-void UIWite::OnEnable() {
-    anim = Tweens::Value(this, 1, 0, CountdownSeconds, {this, &UIWite::ShowTimeLeft}).SetEase(Ease::Linear);
+void UIWite::CountDown(float seconds) {
+    anim.Kill();
+    anim = Tweens::Value(this, 1, 0, seconds, {this, &UIWite::ShowTimeLeft}).SetEase(Ease::Linear);
 }
 
 void UIWite::ShowTimeLeft(float share) {

@@ -11,14 +11,15 @@ class UIWite final : public Component {
 public:
     void Fields(auto& field) { field("timeImg", timeImg); }
 
+    /// For `time` seconds of game time.
     static void Show(EPlayerChair chair, float time);
 
     Ref<Image> timeImg;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
+    void CountDown(float seconds);
     void ShowTimeLeft(float share);
     void Hide() const { GetNode().SetActive(false); }
 

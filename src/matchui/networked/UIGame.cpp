@@ -15,6 +15,9 @@
 namespace Kestova {
 namespace {
 
+/// The other side plays on, and a match that is left counts as lost.
+constexpr int NetworkedLeaveText = 3206;
+
 MiniKestovaData& GameData() {
     return *GameMgr::Instance().GameData;
 }
@@ -116,6 +119,10 @@ const MatchData& UIGame::Match() const {
 
 bool UIGame::IsOwnServe() const {
     return GameData().ServeBallPlayer == GameData().selfPlayer;
+}
+
+int UIGame::LeaveQuestion() const {
+    return NetworkedLeaveText;
 }
 
 void UIGame::LeaveMatch() {

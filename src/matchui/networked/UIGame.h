@@ -52,6 +52,7 @@ private:
     UltimateButton& Ultimate() override { return PlayerSkill; }
     bool IsOwnServe() const override;
     void LeaveMatch() override;
+    int LeaveQuestion() const override;
     void CameraAnim() override;
 
     void OnScoreUpdate() override;

@@ -59,6 +59,12 @@ private:
     Routine TeachSmash();
     void PrepareRally();
     Routine WalkOwnPlayerTo(float x, float tolerance);
+    /// Until the ball at `ball` is well within reach of that stroke.
+    Routine WalkIntoReach(float arrowX, std::string_view stroke, Vector3 ball);
+    /// Lets the player walk, with the arrow over `arrowX`, until he stands where `isThere` holds.
+    Routine WalkOwnPlayer(float arrowX, std::function<bool(float)> isThere);
+    /// To the spot nearest to `wished` from which he reaches the ball at `ball` with that stroke.
+    Routine WalkOpponentIntoReach(float wished, std::string_view stroke, Vector3 ball);
     Routine WalkOpponentTo(float x);
     Routine OwnStrike(AttackBallData stroke);
     Routine OpponentStrike(std::string_view key, AttackBallData stroke);

@@ -31,7 +31,13 @@ constexpr float SmashBallX = -0.2f;
 /// How far behind the ball a player stands.
 constexpr float KickStandOff = 0.3f, SmashStandOff = 2;
 /// How near to its spot a walk ends.
-constexpr float KickTolerance = 0.23f, HeaderTolerance = 0.55f, SmashTolerance = 0.45f, OpponentTolerance = 0.1f;
+constexpr float SmashTolerance = 0.45f, OpponentTolerance = 0.1f;
+/// How much room the ball is given inside a stroke's zone where a walk ends, the most that some spot allows.
+constexpr std::array ReachMargins{0.15f, 0.1f, 0.05f, 0.0f};
+/// How finely the spots along a player's way are tried.
+constexpr float SpotStep = 0.01f;
+/// A zone reaches no further than this from its player.
+constexpr float FarthestReach = 3;
 /// How far the ball is from the point that was worked out for a stroke when it waits, or when the swing begins.
 constexpr float ApexRange = 0.25f, OwnHeaderRange = 1, OpponentHeaderRange = 0.5f, OpponentSwingRange = 1.5f;
 /// Where the opponent waits for the player's header, and where he meets it.
@@ -54,6 +60,50 @@ const AttackBallData OwnSmash{.FallPlanePoint = {6, 0, 0},
 /// Where the ball's flight passes that height on a player's half.
 Vector2 PointAt(const KestovaBehaviour& ball, float height, const KestoPlayer& receiver) {
     return {ball.GetWight(height)[receiver.Side() < 0 ? 0 : 1], height};
+}
+
+/// The first spot on the way from `from` to `to`, both included, at which `isThere` holds.
+std::optional<float> FirstSpot(float from, float to, const std::function<bool(float)>& isThere) {
+    const int steps = static_cast<int>(std::ceil(std::abs(to - from) / SpotStep));
+    for (int step = 0; step <= steps; ++step) {
+        const float spot =
+            step == steps ? to : std::lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+        if (isThere(spot)) return spot;
+    }
+    return std::nullopt;
+}
+
+/// Whether the player, on his own half, reaches the ball with that stroke from `x` and from `slack` to either side of
+/// it.
+bool ReachesAround(const KestoPlayer& player, std::string_view stroke, Vector3 ball, float x, float margin,
+                   float slack) {
+    const auto reaches = [&](float spot) {
+        return spot * player.Side() > 0 && player.Reaches(stroke, ball, spot, margin);
+    };
+    return reaches(x - slack) && reaches(x) && reaches(x + slack);
+}
+
+/// The most room that the ball can be given in the stroke's zone from a spot on the player's own half.
+float BestMargin(const KestoPlayer& player, std::string_view stroke, Vector3 ball, float slack = 0) {
+    for (const float margin : ReachMargins) {
+        const auto reaches = [&](float x) { return ReachesAround(player, stroke, ball, x, margin, slack); };
+        if (FirstSpot(ball.x - FarthestReach, ball.x + FarthestReach, reaches)) return margin;
+    }
+    Fail("no spot on the court reaches the ball at ({}, {}) with a {}", ball.x, ball.y, stroke);
+}
+
+/// The spot nearest to `wished` from which, and from `slack` to either side of which, the player reaches the ball with
+/// that stroke, with as much room as can be had.
+float SpotInReach(const KestoPlayer& player, std::string_view stroke, Vector3 ball, float wished, float slack) {
+    const float margin = BestMargin(player, stroke, ball, slack);
+    const auto reaches = [&](float x) { return ReachesAround(player, stroke, ball, x, margin, slack); };
+    const auto steps = static_cast<int>((FarthestReach + std::abs(wished - ball.x)) / SpotStep);
+    for (int step = 0; step <= steps; ++step) {
+        const float offset = static_cast<float>(step) * SpotStep;
+        if (reaches(wished - offset)) return wished - offset;
+        if (reaches(wished + offset)) return wished + offset;
+    }
+    return wished;
 }
 
 /// The move pad and the strike button sit in the screen's corners, so a frame round them would lose its own.
@@ -130,7 +180,8 @@ Routine GameGuideMgr::TeachKick() {
     const Vector2 contact = PointAt(Ball(), KickHeight, Me());
     Ball().HoldWithin(ApexRange, Ball().curParabolaVertex);
     co_await UntilBallIsHeld();
-    co_await WalkOwnPlayerTo(contact.x - Me().GetBodyWight() - KickStandOff, KickTolerance);
+    co_await WalkIntoReach(contact.x - Me().GetBodyWight() - KickStandOff, Stroke::Foot,
+                           Ball().HoldingPoint(0, contact));
     Advance();
 
     Ball().HoldWithin(0, contact);
@@ -141,20 +192,22 @@ Routine GameGuideMgr::TeachKick() {
 Routine GameGuideMgr::TeachHeader() {
     const Vector2 returned = PointAt(Ball(), KickHeight, Opponent());
     Ball().HoldWithin(0, returned);
-    co_await WalkOpponentTo(returned.x + Opponent().GetBodyWight());
+    co_await WalkOpponentIntoReach(returned.x + Opponent().GetBodyWight(), Stroke::Foot,
+                                   Ball().HoldingPoint(0, returned));
     while (glm::distance(Vector2(Ball().BallPosition()), returned) > OpponentSwingRange) co_await NextFixedStep();
     co_await OpponentStrike(Stroke::Foot, Feed);
 
     Ball().HoldWithin(OwnHeaderRange, PointAt(Ball(), HeaderHeight, Me()));
     co_await WalkOpponentTo(OpponentHomeX);
     co_await UntilBallIsHeld();
-    co_await WalkOwnPlayerTo(Ball().BallPosition().x, HeaderTolerance);
+    co_await WalkIntoReach(Ball().BallPosition().x, Stroke::Head, Ball().BallPosition());
     co_await OwnStrike(OwnHeader);
 }
 
 Routine GameGuideMgr::TeachSmash() {
-    Ball().HoldWithin(OpponentHeaderRange, PointAt(Ball(), HeaderHeight, Opponent()));
-    co_await WalkOpponentTo(OpponentHeaderX);
+    const Vector2 header = PointAt(Ball(), HeaderHeight, Opponent());
+    Ball().HoldWithin(OpponentHeaderRange, header);
+    co_await WalkOpponentIntoReach(OpponentHeaderX, Stroke::Head, Ball().HoldingPoint(OpponentHeaderRange, header));
     co_await UntilBallIsHeld();
     co_await OpponentStrike(Stroke::Head, Lob);
     Ball().HoldWithin(0, {SmashBallX, Ball().GetBallPathHight(SmashBallX)});
@@ -188,7 +241,7 @@ Routine GameGuideMgr::FirstKickBall() {
     co_await UntilBallIsHeld();
     Screen().UIMoveDragControl.SetShow(true);
     Advance();
-    co_await WalkOwnPlayerTo(contact.x - Me().GetBodyWight() - KickStandOff, KickTolerance);
+    co_await WalkIntoReach(contact.x - Me().GetBodyWight() - KickStandOff, Stroke::Foot, Ball().BallPosition());
     Screen().SetShowAttack(true);
     co_await OwnStrike(OwnHeader);
     Me().IsClampMove = false;
@@ -196,6 +249,16 @@ Routine GameGuideMgr::FirstKickBall() {
 }
 
 Routine GameGuideMgr::WalkOwnPlayerTo(float x, float tolerance) {
+    co_await WalkOwnPlayer(x, [x, tolerance](float spot) { return std::abs(spot - x) <= tolerance; });
+}
+
+// However the player stops, starts and turns, he ends where the ball is in reach, with room to spare.
+Routine GameGuideMgr::WalkIntoReach(float arrowX, std::string_view stroke, Vector3 ball) {
+    const float margin = BestMargin(Me(), stroke, ball);
+    co_await WalkOwnPlayer(arrowX, [stroke, ball, margin](float x) { return Me().Reaches(stroke, ball, x, margin); });
+}
+
+Routine GameGuideMgr::WalkOwnPlayer(float arrowX, std::function<bool(float)> isThere) {
     UIMoveDragControl& pad = Screen().UIMoveDragControl;
     const auto letWalk = [&](bool isFree) {
         Me().IsClampMove = !isFree;
@@ -204,15 +267,22 @@ Routine GameGuideMgr::WalkOwnPlayerTo(float x, float tolerance) {
         dragHint->SetActive(isFree);
     };
     letWalk(true);
-    const float direction = x > Me().Getpos().x ? 1 : -1;
-    const float goal = x - direction * tolerance;
-    for (; (goal - Me().Getpos().x) * direction > 0; co_await NextFrame()) {
-        arrow->SetAnchoredPosition(Util::WordToCanvas({x, ArrowHeight, 0}, *arrow->Parent()));
+    for (float from = Me().Getpos().x;; co_await NextFrame()) {
+        const float to = Me().Getpos().x;
+        // A long frame may have carried the player through the place, and a short one only into it.
+        if (const std::optional<float> spot = FirstSpot(from, to, isThere)) {
+            Me().SetPos({*spot, PlayerBehaviour::StandingHeight, 0});
+            break;
+        }
+        from = to;
+        arrow->SetAnchoredPosition(Util::WordToCanvas({arrowX, ArrowHeight, 0}, *arrow->Parent()));
     }
-    // A long frame may have carried the player too far to reach the ball.
-    if ((Me().Getpos().x - x) * direction > 0) Me().SetPos({x, PlayerBehaviour::StandingHeight, 0});
     letWalk(false);
     pad.OnUIMoveControl(EDirection::None);
+}
+
+Routine GameGuideMgr::WalkOpponentIntoReach(float wished, std::string_view stroke, Vector3 ball) {
+    co_await WalkOpponentTo(SpotInReach(Opponent(), stroke, ball, wished, OpponentTolerance));
 }
 
 Routine GameGuideMgr::WalkOpponentTo(float x) {

@@ -19,7 +19,7 @@ constexpr float ShowDelay = 0.05f;
 constexpr float HintSeconds = 5.05f;
 constexpr float MaskDeafSeconds = 1.5f;
 constexpr float HandFadeDelay = 0.1f, HandFadeSeconds = 0.5f;
-constexpr float BubbleFadeSeconds = 0.25f, TextFadeSeconds = 0.5f;
+constexpr float BubbleFadeSeconds = 0.25f;
 constexpr float NextStepDelay = 1, NextStepFadeSeconds = 1;
 constexpr Shake BubbleWobble{.seconds = 0.35f, .strength = 0.75f};
 
@@ -136,16 +136,13 @@ Routine UIGuideView::ShowText() {
     const Ref<CanvasGroup> bubble = ChooseVariant(*textRect, curGuideDataItem->GetTextType());
     const Ref<Text> words = bubble->GetNode().GetComponentInChildren<Text>();
     words->SetText(Util::ConfigToColorStr(Util::LoadLibrary(curGuideDataItem->message)));
-    Tweens::Kill(words);
-    words->SetAlpha(0);
 
+    // The words come with the bubble, which is never seen empty.
     Tweens::Fade(bubble, 1, BubbleFadeSeconds).SetUnscaled();
     Tweens::Kill(textRect);
     textRect->SetLocalScale(1);
     Tweens::ShakeScale(textRect, BubbleWobble).From().SetUnscaled();
     Kestova::Music::PlayEffect(Kestova::Music::Bubble);
-    co_await RealSeconds(BubbleWobble.seconds);
-    Tweens::Fade(words, 1, TextFadeSeconds).SetUnscaled();
 }
 
 // A target may still be sliding into its place, and the screen may change its size.

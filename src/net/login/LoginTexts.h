@@ -18,5 +18,7 @@ inline constexpr int Disconnected = 5610;
 inline constexpr int AccountTooLong = 5611;
 inline constexpr int AnotherProfile = 5612;
 inline constexpr int NotConnected = 5613;
+/// While the game waits to try again, with the seconds left.
+inline constexpr int TryingAgain = 5614;
 
 }  // namespace LoginText

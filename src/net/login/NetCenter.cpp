@@ -31,11 +31,9 @@ constexpr const char* AccountKey = "Login_Account";
 constexpr const char* PasswordKey = "Login_Password";
 constexpr const char* PromptKey = "Reconnect";
 
-// Seconds between flushes, lines in the log, and tries; and from a loss to the first try and to the prompt.
+// Seconds between flushes and lines in the log; and from a loss to the prompt.
 constexpr float sendCD = 0.5f;
 constexpr float CD = 1;
-constexpr float reCD = 3;
-constexpr float FirstTrySeconds = 1;
 constexpr float reBigCD = 15;
 constexpr float OverlaySeconds = 20;
 
@@ -141,8 +139,15 @@ bool NetCenter::CheckSendMessage(enSocketType type, int main, int sub) const {
 
 void NetCenter::StartLogin(const std::string& account, const std::string& secret) {
     if (IsloginState) return;
-    if (IsTooLong(account)) return OnLoginResult(Util::LoadLibrary(LoginText::AccountTooLong));
-    attempt = {account, secret};
+    backoff.Reset();
+    Dial({account, secret});
+}
+
+void NetCenter::Dial(Credentials credentials) {
+    if (IsloginState) return;
+    if (IsTooLong(credentials.account)) return OnLoginResult(Util::LoadLibrary(LoginText::AccountTooLong));
+    if (!isReConnect) retryIn.reset();
+    attempt = std::move(credentials);
     Disconnect();
     isDialling = true;
     sockets.GoConnect(LoginSocket, {this, &NetCenter::OnConnected});
@@ -197,6 +202,8 @@ void NetCenter::OnLoginSuccess(const CMD_MB_LogonSuccess& success) {
     Log::Info(fmt::format("LoginSuccess --- 本机userID {} --- 接收userID {}", userID, success.nIDUser));
     accepted = std::exchange(attempt, {});
     IsloginState = true;
+    retryIn.reset();
+    backoff.Reset();
     if (IsPromptShown()) std::exchange(reConMesBox, nullptr)->Close();
 
     const bool isOwnProfile = static_cast<uint32_t>(receive.accountData.userid) == userID;
@@ -221,11 +228,16 @@ void NetCenter::OpenProfile() {
     Kestova::UserData::Instance().OnLogon({userID, Account(), Password()});
 }
 
+// In reconnect mode the tries go on, unless the server says that they would all be refused.
 void NetCenter::OnLoginFailure(const CMD_MB_LogonFailure& failure) {
     attempt = {};
     isConnect = false;
     const std::string reason = Util::Translate(failure.szDescribeString);
-    if (isReConnect) return OnRELogine(Util::LoadLibrary(LoginText::ReLoginRefused) + reason);
+    if (isReConnect) {
+        if (failure.IsForGood()) EndReConnect();
+        return OnRELogine(Util::LoadLibrary(LoginText::ReLoginRefused) + reason);
+    }
+    retryIn.reset();
     OnLoginResult(Util::LoadLibrary(LoginText::LoginRefused) + reason);
 }
 
@@ -250,14 +262,16 @@ void NetCenter::OnSwitchServer(const CMD_MB_SwitchServer& server) {
     IPConfig::ChangeMutilPort(server.nPort);
     AllPamConfig::Instance().autoLoginCancelBool = false;
     Log::Info(fmt::format("已切换至连接 {} 端口", server.nPort));
-    StartLogin(credentials.account, credentials.password);
+    Dial(credentials);
 }
 
 void NetCenter::OnOperateSuccess(const CMD_GP_OperateSuccess& result) {
     Say(Util::Translate(result.szDescribeString));
 }
 
+// The server could not store a change: the game keeps it and tries again, and says so once.
 void NetCenter::OnOperateFailure(const CMD_GP_OperateFailure& result) {
+    if (result.lResultCode == OPERATE_NOT_STORED && !Store().OnRefused()) return;
     Say(Util::Translate(result.szDescribeString));
 }
 
@@ -273,9 +287,16 @@ void NetCenter::OnReceiveUserData(const KestovaTCP::UserData& data) {
     Log::Info("收到UserData ------ 昵称为:" + data.playerData.name);
 }
 
-// A visitor's account is the machine id, which is also the password.
+// A visitor's account is the machine id, which is also the password. A change with an id is the answer to one of the
+// game's own, which may come before the logon that it belongs to has succeeded.
 void NetCenter::OnReceiveUserDataChange(const KestovaTCP::UserDataChange& change) {
-    if (static_cast<uint32_t>(change.accountData.userid) != userID) Store().ReceiveOtherPlayerDataChange(change);
+    const auto user = static_cast<uint32_t>(change.accountData.userid);
+    if (change.recordId != 0) return Store().Acknowledge(user, change.recordId);
+    if (user == userID) {
+        Store().ReceiveDataChange(change);
+    } else {
+        Store().ReceiveOtherPlayerDataChange(change);
+    }
     const std::string& account = change.accountData.account;
     Log::Info(fmt::format("收到UserDataChange ----- 账号为:{} ------ 昵称为:{}",
                           account.size() == GameUtils::GetMachineID().size() ? "*" : account, change.playerData.name));
@@ -307,7 +328,7 @@ void NetCenter::OnSocketError(enSocketType socket, int code) {
     if (socket != LoginSocket) return;
     IsloginState = false;
     if (isUpdateVer) return;
-    if (isConnect) return StartLogin(attempt.account, attempt.password);
+    if (isConnect) return RetryLater();
     if (isOnKick) return ThrowOut(kickReason);
     DoReConnect();
     Log::Warning(fmt::format("OnSocketError断开连接: {}", code));
@@ -319,12 +340,20 @@ void NetCenter::ThrowOut(const std::string& reason) {
     Say(reason);
 }
 
+// A logon that the server cut off. In reconnect mode the next try is due anyway.
+void NetCenter::RetryLater() {
+    isConnect = false;
+    if (isReConnect) return;
+    retryIn = backoff.Next();
+    Log::Warning(fmt::format("the logon was cut off: trying again in {:.1f} s", *retryIn));
+}
+
 void NetCenter::DoReConnect() {
     if (!TNMain::isOnlineGame || isUpdateVer || isOnKick || IsBeforeGame(State()) || IsPromptShown()) return;
     if (State() == GameState::Hall) UINetLoading::StartLoading(OverlaySeconds);
     isReConnect = true;
     reBigTimer = 0;
-    reTimer = reCD - FirstTrySeconds;
+    retryIn = backoff.Next();
 }
 
 void NetCenter::OnUpdate() {
@@ -336,16 +365,24 @@ void NetCenter::OnUpdate() {
     };
     if (canSend && isDue(sendTimer, sendCD)) Store().DoSend();
     if (isConnect && isDue(timer, CD)) Log::Info("连接中...");
-    if (!isReConnect) return;
-
-    reBigTimer += Time::Delta();
-    if (reBigTimer < reBigCD) {
-        if (isDue(reTimer, reCD)) TryReConnect();
-    } else if (State() == GameState::LocalGame || State() == GameState::NetGame) {
-        reBigTimer = 0;
-    } else if (!IsPromptShown()) {
-        ShowMessageBox();
+    if (isReConnect) reBigTimer += Time::Delta();
+    if (isReConnect && reBigTimer >= reBigCD) {
+        if (State() == GameState::LocalGame || State() == GameState::NetGame) {
+            reBigTimer = 0;
+        } else if (!IsPromptShown()) {
+            return ShowMessageBox();
+        }
     }
+    if (!retryIn || IsPromptShown()) return;
+    *retryIn -= Time::Delta();
+    if (*retryIn > 0) return;
+    // In reconnect mode the tries go on whatever each one comes to; otherwise only a loss brings the next.
+    if (isReConnect) {
+        retryIn = backoff.Next();
+    } else {
+        retryIn.reset();
+    }
+    Dial(isReConnect ? accepted : attempt);
 }
 
 // The game has one message box, which another message may have taken over.
@@ -362,8 +399,10 @@ void NetCenter::ShowMessageBox() {
 
 void NetCenter::KeepTrying() {
     reConMesBox = nullptr;
-    reBigTimer = reTimer = 0;
+    reBigTimer = 0;
     if (IsloginState) return;
+    backoff.Reset();
+    retryIn = backoff.Next();
     UINetLoading::StartLoading(OverlaySeconds);
     TryReConnect();
 }
@@ -375,6 +414,7 @@ void NetCenter::GiveUp() {
 
 void NetCenter::EndReConnect() {
     isReConnect = false;
+    retryIn.reset();
     UINetLoading::EndLoading();
 }
 
@@ -398,6 +438,7 @@ void NetCenter::EnterHall() {
 void NetCenter::ReturnToLogin(GameState previous) {
     OnBackLogine()(previous, GameState::Login);
     Store().DoSend();
+    Store().Keep();
     Disconnect();
     EndReConnect();
     Windows().CloseAll();
@@ -408,5 +449,5 @@ void NetCenter::OnQuit() {
     if (!TNMain::isOnlineGame) return;
     Store().Save();
     Store().DoSend();
-    Store().SetPendingAside();
+    Store().Keep();
 }

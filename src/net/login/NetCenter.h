@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frame/entry/TNMain.h"
+#include "net/login/LogonBackoff.h"
 #include "net/transport/NetTypes.h"
 #include "net/wire/LoginRecords.h"
 #include "net/wire/ProfileRecords.h"
@@ -33,12 +34,15 @@ public:
     static std::string Account();
     std::string Password() const;
 
-    /// Without an account or a password, as the visitor. Does nothing once logged in.
+    /// Without an account or a password, as the visitor. Does nothing once logged in. The player's own try: the waits
+    /// between tries start short again.
     void StartLogin(const std::string& account = {}, const std::string& secret = {});
     /// From `StartLogin` until the server has answered, or cannot be reached.
     bool IsLoggingIn() const { return isDialling || isConnect; }
     /// As whoever the server last accepted.
-    void TryReConnect() { StartLogin(accepted.account, accepted.password); }
+    void TryReConnect() { Dial(accepted); }
+    /// Seconds of game time until the next try, while the game waits to try again.
+    std::optional<float> SecondsToRetry() const { return retryIn; }
     /// Keeps trying to get back in: behind the wait overlay in the hall, unseen in a match. Does nothing offline.
     void DoReConnect();
     /// The server's answer comes as a message box.
@@ -71,6 +75,8 @@ private:
         std::string password;
     };
 
+    void Dial(Credentials credentials);
+    void RetryLater();
     void LoadPassword();
     void Remember(const std::string& newAccount, const std::string& newPassword);
     void OnConnected(int code);
@@ -122,9 +128,12 @@ private:
     std::string kickReason;
     Ref<Kestova::UIMessageBox> reConMesBox;
 
-    // Seconds of game time: since the last flush, the last line in the log, the loss, and the last try.
+    // Seconds of game time: since the last flush, the last line in the log and the loss; and until the next try.
     float sendTimer = 0;
     float timer = 0;
     float reBigTimer = 0;
-    float reTimer = 0;
+    std::optional<float> retryIn;
+    /// A refused logon is not tried again, but a lost one is, ever more slowly: a server that cuts every logon off
+    /// would otherwise be called again at once, and for ever.
+    LogonBackoff backoff;
 };

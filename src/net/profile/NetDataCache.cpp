@@ -1,6 +1,7 @@
 #include "net/profile/NetDataCache.h"
 
 #include <charconv>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,11 @@ constexpr std::string_view StandingsKey = "PlayerData_StandingsData";
 constexpr const char* NameKey = "PlayerData_name";
 constexpr const char* TaskDayKey = "PlayerData_taskUpdateTime";
 constexpr std::string_view PendingKey = "PendingChanges";
+constexpr std::string_view SealedKey = "SentChanges";
+
+/// Fewer than the server remembers for each device, so that it can name every one of them at the next logon.
+constexpr size_t MostUnanswered = 32;
+constexpr float RetrySeconds = 5;
 
 /// The level comes last, for it is what marks a profile as seeded.
 constexpr std::pair<const char*, int> FirstValues[] = {
@@ -70,13 +76,53 @@ std::string Describe(auto item) {
     return fmt::format("{}", fmt::join(fields, " --- "));
 }
 
+std::string ToHex(const UserDataChange& change) {
+    return fmt::format("{:02x}", fmt::join(Packet::ByteArray(change).value(), ""));
+}
+
 std::vector<uint8_t> FromHex(std::string_view text) {
     std::vector<uint8_t> bytes(text.size() / 2);
     for (size_t at = 0; at < bytes.size(); ++at) std::from_chars(&text[2 * at], &text[2 * at] + 2, bytes[at], 16);
     return bytes;
 }
 
+/// Drawn, and not counted, so that a device whose settings were lost never names a record that the server holds.
+uint64_t NewRecordId() {
+    std::random_device chance;
+    uint64_t id = 0;
+    while (id == 0) id = ((uint64_t{chance()} << 32) | chance()) & INT64_MAX;
+    return id;
+}
+
+/// "id:record id:record", oldest first.
+std::string WriteSealed(const auto& records) {
+    std::vector<std::string> words;
+    for (const auto& record : records) words.push_back(fmt::format("{}:{}", record.id, ToHex(record.change)));
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+template <class Sealed>
+std::deque<Sealed> ReadSealed(const std::string& text) {
+    std::deque<Sealed> records;
+    for (const std::string& word : Words(text)) {
+        const size_t colon = word.find(':');
+        const auto id = TryParse<uint64_t>(word.substr(0, colon));
+        const auto change = Packet::Deserialize<UserDataChange>(FromHex(word.substr(colon + 1)));
+        if (colon != std::string::npos && id && change) records.push_back({*id, *change});
+    }
+    return records;
+}
+
 }  // namespace
+
+NetDataCache::NetDataCache() {
+    SettingsStore::Current().BeforeCommit.Add(this, &NetDataCache::Keep);
+}
+
+void NetDataCache::Pend(ChangeType type) {
+    needSend.MakeMask(type);
+    isStale = true;
+}
 
 int NetDataCache::GetInt(const std::string& key, int def) {
     if (StaysOnDevice(key)) return SettingsStore::Current().GetInt(DeviceKey(key), def);
@@ -113,8 +159,8 @@ void NetDataCache::Delete(const std::string& key) {
     if (!intDic.erase(key) && !floatDic.erase(key)) stringDic.erase(key);
 }
 
-std::string NetDataCache::DeviceKey(std::string_view key) const {
-    return fmt::format("User{}_{}", self.accountData.userid, key);
+std::string NetDataCache::DeviceKey(int32_t userId, std::string_view key) {
+    return fmt::format("User{}_{}", userId, key);
 }
 
 void NetDataCache::intDicChange(const std::string& key) {
@@ -149,13 +195,13 @@ void NetDataCache::To_PlayerData(const std::string& key) {
     } else if (intDic.contains(key)) {
         RecordInt(held, pending, LastPart(key), intDic[key]);
     }
-    needSend.MakeMask(UserDataType_Base);
+    Pend(UserDataType_Base);
     DoSend();
 }
 
 void NetDataCache::To_StandingsData(const std::string& key) {
     RecordInt(self.standingsData, needSend.standingsData, LastPart(key), intDic[key]);
-    needSend.MakeMask(UserDataType_Standings);
+    Pend(UserDataType_Standings);
     DoSend();
 }
 
@@ -233,55 +279,128 @@ void NetDataCache::Record(ListChangeType type, Item item) {
     } else {
         pending.update.push_back(Difference(item, std::exchange(*known, item)));
     }
-    needSend.MakeMask(Item::Block);
+    Pend(Item::Block);
     if (type == ListChangeType::Delete) DoSend();
 }
 
-void NetDataCache::DoSend() {
-    NetCenter& login = NetCenter::Instance();
-    if (!login.IsloginState || login.UserID() != static_cast<uint32_t>(self.accountData.userid)) return;
-    while (needSend.changeType != UserDataType_Null) {
-        UserDataChange rest = needSend;
-        if (!login.SendUserDataChange(TakeMessageful(rest))) return;
-        needSend = std::move(rest);
+bool NetDataCache::CanSend() const {
+    const Ref<TNMain>& main = TNMain::Instance;
+    if (!main || !main->NetCenter) return false;
+    const NetCenter& login = *main->NetCenter;
+    return login.IsloginState && login.UserID() == static_cast<uint32_t>(self.accountData.userid);
+}
+
+void NetDataCache::Keep() {
+    const bool isSendable = CanSend();
+    // What went out on an earlier connection may not have arrived.
+    if (isSendable && !std::exchange(wasSendable, true)) {
+        for (Sealed& record : sealed) record.isOnWire = false;
+    }
+    wasSendable = isSendable;
+    // While the server refuses, what comes meanwhile waits in one pending record rather than in many.
+    if (isDue && isSendable && !isRefused) Seal();
+    if (retryLeft > 0) retryLeft -= Time::RealDelta();
+    if (isSendable && retryLeft <= 0) SendSealed();
+    Persist();
+}
+
+void NetDataCache::Seal() {
+    while (needSend.changeType != UserDataType_Null) sealed.push_back({NewRecordId(), TakeMessageful(needSend)});
+    isDue = false;
+    isStale = true;
+}
+
+void NetDataCache::SendSealed() {
+    size_t onWire = std::ranges::count_if(sealed, &Sealed::isOnWire);
+    for (Sealed& record : sealed) {
+        if (record.isOnWire) continue;
+        if (onWire == MostUnanswered) return;
+        UserDataChange message = record.change;
+        message.recordId = record.id;
+        if (!NetCenter::Instance().SendUserDataChange(message)) return;
+        record.isOnWire = true;
+        ++onWire;
     }
 }
 
-void NetDataCache::SetPendingAside() {
-    std::string text;
-    while (needSend.changeType != UserDataType_Null) {
-        text += fmt::format("{:02x} ", fmt::join(Packet::ByteArray(TakeMessageful(needSend)).value(), ""));
+void NetDataCache::Acknowledge(uint32_t userId, uint64_t recordId) {
+    const auto isIt = [recordId](const Sealed& record) { return record.id == recordId; };
+    if (userId == static_cast<uint32_t>(self.accountData.userid)) {
+        isRefused = false;
+        isStale |= std::erase_if(sealed, isIt) > 0;
+        return;
     }
-    // What was written before any logon is nobody's.
-    if (!text.empty() && self.accountData.userid != 0) SettingsStore::Current().SetString(DeviceKey(PendingKey), text);
-}
-
-void NetDataCache::TakeUpPending() {
+    // Before the logon has built the user's profile: what the device keeps for that user.
     SettingsStore& device = SettingsStore::Current();
+    const std::string key = DeviceKey(static_cast<int32_t>(userId), SealedKey);
+    std::deque<Sealed> kept = ReadSealed<Sealed>(device.GetString(key));
+    if (std::erase_if(kept, isIt) == 0) return;
+    kept.empty() ? device.Delete(key) : device.SetString(key, WriteSealed(kept));
+}
+
+bool NetDataCache::OnRefused() {
+    for (Sealed& record : sealed) record.isOnWire = false;
+    retryLeft = RetrySeconds;
+    return !std::exchange(isRefused, true);
+}
+
+void NetDataCache::Persist() {
+    // What was written before any logon is nobody's.
+    if (!isStale || self.accountData.userid == 0) return;
+    isStale = false;
+    SettingsStore& device = SettingsStore::Current();
+    const auto keep = [&](std::string_view key, const std::string& text) {
+        text.empty() ? device.Delete(DeviceKey(key)) : device.SetString(DeviceKey(key), text);
+    };
+    UserDataChange rest = needSend;
+    std::vector<std::string> pieces;
+    while (rest.changeType != UserDataType_Null) pieces.push_back(ToHex(TakeMessageful(rest)));
+    keep(PendingKey, fmt::format("{}", fmt::join(pieces, " ")));
+    keep(SealedKey, WriteSealed(sealed));
+}
+
+void NetDataCache::TakeUpKept() {
+    const SettingsStore& device = SettingsStore::Current();
+    needSend = {};
     for (const std::string& piece : Words(device.GetString(DeviceKey(PendingKey)))) {
         if (const auto change = Packet::Deserialize<UserDataChange>(FromHex(piece))) Append(needSend, *change);
     }
-    device.Delete(DeviceKey(PendingKey));
+    sealed = ReadSealed<Sealed>(device.GetString(DeviceKey(SealedKey)));
+    for (const Sealed& record : sealed) Apply(self, record.change);
     Apply(self, needSend);
+    // They go first at this logon.
+    isDue = needSend.changeType != UserDataType_Null;
+    isStale = wasSendable = isRefused = false;
+    retryLeft = 0;
 }
 
 void NetDataCache::ReceiveData(UserData record) {
-    SetPendingAside();
+    Persist();
     self = std::move(record);
-    TakeUpPending();
+    TakeUpKept();
 
     intDic.clear();
     floatDic.clear();
     stringDic.clear();
     ToDic_PlayerData();
-    ToDic_Numbers(StandingsKey, self.standingsData);
-    ForEachList([this]<class Item>(const Item&) { ToDic_List(ListOf<Item>(self)); });
+    ToDic_StandingsData();
+    ToDic_SkillData();
+    ToDic_TaskData();
+    ToDic_GoodsData();
+    ToDic_RoleData();
+    ToDic_ProbationSkinData();
+    ToDic_SkillSlotsData();
+    ToDic_TalentSkillData();
 }
 
 void NetDataCache::RestateChoices(const PlayerData& onServer) {
+    // The records that are still to come will bring their own choices.
+    UserData coming;
+    coming.playerData = onServer;
+    for (const Sealed& record : sealed) Apply(coming, record.change);
     for (const auto choice : {&PlayerData::curRoleKind, &PlayerData::curBallSkin, &PlayerData::curSceneSkin}) {
-        needSend.playerData.*choice = Minus(self.playerData.*choice, onServer.*choice);
-        if (needSend.playerData.*choice != 0) needSend.MakeMask(UserDataType_Base);
+        needSend.playerData.*choice = Minus(self.playerData.*choice, coming.playerData.*choice);
+        if (needSend.playerData.*choice != 0) Pend(UserDataType_Base);
     }
 }
 
@@ -290,6 +409,38 @@ void NetDataCache::ToDic_PlayerData() {
     stringDic[NameKey] = self.playerData.name;
     stringDic[TaskDayKey] = DateTime{std::clamp<int64_t>(self.playerData.taskUpdateTime, 0, lastTick)}.ToString();
     ToDic_Numbers(ProfileKey, self.playerData);
+}
+
+void NetDataCache::ToDic_StandingsData() {
+    ToDic_Numbers(StandingsKey, self.standingsData);
+}
+
+void NetDataCache::ToDic_SkillData() {
+    ToDic_List(self.skillData.skillList);
+}
+
+void NetDataCache::ToDic_TaskData() {
+    ToDic_List(self.taskData.taskList);
+}
+
+void NetDataCache::ToDic_GoodsData() {
+    ToDic_List(self.goodsData.goodItemList);
+}
+
+void NetDataCache::ToDic_RoleData() {
+    ToDic_List(self.roleData.roleList);
+}
+
+void NetDataCache::ToDic_ProbationSkinData() {
+    ToDic_List(self.probationSkinData.probationSkinList);
+}
+
+void NetDataCache::ToDic_SkillSlotsData() {
+    ToDic_List(self.skillSlotsData.skillSlotsKindList);
+}
+
+void NetDataCache::ToDic_TalentSkillData() {
+    ToDic_List(self.talentSkillData.talentItemList);
 }
 
 template <class Block>
@@ -341,8 +492,7 @@ void NetDataCache::To_SuperLeagueData(int index, int val) {
     ForEachInt(self.superLeagueData, [&](std::string_view name, int32_t) {
         if (--index == 0) field = name;
     });
-    if (RecordInt(self.superLeagueData, needSend.superLeagueData, field, val))
-        needSend.MakeMask(UserDataType_SuperLeague);
+    if (RecordInt(self.superLeagueData, needSend.superLeagueData, field, val)) Pend(UserDataType_SuperLeague);
 }
 
 void NetDataCache::ToDic_SuperLeagueData(const SuperLeagueData& record) {

@@ -14,7 +14,8 @@ inline constexpr uint32_t Socket = 32;
 inline constexpr uint32_t Message = 0x10000;
 inline constexpr uint32_t CLIENT_HOT = 0x20000;
 inline constexpr uint32_t Net = Message | CLIENT_HOT;
-inline constexpr uint32_t SYS = 0x40000;
+/// The same bit as `CLIENT_HOT`, whose name it replaces. The framework's errors go to 0x40000, which has no name.
+inline constexpr uint32_t SYS = CLIENT_HOT;
 inline constexpr uint32_t NOLOG = 0;
 inline constexpr uint32_t ALLLOG = 0xFFFFFFFF;
 

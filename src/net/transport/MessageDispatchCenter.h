@@ -10,7 +10,8 @@
 namespace MKBasic::Net {
 
 /// What receives one kind of message, written `{this, &GameRoom::OnUserStatus}`. The method takes the payload, nothing,
-/// or the record that the payload holds; it is then not called for a payload that is too short.
+/// or the record that the payload holds; it is then not called for a payload that is too short, unless the record is
+/// one that `IsReadWhenShort`.
 class MessageHandler : public Engine::Callback<ByteView> {
 public:
     using Callback::Callback;
@@ -18,7 +19,11 @@ public:
     template <class Owner, class Base, Engine::Record T>
     MessageHandler(Owner* owner, void (Base::*method)(const T&))
         : Callback(owner, [owner, method](ByteView payload) {
-              if (const std::optional<T> record = Packet::Deserialize<T>(payload)) (owner->*method)(*record);
+              if constexpr (IsReadWhenShort<T>) {
+                  (owner->*method)(Packet::Read<T>(payload));
+              } else if (const std::optional<T> record = Packet::Deserialize<T>(payload)) {
+                  (owner->*method)(*record);
+              }
           }) {}
 };
 

@@ -100,6 +100,11 @@ struct CMD_MB_LogonSuccess {
 };
 
 struct CMD_MB_LogonFailure {
+    /// What the game may do about it: the server's refusals so far are all `Refused`.
+    enum Result : int32_t { Refused = 1, RefusedForGood = 2 };
+
+    bool IsForGood() const { return lResultCode == RefusedForGood; }
+
     int32_t lResultCode = 0;
     std::string szDescribeString;
 

@@ -29,6 +29,9 @@ inline constexpr int SUB_GP_S_UpdateUserDataChange = 201;
 inline constexpr int MDM_GP_USER_SERVICE = 3;
 inline constexpr int SUB_GP_OPERATE_SUCCESS = 900;
 inline constexpr int SUB_GP_OPERATE_FAILURE = 901;
+/// The result code of a failure that answers a profile change which the server could not store. The game keeps the
+/// change and sends it again, and the server takes nothing more from it until then.
+inline constexpr int OPERATE_NOT_STORED = 2;
 
 inline constexpr int MDM_MB_SERVER_LIST = 101;
 inline constexpr int SUB_MB_LIST_KIND = 101;

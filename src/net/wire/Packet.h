@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -64,8 +65,20 @@ struct Masked {
     bool isPresent;
 };
 
+/// Hint: a number at the very end of a record, which travels only when it is not zero. A reader takes it only when the
+/// body has bytes for it, and a peer that does not know it reads the record before it as ever.
+struct Trailing {};
+
 template <class T>
 concept WireNumber = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+/// True for a record of a family whose bodies reach their handlers however short they are, with the fields that they
+/// lack left at zero. A family says so for its members, as `IsReadWhenShort<T> requires OneOf<T, ...>`.
+template <class T>
+inline constexpr bool IsReadWhenShort = false;
+
+template <class T, class... Family>
+concept OneOf = (std::same_as<T, Family> || ...);
 
 /// The cursor that writing and reading share. After the first refusal every further field is passed over.
 class MKPacketBase {
@@ -122,6 +135,10 @@ public:
     template <class T>
     void DataPacket(const T& value, Masked mask) {
         if (mask.isPresent) DataPacket(value);
+    }
+    template <WireNumber T>
+    void DataPacket(T value, Trailing) {
+        if (value != T{}) DataPacket(value);
     }
     template <class Count>
     void DataPacket(const std::string& text, Counted<Count> hint) {
@@ -200,6 +217,10 @@ public:
     void DataPacketed(T& value, Masked mask) {
         if (mask.isPresent) DataPacketed(value);
     }
+    template <WireNumber T>
+    void DataPacketed(T& value, Trailing) {
+        if (Remaining() >= sizeof value) DataPacketed(value);
+    }
     template <class Count>
     void DataPacketed(std::string& text, Counted<Count> hint) {
         std::u16string units;
@@ -258,6 +279,14 @@ public:
     static std::optional<T> Deserialize(ByteView body) {
         T record{};
         return FromData(record, body) ? std::optional(std::move(record)) : std::nullopt;
+    }
+
+    /// What the body holds, also when it is too short: the fields that it lacks stay at zero.
+    template <Engine::Record T>
+    static T Read(ByteView body) {
+        T record{};
+        FromData(record, body);
+        return record;
     }
 
     /// Appends to `bytes`. False when the record is refused, and part of it may then have been appended.

@@ -338,6 +338,9 @@ struct UserDataChange {
     TalentSkillDataChange talentSkillDataChange;
     AccountData accountData;
     SuperLeagueData superLeagueData;
+    /// Never 0 in what the game sends, so that the server applies each record once however often it comes; in the
+    /// server's answer, the record that it now holds.
+    uint64_t recordId = 0;
 
     void Fields(auto& field) {
         using MKBasic::Net::Masked;
@@ -353,6 +356,7 @@ struct UserDataChange {
         field("talentSkillDataChange", talentSkillDataChange, Masked{changeType, UserDataType_RoleTalent});
         field("accountData", accountData, Masked{changeType, UserDataType_Account});
         field("superLeagueData", superLeagueData, Masked{changeType, UserDataType_SuperLeague});
+        field("recordId", recordId, MKBasic::Net::Trailing{});
     }
     void MakeMask(ChangeType type) { changeType |= type; }
 };

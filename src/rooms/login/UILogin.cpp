@@ -94,17 +94,26 @@ void UILogin::OnLoadFail(const std::string& message) {
 
 void UILogin::OnFrame() {
     if (!isLoad) return;
+    if (const std::optional<float> wait = NetCenter::Instance().SecondsToRetry()) return ShowWait(*wait);
     value += Time::Delta() * speed;
     const int showText = std::min(static_cast<int>(value), Full);
-    if (showText != textTxt) ShowProgress(showText);
+    if (showText != textTxt || shownWait >= 0) ShowProgress(showText);
     if (showText < Full) return;
 
     isLoad = false;
     callBack ? std::exchange(callBack, nullptr)() : OnLoadFail(Util::LoadLibrary(LoginText::NoAnswer));
 }
 
+void UILogin::ShowWait(float seconds) {
+    const int wholeSeconds = static_cast<int>(std::ceil(seconds));
+    if (wholeSeconds == shownWait) return;
+    shownWait = wholeSeconds;
+    text->SetText(Replace(Util::LoadLibrary(LoginText::TryingAgain), "{0}", std::to_string(wholeSeconds)));
+}
+
 void UILogin::ShowProgress(int percent) {
     textTxt = percent;
+    shownWait = -1;
     slider->SetValue(value / Full);
     text->SetText(Replace(Util::LoadLibrary(LoginText::Loading), "{0}", std::to_string(percent)));
 }

@@ -47,6 +47,8 @@ private:
     void LogInWithAccount();
     void HideForm() { accountPart->SetActive(false); }
     void ShowProgress(int percent);
+    /// While the game waits to try again, the bar stands still.
+    void ShowWait(float seconds);
 
     Ref<Node> loginBtnPart;
     Ref<Node> progressPart;
@@ -69,6 +71,8 @@ private:
     Action callBack;
     /// Percent.
     float value = 0;
-    /// The percentage that the label shows.
+    /// The percentage that the label shows, or -1.
     int textTxt = 0;
+    /// The seconds until the next try that the label shows, or -1.
+    int shownWait = -1;
 };

@@ -250,10 +250,32 @@ void GameRoom::OnJoinGameResult(const CMD_GP_S_RequestJoinGame& result) {
     Note(code == ResultType_Private_Fail ? result.arrcDescribe : NameOf(code));
 }
 
-void GameRoom::OnRefused(const std::string& description) {
-    Note(description);
+void GameRoom::OnLogonFailure(const CMD_GR_LogonFailure& failure) {
     IsGameLoginState = false;
-    GiveUp(description.empty() ? Util::LoadLibrary(JoinAgain) : Util::Translate(description));
+    if (OnRefused(failure.szDescribeString)) return;
+    Sockets().CloseSocket(enSocketType::Game);
+}
+
+void GameRoom::OnRequestFailure(const CMD_GR_RequestFailure& failure) {
+    if (OnRefused(failure.szDescribeString)) return;
+    ClearData();
+    Sockets().CloseSocket(enSocketType::Game);
+}
+
+// While joining nothing else would come, and the player would wait for a seat for ever.
+bool GameRoom::OnRefused(const std::string& description) {
+    if (curState == State::Joining) {
+        Note(description);
+        GiveUp(description.empty() ? Util::LoadLibrary(JoinAgain) : Util::Translate(description));
+        return true;
+    }
+    UINetLoading::EndLoading();
+    if (curState == State::Reconnecting) {
+        CloseRoom();
+    } else {
+        Note(description);
+    }
+    return false;
 }
 
 void GameRoom::OnLogonFinish() {

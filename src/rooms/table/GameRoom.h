@@ -28,6 +28,8 @@ public:
     void JoinInRoom(const tagGameServer& server, uint16_t table, uint16_t chair);
     /// Does nothing before the server has reported the own player.
     void ExitGame(bool standup);
+    /// Tells the table that the own player leaves his chair.
+    void StandUp() const;
     void CloseRoom();
     /// Closes the room, and leaves the player somewhere that he can go on from.
     void GiveUp(const std::string& reason = {});
@@ -56,13 +58,13 @@ private:
     void SendLogin();
     void OnSocketError(MKBasic::Net::enSocketType socket, int code);
     void AskToGoOn();
-    void StandUp() const;
     void ClearData();
 
     void OnJoinGameResult(const CMD_GP_S_RequestJoinGame& result);
-    void OnLogonFailure(const CMD_GR_LogonFailure& failure) { OnRefused(failure.szDescribeString); }
-    void OnRequestFailure(const CMD_GR_RequestFailure& failure) { OnRefused(failure.szDescribeString); }
-    void OnRefused(const std::string& description);
+    void OnLogonFailure(const CMD_GR_LogonFailure& failure);
+    void OnRequestFailure(const CMD_GR_RequestFailure& failure);
+    /// True when it has ended a join.
+    bool OnRefused(const std::string& description);
     void OnLogonFinish();
     void OnChangeTable(const CMD_GR_S_ChangeTable& result);
     void OnUserEnter(const tagMobileUserInfoHead& user);

@@ -109,3 +109,10 @@ struct CMD_GP_S_RequestJoinGame {
         field("arrcDescribe", arrcDescribe, MKBasic::Net::CompactChars{128});
     }
 };
+
+// The answer to a join is handed on even when its body is short.
+namespace MKBasic::Net {
+template <class T>
+requires OneOf<T, CMD_GP_S_RequestJoinGame>
+inline constexpr bool IsReadWhenShort<T> = true;
+}  // namespace MKBasic::Net

@@ -156,3 +156,10 @@ struct CMD_GP_GatewayServer2 {
         field("vGatewayServer", vGatewayServer);
     }
 };
+
+// The server list is handed on even when its body is short.
+namespace MKBasic::Net {
+template <class T>
+requires OneOf<T, tagGameKindList, GameServerList, CMD_GP_GatewayServer2>
+inline constexpr bool IsReadWhenShort<T> = true;
+}  // namespace MKBasic::Net

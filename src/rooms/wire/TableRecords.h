@@ -315,3 +315,12 @@ struct CMD_CM_SystemMessage {
         field("text", text, MKBasic::Net::Counted<uint16_t>{"Legth", 1024});
     }
 };
+
+// What a game server says is handed on even when its body is short.
+namespace MKBasic::Net {
+template <class T>
+requires OneOf<T, CMD_GR_LogonSuccess, CMD_GR_LogonFailure, CMD_GR_UpdateNotify, CMD_GR_S_ChangeTable,
+               tagMobileUserInfoHead, CMD_GR_UserStatus, CMD_GR_UserScore, CMD_GR_RequestFailure, CMD_GR_TableInfo,
+               CMD_GR_TableStatus, CMD_CM_SystemMessage>
+inline constexpr bool IsReadWhenShort<T> = true;
+}  // namespace MKBasic::Net

@@ -35,8 +35,6 @@ public:
     void Load();
     /// Only one that is loaded.
     void Play();
-    /// Only the kinds that stay on the screen.
-    virtual void Close() {}
     /// Its manager lets go of it on its next tick.
     void Unload() { isUnloading = true; }
 
@@ -104,7 +102,7 @@ class ADInterstitialVideo : public ADInterstitial {};
 /// Succeeds as soon as it shows, and replaces itself from time to time for as long as it does.
 class ADBanner : public ADBase {
 public:
-    void Close() override { OnClose(); }
+    void Close() { OnClose(); }
     void OnUpdate() override;
     void OnLoadOver(const std::string& error) override;
     void OnClose() override;

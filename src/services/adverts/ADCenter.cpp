@@ -143,7 +143,7 @@ ADMgr* ADCenter::ManagerOf(ADMgrType network) {
 Ref<ADOuterwear> ADCenter::CreateSlot(ADMgr& manager, const std::string& unitId) {
     const ADType type = manager.GetADType(unitId);
     const Ref<ADBase> advert = manager.CreatAD(type, unitId);
-    if (advert) return ados.emplace_back(std::make_unique<ADOuterwear>(*this, *advert)).get();
+    if (advert) return ados.emplace_back(ADOuterwear::Of(*this, *advert)).get();
     Complain(type == ADType::None ? "NO AD:" : "AD be used:", unitId);
     return nullptr;
 }

@@ -34,29 +34,40 @@ void ICMgr::Init() {
     }
 }
 
-std::vector<ICMgrBase*> ICMgr::FiltrationSdk(IcSdkEnum mask) const {
-    std::vector<ICMgrBase*> selected;
+void ICMgr::FiltrationSdk(const FunctionStruct& event) const {
     for (const auto& backend : ICBases) {
         const int flag = static_cast<int>(backend->GetIcSdkEnum());
-        if (mask == IcSdkEnum::All || (static_cast<int>(mask) & flag) == flag) selected.push_back(backend.get());
+        if (event.icSdkEnum != IcSdkEnum::All && (static_cast<int>(event.icSdkEnum) & flag) != flag) continue;
+        switch (event.form) {
+            case FunctionStructEnum::SendEvent_KEY: backend->SendEvent(event.key); break;
+            case FunctionStructEnum::SendEvent_KEY_VALUE: backend->SendEvent(event.key, event.value); break;
+            case FunctionStructEnum::SendEvent_DICT: backend->SendEvent(event.eventName, event.dict); break;
+            case FunctionStructEnum::BuyEvent:
+                backend->BuyEvent(event.commodityName, event.price, event.currencyEnum);
+                break;
+        }
     }
-    return selected;
 }
 
 void ICMgr::SendEvent(const std::string& key, IcSdkEnum mask) const {
-    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->SendEvent(key);
+    FiltrationSdk({.form = FunctionStructEnum::SendEvent_KEY, .icSdkEnum = mask, .key = key});
 }
 
 void ICMgr::SendEvent(const std::string& key, const std::string& value, IcSdkEnum mask) const {
-    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->SendEvent(key, value);
+    FiltrationSdk({.form = FunctionStructEnum::SendEvent_KEY_VALUE, .icSdkEnum = mask, .key = key, .value = value});
 }
 
 void ICMgr::SendEvent(const std::string& eventName, const EventValues& values, IcSdkEnum mask) const {
-    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->SendEvent(eventName, values);
+    FiltrationSdk(
+        {.form = FunctionStructEnum::SendEvent_DICT, .icSdkEnum = mask, .eventName = eventName, .dict = values});
 }
 
 void ICMgr::BuyEvent(const std::string& commodityName, float price, IcSdkEnum mask, CurrencyEnum currency) const {
-    for (ICMgrBase* backend : FiltrationSdk(mask)) backend->BuyEvent(commodityName, price, currency);
+    FiltrationSdk({.form = FunctionStructEnum::BuyEvent,
+                   .icSdkEnum = mask,
+                   .commodityName = commodityName,
+                   .price = price,
+                   .currencyEnum = currency});
 }
 
 void ICMgr::OnFrame() {

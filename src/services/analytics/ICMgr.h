@@ -40,6 +40,22 @@ public:
     /// The run's one, made on first use with a backend for each settings asset that is enabled.
     static ICMgr& Creat();
 
+    /// Which of a backend's operations takes an event.
+    enum class FunctionStructEnum { SendEvent_KEY, SendEvent_KEY_VALUE, SendEvent_DICT, BuyEvent };
+
+    /// One event on its way to the backends: its form, its mask, and what the form needs of the rest.
+    struct FunctionStruct {
+        FunctionStructEnum form = FunctionStructEnum::SendEvent_KEY;
+        IcSdkEnum icSdkEnum = IcSdkEnum::All;
+        std::string key;
+        std::string value;
+        std::string eventName;
+        EventValues dict;
+        std::string commodityName;
+        float price = 0;
+        CurrencyEnum currencyEnum = CurrencyEnum::USD;
+    };
+
     void SendEvent(const std::string& key, IcSdkEnum mask) const;
     void SendEvent(const std::string& key, const std::string& value, IcSdkEnum mask) const;
     void SendEvent(const std::string& eventName, const EventValues& values, IcSdkEnum mask) const;
@@ -53,7 +69,8 @@ private:
     void OnQuit() override;
 
     void Init();
-    std::vector<ICMgrBase*> FiltrationSdk(IcSdkEnum mask) const;
+    /// Hands the event to each backend that its mask selects.
+    void FiltrationSdk(const FunctionStruct& event) const;
 
     static inline Ref<ICMgr> ins;
 };

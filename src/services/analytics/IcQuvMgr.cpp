@@ -13,24 +13,32 @@ namespace IC::IcQuv {
 
 using namespace MKBasic::Common;
 
-IcQuvMgr::IcQuvMgr(const IcQuvConfig& config)
-    : typeID(config.TypeID),
-      url(config.Url.starts_with('/') ? AllPamConfig::Instance().WebHost() + config.Url : config.Url) {
-    Send("GameLogin", {{"PhoneModel", CommonTool::GetPhoneBrand()},
-                       {"SystemBuild", Device::OperatingSystem()},
-                       {"TeleOperators", CommonTool::GetOperators()}});
+void IcQuvMgr::Init(const IcQuvConfig& config) {
+    const std::string url = config.Url.starts_with('/') ? AllPamConfig::Instance().WebHost() + config.Url : config.Url;
+    IcQuvMessage::Init(config.TypeID, url);
 }
 
-void IcQuvMgr::Send(const std::string& mainKey, const EventValues& values) const {
+void IcQuvMessage::Init(int typeID, const std::string& url) {
+    Stored() = {typeID, url};
+    Send(IcQuvConst::GameLogin, {},
+         {{IcQuvConst::PhoneModel, CommonTool::GetPhoneBrand()},
+          {IcQuvConst::SystemBuild, Device::OperatingSystem()},
+          {IcQuvConst::TeleOperators, CommonTool::GetOperators()}});
+}
+
+void IcQuvMessage::Send(const std::string& mainKey, const std::string& subKey, const EventValues& values) {
+    IcQuvStruct record;
+    record.PackageName = Application::Identifier;
+    record.TypeID = Stored().typeID;
+    record.Machine = CommonTool::GetMachineID31();
+    record.MainKey = mainKey;
+    record.SubKey = subKey;
     Json::Members members;
     for (const auto& [name, value] : values) members.push_back({name, {value}});
-    std::string body = JsonMessage::Serialize(IcQuvStruct{.PackageName = std::string(Application::Identifier),
-                                                          .TypeID = typeID,
-                                                          .Machine = CommonTool::GetMachineID31(),
-                                                          .MainKey = mainKey,
-                                                          .Dic = {std::move(members)}});
+    record.Dic = {std::move(members)};
+    std::string body = JsonMessage::Serialize(record);
     WebScramble::ThroughSendMap(body);
-    WebChannel::Send(url, std::move(body));
+    WebChannel::Send(Stored().url, std::move(body));
 }
 
 }  // namespace IC::IcQuv

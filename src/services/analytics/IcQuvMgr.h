@@ -16,24 +16,49 @@ struct IcQuvConfig : InformationCollection::ICConfigBase {
     }
 };
 
-/// Our own analytics backend: it posts each event as a scrambled record, and reads no answer.
+/// The names under which the first event tells of the device.
+namespace IcQuvConst {
+inline constexpr const char* PhoneModel = "PhoneModel";
+inline constexpr const char* SystemBuild = "SystemBuild";
+inline constexpr const char* TeleOperators = "TeleOperators";
+inline constexpr const char* GameLogin = "GameLogin";
+}  // namespace IcQuvConst
+
+/// Posts the records of our own analytics, scrambled, to where the settings say, and reads no answer.
+class IcQuvMessage {
+public:
+    using EventValues = InformationCollection::EventValues;
+
+    /// Keeps both for the run, and announces the device.
+    static void Init(int typeID, const std::string& url);
+    static void Send(const std::string& mainKey, const std::string& subKey, const EventValues& values);
+
+private:
+    struct Destination {
+        int typeID = 0;
+        std::string url;
+    };
+    static Destination& Stored() { return Engine::PerRun<Destination>(); }
+};
+
+/// Our own analytics backend. A value is sent under its own key.
 class IcQuvMgr final : public InformationCollection::ICMgrBase {
 public:
     using EventValues = InformationCollection::EventValues;
 
-    /// Announces the device.
-    explicit IcQuvMgr(const IcQuvConfig& config);
+    explicit IcQuvMgr(const IcQuvConfig& config) { Init(config); }
 
     InformationCollection::IcSdkEnum GetIcSdkEnum() const override { return InformationCollection::IcSdkEnum::QUV; }
-    void SendEvent(const std::string& key) override { Send(key, {}); }
-    void SendEvent(const std::string& key, const std::string& value) override { Send(key, {{key, value}}); }
-    void SendEvent(const std::string& eventName, const EventValues& values) override { Send(eventName, values); }
+    void SendEvent(const std::string& key) override { IcQuvMessage::Send(key, {}, {}); }
+    void SendEvent(const std::string& key, const std::string& value) override {
+        IcQuvMessage::Send(key, {}, {{key, value}});
+    }
+    void SendEvent(const std::string& eventName, const EventValues& values) override {
+        IcQuvMessage::Send(eventName, {}, values);
+    }
 
 private:
-    void Send(const std::string& mainKey, const EventValues& values) const;
-
-    int typeID;
-    std::string url;
+    static void Init(const IcQuvConfig& config);
 };
 
 }  // namespace IC::IcQuv

@@ -67,6 +67,8 @@ int RankConnect::CountryID() {
 void RankConnect::RankQuestCallBack(const GameRankList& board) {
     AllRankDataDic[board.RankType] = board.list;
     MyRankDataDic[board.RankType] = {.Rank = board.UserRank, .Num = board.UserNum, .CountryID = board.UserCountryID};
+    // A player who is not on the board has no name there, and the name must not be emptied for that.
+    if (!board.UserNickName.empty()) changeName(board.UserNickName);
     OnGetResult(board.RankType);
     afterGetResult(board.list);
 }

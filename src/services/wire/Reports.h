@@ -4,20 +4,28 @@
 
 namespace IC::IcQuv {
 
-/// One analytics event.
-struct IcQuvStruct {
+/// What every analytics record says of the game and the device it comes from.
+struct IcQuvBaseInfo {
     std::string PackageName;
     int TypeID = 0;
     std::string Machine;
+
+    void Fields(auto& field) {
+        field("PackageName", PackageName);
+        field("TypeID", TypeID);
+        field("Machine", Machine);
+    }
+};
+
+/// One analytics event.
+struct IcQuvStruct : IcQuvBaseInfo {
     std::string MainKey;
     std::string SubKey;
     /// An object of texts.
     Engine::Json Dic{Engine::Json::Members()};
 
     void Fields(auto& field) {
-        field("PackageName", PackageName);
-        field("TypeID", TypeID);
-        field("Machine", Machine);
+        IcQuvBaseInfo::Fields(field);
         field("MainKey", MainKey);
         field("SubKey", SubKey);
         field("Dic", Dic);

@@ -25,6 +25,7 @@ enum : int {
     BoxRewards = 4830,
     /// Followed by the other box's.
     BoxName = 4831,
+    HoldingTooMany = 4834,
 };
 
 }  // namespace Kestova::ShopTexts

@@ -72,6 +72,11 @@ void UIPropBuyWin::ChangePropGold() const {
 }
 
 void UIPropBuyWin::Buy() {
+    // The count would stop at its limit, and the gold for the rest would be lost.
+    if (UserData::Instance().goodsDatas.GetCountByID(gameStore->shopKind) >
+        std::numeric_limits<int>::max() - curCount) {
+        return Toast(ShopTexts::HoldingTooMany);
+    }
     if (!GetNode().GetComponentInParent<UIShop>()->BuyShop(*gameStore, curCount)) return;
     Toast(ShopTexts::Bought);
     UserData::Instance().goodsDatas.AddGoods(gameStore->shopKind, curCount);
