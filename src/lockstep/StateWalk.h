@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Fields.h"
 #include "game/fixed/Fix64Vector2.h"
 
@@ -40,7 +41,8 @@ public:
 private:
     /// Saves `word` and gives it back, or gives the next saved one.
     int64_t Exchange(int64_t word) {
-        if (isRestoring) return words.at(position++);
+        if (isRestoring && position == words.size()) Engine::Fail("the saved state ends before the walk does");
+        if (isRestoring) return words[position++];
         words.push_back(word);
         return word;
     }

@@ -104,7 +104,7 @@ void SeededDevice::DoLogicUpdate(int frame) {
         keys.UserFrames[0] = chairs[0].Next(*Match().PlayerAt(EPlayerChair::Left));
         keys.UserFrames[1] = chairs[1].Next(*Match().PlayerAt(EPlayerChair::Right));
     }
-    Lockstep::Instance().PlayStep(keys);
+    circumstances.retakesSteps ? PlayStepTwice() : Lockstep::Instance().PlayStep(keys);
     ++trace.steps;
     if (timesHashes) {
         const auto start = std::chrono::steady_clock::now();
@@ -114,6 +114,30 @@ void SeededDevice::DoLogicUpdate(int frame) {
     } else if (isWatching) {
         trace.hash = Mix(trace.hash, Lockstep::Instance().Hash());
     }
+}
+
+// Whatever a step changes that the walk does not carry stays changed when the step is taken back, and so the second
+// play of the step starts from another state.
+void SeededDevice::PlayStepTwice() {
+    Lockstep& match = Lockstep::Instance();
+    const Lockstep::StepState before = match.SaveStep();
+    const std::string step = fmt::format("round {} step {}", match.Round(), before.step);
+    match.PlayStep(keys);
+    const uint64_t hash = match.Hash();
+    const StateWalk::Snapshot walked = match.SaveStep().walked;
+    try {
+        match.RestoreStep(before);
+    } catch (const Failure& failure) {
+        Fail("{} cannot be taken back: {}", step, failure.what());
+    }
+    match.PlayStep(keys);
+    if (isWatching) ++tally["retaken step"];
+    if (match.Hash() == hash) return;
+
+    const StateWalk::Snapshot again = match.SaveStep().walked;
+    const auto parting = std::ranges::mismatch(walked, again).in1 - walked.begin();
+    Fail("{} plays otherwise when it is played again: the walks part at word {} of {} and {}", step, parting,
+         walked.size(), again.size());
 }
 
 // The listeners go with the match's own objects.

@@ -34,6 +34,9 @@ public:
         int framesPerSecond = 20;
         /// Some rounds are broken off and played again from their start, as after a lost connection.
         bool hasCuts = false;
+        /// Each logic step is played, taken back and played again, which must come to the same; a step that does not
+        /// is a `Failure`.
+        bool retakesSteps = false;
     };
 
     explicit SeededDevice(RenderFrame render) : renderFrame(std::move(render)) {}
@@ -57,6 +60,7 @@ private:
     OnlineGame::Define::WinType PlayRound(int32_t seed);
     /// From the round's start, up to its verdict or that network frame.
     void PlayFrames(int32_t seed, int lastFrame);
+    void PlayStepTwice();
     void Watch();
     void WatchPlayer(Kestova::KestoPlayer& player);
 

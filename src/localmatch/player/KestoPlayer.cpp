@@ -187,6 +187,7 @@ bool KestoPlayer::IsAIControl() const {
 }
 
 void KestoPlayer::OnFrame() {
+    hasTestedWindow = hasTestedWindow || IsMeetColliderDetection;
     ColliderDetectionUpdata();
     // An ultimate's clip freezes the game, and has to go on to the event that lets it run again.
     m_Animator->clock = CurAnimName() == "UltimateSkill" ? AnimationClock::Real : AnimationClock::Fixed;
@@ -276,10 +277,15 @@ EAttackBallType KestoPlayer::StrToAnimState(std::string_view text) {
 }
 
 void KestoPlayer::OnAnimKey(std::string_view key) {
-    if (key == WindowOpens) IsMeetColliderDetection = true;
+    if (key == WindowOpens) {
+        IsMeetColliderDetection = true;
+        hasTestedWindow = false;
+    }
     if (key == WindowCloses) {
         // The clip runs on fixed steps, so a long frame may carry it through its whole window between two tests.
+        isTestingSkippedWindow = !hasTestedWindow;
         ColliderDetectionUpdata();
+        isTestingSkippedWindow = false;
         IsMeetColliderDetection = false;
     }
     if (key == LeapStarts) SmashAttackMove();

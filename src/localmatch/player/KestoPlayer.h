@@ -154,6 +154,10 @@ public:
     std::optional<AttackBallData> ForceAttackData;
     /// The stroke's contact window is open.
     bool IsMeetColliderDetection = false;
+    /// A frame has tested the open window for a contact. When one long frame carries the clip through the whole
+    /// window, the only test comes as it closes, and a touch found then counts as a late one.
+    bool hasTestedWindow = false;
+    bool isTestingSkippedWindow = false;
     /// Rooted to the spot, by lightning or the tutorial.
     bool IsClampMove = false;
 

@@ -189,6 +189,10 @@ void KestoPlayer::ColliderPer(std::string_view skillKey) {
         CurAttackData.ColliderType = IsFacingRain() ? EColliderType::miss : EColliderType::perfect;
     } else {
         CurAttackData.ColliderType = GradeAt(TimingOf(skillKey), m_Animator->Current().normalizedTime * 100);
+        // When was the ball met in a window that no frame saw open? Late, but in time.
+        const bool isLate =
+            CurAttackData.ColliderType == EColliderType::miss || CurAttackData.ColliderType == EColliderType::None;
+        if (isTestingSkippedWindow && isLate) CurAttackData.ColliderType = EColliderType::bad;
     }
 }
 

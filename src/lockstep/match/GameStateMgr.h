@@ -21,6 +21,9 @@ public:
 
     /// The rally starts when the round's clock has passed the wait.
     void WaitGameStart() { state.isWaitStartState = true; }
+    /// Back into the rally, when the step that decided it is taken back. Nothing of the rally's start is played again:
+    /// what that step changed is for the walk to put back.
+    void ResumeRally() { gameState = EGameState::GameStart; }
     void OnFrameLogicUpdate();
     /// A ball has come down, or met the net, at `x`: that side loses. Only a running rally can be decided.
     void DecideRally(FixedPoint x);

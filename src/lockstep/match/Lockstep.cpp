@@ -147,6 +147,28 @@ void Lockstep::Restore(const StateWalk::Snapshot& saved) {
     Match().OnStateRestored();
 }
 
+Lockstep::StepState Lockstep::SaveStep() const {
+    return {.walked = Save(), .stream = FSTool::StopUse(), .flow = Flow().GameState(), .step = step};
+}
+
+// Unlike `Restore`, this leaves a rally that was running at `saved` running, without playing its start again, even when
+// it has been decided since. One that has started since is ended, as a replay.
+void Lockstep::RestoreStep(const StepState& saved) {
+    if (!isInRound || !IsRunning()) return;
+    // First, so that the rally's end earns and records nothing.
+    step = saved.step;
+    if (saved.flow == EGameState::GameStart) {
+        Flow().ResumeRally();
+    } else {
+        Flow().SetGameState(saved.flow);
+    }
+    StateWalk walk(saved.walked);
+    WalkState(walk);
+    Match().OnStateRestored();
+    FSTool::StopUse() = saved.stream;
+    if (!Flow().IsRallyDecided()) roundEnd.reset();
+}
+
 uint64_t Lockstep::Hash() const {
     StateWalk walk;
     WalkState(walk);

@@ -2,7 +2,9 @@
 
 #include <span>
 
+#include "engine/core/Random.h"
 #include "frame/patterns/Singletion.h"
+#include "game/MatchEnums.h"
 #include "lockstep/StateWalk.h"
 #include "lockstep/match/IMatchHost.h"
 
@@ -56,6 +58,21 @@ public:
     bool HasMissedRally() const { return hasMissedRally; }
     /// Of the whole logic state.
     uint64_t Hash() const;
+
+    /// All that a logic step reads and changes: what the walk carries, the round's stream of chance, and where the
+    /// round stands.
+    struct StepState {
+        StateWalk::Snapshot walked;
+        std::optional<Engine::SeededRandom> stream;
+        EGameState flow = EGameState::None;
+        int step = 0;
+    };
+    /// Between two steps of a round.
+    StepState SaveStep() const;
+    /// Takes back the steps of this round since `saved`, and the round goes on from there, its rally still running; the
+    /// steps that follow are replays. A step that state escapes from plays otherwise the second time, which is how the
+    /// walk is proved whole.
+    void RestoreStep(const StepState& saved);
 
     /// After each step that is not a replay: the round, the step within it, and `Hash`.
     Event<int, int, uint64_t> OnStep;

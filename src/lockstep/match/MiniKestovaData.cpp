@@ -183,19 +183,33 @@ void MiniKestovaData::ExitGame() {
     UIGameSettleViewData.reset();
 }
 
+// The rain's copies come and go within a rally, so how many there are is part of the state; they are alike, and any of
+// them can take the place of another.
 void MiniKestovaData::WalkState(StateWalk& walk) {
     walk(IsServeBall);
     walk(RallyWinner);
     walk(::GameBallNet::IsComeNet());
     PlayerAt(EPlayerChair::Left)->WalkState(walk);
     PlayerAt(EPlayerChair::Right)->WalkState(walk);
+    auto copies = std::ssize(ballList) - 1;
+    walk(copies);
+    KeepCopies(copies);
     for (const Ref<KestovaBehaviour>& ball : ballList) ball->WalkState(walk);
+}
+
+void MiniKestovaData::KeepCopies(ptrdiff_t count) {
+    while (std::ssize(ballList) - 1 > count) ballList.back()->Remove();
+    while (std::ssize(ballList) - 1 < count) {
+        const Ref<KestovaBehaviour> copy = CreateBall();
+        copy->isClone = true;
+        copy->FSTransform->mShowType = MKFrameSync::Componet::FSTransform::ShowType::Tween;
+    }
 }
 
 void MiniKestovaData::OnStateRestored() {
     PlayerAt(EPlayerChair::Left)->OnStateRestored();
     PlayerAt(EPlayerChair::Right)->OnStateRestored();
-    kestovaCode->OnStateRestored();
+    for (const Ref<KestovaBehaviour>& ball : ballList) ball->OnStateRestored();
 }
 
 }  // namespace Kestova

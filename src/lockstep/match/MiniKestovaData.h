@@ -84,6 +84,8 @@ public:
 
 private:
     void HoldBallForServe();
+    /// After the main ball, the list holds that many of the rain's copies.
+    void KeepCopies(ptrdiff_t count);
     Ref<IPlayerBehaviour> Leader() const;
     MatchOutcome Outcome() const;
 
