@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "server/cluster/ClusterSecret.h"
+#include "server/cluster/PlatformLink.h"
 #include "server/game/GameServer.h"
 #include "server/platform/PrivateRooms.h"
 #include "server/platform/ServerList.h"
@@ -32,32 +34,52 @@ private:
 
 /// Whatever listens. Each constructor fails when its port is taken, and all are then made anew on other ports.
 struct Peers::Servers {
-    Servers(Peers& peers, const Options& options)
-        : platform(peers.loop, peers.users, options.address, peers.port, options.connections),
-          game(peers.loop, options.address, peers.port + 1, std::bind_front(&PlatformServer::IsPasswordOf, &platform),
-               options.tableRules, options.connections),
-          rooms(peers.loop, platform, game),
-          logons(*peers.webService),
-          web(peers.loop, *peers.webService, options.address, peers.port + 2, options.connections) {
-        platform.AddService(logons);
+    Servers(Peers& peers, const Options& options) {
+        EventLoop& loop = peers.loop;
+        if (peers.role != Options::Role::Game) {
+            platform.emplace(loop, *peers.users, options.address, peers.port, options.connections);
+            list.emplace(loop, *platform, peers.secret);
+        }
+        if (peers.role == Options::Role::Game) {
+            link.emplace(loop, options.platformHost, options.platformPort, peers.secret);
+            game.emplace(loop, options.address, peers.port + 1, std::bind_front(&PlatformLink::IsPasswordOf, &*link),
+                         options.tableRules, options.connections);
+            link->Serve(*game, options.address);
+            return;
+        }
+        if (peers.role == Options::Role::Both) {
+            game.emplace(loop, options.address, peers.port + 1,
+                         std::bind_front(&PlatformServer::IsPasswordOf, &*platform), options.tableRules,
+                         options.connections);
+            list->AddLocal(*game);
+        }
+        rooms.emplace(loop, *platform, *list);
+        logons.emplace(*peers.webService);
+        web.emplace(loop, *peers.webService, options.address, peers.port + 2, options.connections);
+        platform->AddService(*logons);
         // The list first: a room that is told of at the logon already names the game server.
-        platform.AddService(list);
-        platform.AddService(rooms);
+        platform->AddService(*list);
+        platform->AddService(*rooms);
     }
 
-    PlatformServer platform;
-    GameServer game;
-    ServerList list{game};
-    PrivateRooms rooms;
-    LogonReporter logons;
-    WebServer web;
+    std::optional<PlatformServer> platform;
+    std::optional<PlatformLink> link;
+    std::optional<GameServer> game;
+    std::optional<ServerList> list;
+    std::optional<PrivateRooms> rooms;
+    std::optional<LogonReporter> logons;
+    std::optional<WebServer> web;
 };
 
 Peers::Peers(const Options& options)
-    : folderLock(options.dataFolder, "server"),
-      users(options.dataFolder / "users.db"),
-      webService(std::make_unique<WebService>(options.dataFolder)),
-      port(options.port) {
+    : role(options.role), folderLock(options.dataFolder, "server"), port(options.port) {
+    if (role == Options::Role::Game) {
+        secret = ClusterSecret::Read(options.dataFolder);
+    } else {
+        users.emplace(options.dataFolder / "users.db");
+        webService = std::make_unique<WebService>(options.dataFolder);
+        secret = ClusterSecret::ReadOrMake(options.dataFolder);
+    }
     if (port == Options::AnyPort) {
         ListenOnFreePorts(options);
     } else {
@@ -80,15 +102,19 @@ void Peers::ListenOnFreePorts(const Options& options) {
 }
 
 PlatformServer& Peers::Platform() const {
-    return servers->platform;
+    return servers->platform.value();
 }
 
 GameServer& Peers::Game() const {
-    return servers->game;
+    return servers->game.value();
 }
 
 PrivateRooms& Peers::Rooms() const {
-    return servers->rooms;
+    return servers->rooms.value();
+}
+
+ServerList& Peers::List() const {
+    return servers->list.value();
 }
 
 }  // namespace Server

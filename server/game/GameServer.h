@@ -26,6 +26,7 @@ public:
     ~GameServer();
 
     uint16_t Port() const { return listener.Port(); }
+    size_t TableCount() const { return tables.size(); }
     /// Its line in the server list, for a client that reaches this machine as `host`.
     tagGameServer Entry(const std::string& host) const;
 

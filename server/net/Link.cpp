@@ -8,8 +8,13 @@ namespace Server {
 using asio::ip::tcp;
 using namespace MKBasic::Net;
 
-Link::Link(EventLoop& eventLoop, tcp::socket client, const ConnectionLimits& given, const ByteMaps& byteMaps)
-    : loop(eventLoop), socket(std::move(client)), limits(given), parser(recvBuffer, sendBuffer, frame, byteMaps) {
+Link::Link(EventLoop& eventLoop, tcp::socket client, const ConnectionLimits& given, const ByteMaps& byteMaps, End end)
+    : loop(eventLoop),
+      socket(std::move(client)),
+      limits(given),
+      parser(recvBuffer, sendBuffer, frame, byteMaps),
+      order(end == End::Server ? 1 : 0),
+      nextIndex(end == End::Server ? 0 : 1) {
     // A client that is gone already shows in the first receive.
     std::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);

@@ -12,8 +12,11 @@ namespace Server {
 /// The socket behind a `Connection`: frames, numbering, heartbeats and the limits.
 class Link : public Engine::Object, public std::enable_shared_from_this<Link> {
 public:
+    /// Which end of the connection this is: a client counts its messages from 1, and a server from 0.
+    enum class End { Server, Client };
+
     Link(EventLoop& eventLoop, asio::ip::tcp::socket client, const ConnectionLimits& given,
-         const MKBasic::Net::ByteMaps& byteMaps);
+         const MKBasic::Net::ByteMaps& byteMaps, End end = End::Server);
 
     /// `onEnded` is called when the socket is closed and the connection gone.
     void Start(std::unique_ptr<Connection> served, std::function<void()> onEnded);
@@ -58,8 +61,8 @@ private:
     Bytes frame;
     MKBasic::Net::PacketParser parser;
     MKBasic::Net::MessagePacker packer;
-    MKBasic::Net::MessageOrder order{1};
-    uint32_t nextIndex = 0;
+    MKBasic::Net::MessageOrder order;
+    uint32_t nextIndex;
 
     /// Only once logged on.
     Clock::time_point lastHeard = Clock::now();

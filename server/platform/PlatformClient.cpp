@@ -42,7 +42,12 @@ bool IsAccountName(std::string_view name) {
 }  // namespace
 
 void PlatformClient::OnMessage(const MPInfo& message) {
-    if (userId == 0) return OnLogonMessage(message);
+    if (userId == 0) {
+        for (PlatformService* service : server.services) {
+            if (service->OnGuestMessage(*this, message)) return;
+        }
+        return OnLogonMessage(message);
+    }
     if (message.Is(MDM_GP_Custom, SUB_GP_C_BindAccount)) return BindAccount(Read<CMD_GP_C_BindAccount>(message));
     if (message.Is(MDM_GP_Custom, SUB_GP_C_UpdateUserDataChange)) {
         return ChangeProfile(Read<KestovaTCP::UserDataChange>(message));

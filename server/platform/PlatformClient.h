@@ -25,6 +25,8 @@ public:
     void SendFailure(const std::string& text);
     /// Says that the user has logged on elsewhere, and hangs up.
     void Eject();
+    /// A game server that has proved the shared secret stays connected as long as a user who has logged on.
+    void AdmitGameServer() { MarkLoggedOn(); }
 
 private:
     void OnMessage(const MPInfo& message) override;

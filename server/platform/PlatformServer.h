@@ -20,6 +20,8 @@ public:
 
     /// After the client has been told of its success.
     virtual void OnLogon(PlatformClient&) {}
+    /// From a connection that has not logged on: false for one that is not this service's.
+    virtual bool OnGuestMessage(PlatformClient&, const MPInfo&) { return false; }
     /// False for a message that is not this service's. A failure closes the client's connection.
     virtual bool OnMessage(PlatformClient& client, const MPInfo& message) = 0;
     /// The user's connection has ended, or is about to give way to a newer one.
@@ -42,6 +44,10 @@ public:
     /// For a game server's logon: whether this is the password digest of the user's last logon here. That still holds
     /// while the user's connection to this server is down.
     bool IsPasswordOf(uint32_t userId, std::string_view digest) const;
+    /// Of the password digest of the user's last logon here; empty when he has not logged on.
+    PasswordHash::Hash FingerprintOf(uint32_t userId) const {
+        return lastDigests.contains(userId) ? lastDigests.at(userId) : PasswordHash::Hash();
+    }
 
     UserStore& Users() const { return users; }
 

@@ -2,6 +2,7 @@
 
 #include "net/wire/NetMessages.h"
 #include "server/game/GameServer.h"
+#include "server/platform/ServerList.h"
 
 namespace Server {
 namespace {
@@ -58,9 +59,8 @@ void PrivateRooms::OnLogon(PlatformClient& client) {
             MDM_GP_Manager, SUB_GP_S_PlazaRoomUserInfo_Reconnect,
             CMD_GP_S_PlazaRoomUserInfo_Reconnect{room->Entry(seat).nIndexChair, seat.userId, {}, seat.userData});
     }
-    client.Send(
-        MDM_GP_Manager, SUB_GP_S_PlazaRoomInfo_Reconnect,
-        CMD_GP_S_PlazaRoomInfo_Reconnect{room->id, GameServer::ServerId, room->name, room->Count(), room->host});
+    client.Send(MDM_GP_Manager, SUB_GP_S_PlazaRoomInfo_Reconnect,
+                CMD_GP_S_PlazaRoomInfo_Reconnect{room->id, room->server, room->name, room->Count(), room->host});
 }
 
 void PrivateRooms::OnLogoff(uint32_t userId) {
@@ -182,7 +182,7 @@ void PrivateRooms::AnswerEntry(PlatformClient& client, int subId, Result result)
         }
         client.Send(MDM_GP_Manager, SUB_GP_S_PlazaRoomHostChange, CMD_GP_S_PlazaRoomHostChange{room.host});
         answer.nIDTable = room.id;
-        answer.nIDGameServer = GameServer::ServerId;
+        answer.nIDGameServer = room.server != 0 ? room.server : GameServer::ServerId;
     }
     client.Send(MDM_GP_Manager, subId, answer);
 }
@@ -225,17 +225,34 @@ PrivateRooms::Result PrivateRooms::ChangeData(Room& room, uint32_t userId,
 PrivateRooms::Result PrivateRooms::Start(Room& room) {
     const auto isReady = [&room](const Seat& seat) { return seat.isReady || seat.userId == room.host; };
     if (!std::ranges::all_of(room.seats, isReady)) return ResultType_Private_StartGameFail;
-    const std::optional<uint16_t> table =
-        game.ReserveTable({room.seats[0].userId, room.seats[1].userId}, [this, id = room.id] { EndMatch(id); });
-    if (!table) return ResultType_Private_NoFreeTable;
+    const bool isReserved = servers.ReserveTable(
+        {room.seats[0].userId, room.seats[1].userId},
+        [this, id = room.id](uint16_t server, uint16_t table) { OnSeated(id, server, table); },
+        [this, id = room.id] { EndMatch(id); });
+    if (!isReserved) return ResultType_Private_NoFreeTable;
 
     room.status = PlazaRoomStatus_Playing;
     TellList(room, SUB_GP_S_PlazaRoomStatusChange, CMD_GP_S_PlazaRoomStatusChange{room.id, room.status});
-    // After the host's answer, which uncovers his screen: the notice covers it until he sits at the table.
-    room.next.Start({}, [this, &room, notice = CMD_GP_S_PlazaRoomStartGame{GameServer::ServerId, *table}] {
-        TellRoom(room, SUB_GP_S_PlazaRoomStartGame, notice);
-    });
     return ResultType_Private_Success;
+}
+
+// A server elsewhere may have registered after the players logged on, so they are told of it first.
+void PrivateRooms::OnSeated(uint32_t roomId, uint16_t server, uint16_t table) {
+    Room& room = rooms.at(roomId);
+    room.server = server;
+    // After the host's answer, which uncovers his screen: the notice covers it until he sits at the table.
+    room.next.Start({}, [this, &room, notice = CMD_GP_S_PlazaRoomStartGame{server, table}] {
+        for (const Seat& seat : room.seats) {
+            const Engine::Ref<PlatformClient> client = platform.ClientOf(seat.userId);
+            if (!client) continue;
+            if (room.server != GameServer::ServerId) {
+                if (const std::optional<tagGameServer> entry = servers.EntryOf(room.server, client->LocalAddress()))
+                    client->Send(NetMessages::MDM_MB_SERVER_LIST, NetMessages::SUB_MB_LIST_SERVER,
+                                 GameServerList{{*entry}});
+            }
+            client->Send(MDM_GP_Manager, SUB_GP_S_PlazaRoomStartGame, notice);
+        }
+    });
 }
 
 // Nothing else closes a room that is playing, so it is still there.
@@ -244,6 +261,7 @@ void PrivateRooms::EndMatch(uint32_t roomId) {
     room.players = {room.seats[0].userId, room.seats[1].userId};
     SendEverybodyOut(room, PlazaRoomCloseReason_GameEnd);
     room.status = PlazaRoomStatus_Ready;
+    room.server = 0;
     room.next.Start(rematchWait, [this, &room] { Close(room, PlazaRoomCloseReason_TimeOut); });
     // To the others it is gone: nobody else may take it over.
     TellList(room, SUB_GP_S_PlazaRoomClose, CMD_GP_S_PlazaRoomClose{room.id, PlazaRoomCloseReason_GameEnd});

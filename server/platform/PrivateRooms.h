@@ -8,15 +8,15 @@
 
 namespace Server {
 
-class GameServer;
+class ServerList;
 
 /// The rooms in which two players meet for a match. A room closes when its last player leaves. After a match it is
 /// emptied and leaves the list of all others, but stays for a while under its number, so that the same two can come
 /// back to it.
 class PrivateRooms final : public PlatformService {
 public:
-    PrivateRooms(EventLoop& eventLoop, PlatformServer& platformServer, GameServer& gameServer)
-        : loop(eventLoop), platform(platformServer), game(gameServer) {}
+    PrivateRooms(EventLoop& eventLoop, PlatformServer& platformServer, ServerList& gameServers)
+        : loop(eventLoop), platform(platformServer), servers(gameServers) {}
 
     void OnLogon(PlatformClient& client) override;
     bool OnMessage(PlatformClient& client, const MPInfo& message) override;
@@ -55,6 +55,8 @@ private:
         GRMessage::PlazaRoomStatus status = GRMessage::PlazaRoomStatus_Ready;
         std::array<Seat, 2> seats;
         uint32_t host = 0;
+        /// That of its match, once it has a table.
+        uint16_t server = 0;
         /// Those of the last match.
         std::array<uint32_t, 2> players{};
         /// Sends the notice of the start, or closes a room that nobody came back to.
@@ -77,6 +79,7 @@ private:
     Result SetReady(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomUserReady& request);
     Result ChangeData(Room& room, uint32_t userId, const GRMessage::CMD_GP_C_PlazaRoomUserChangeData& request);
     Result Start(Room& room);
+    void OnSeated(uint32_t roomId, uint16_t server, uint16_t table);
     void EndMatch(uint32_t roomId);
 
     void SeatUser(Room& room, uint32_t userId, const Bytes& userData);
@@ -98,7 +101,7 @@ private:
 
     EventLoop& loop;
     PlatformServer& platform;
-    GameServer& game;
+    ServerList& servers;
     std::map<uint32_t, Room> rooms;
     /// From a user to the number of his room.
     std::map<uint32_t, uint32_t> seated;

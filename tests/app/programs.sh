@@ -30,6 +30,9 @@ refuses "neither en nor zh" "" kestova --lang fr
 refuses "not a server's address" "" kestova --server host:99999
 refuses "cannot use the data folder" "" kestova --data-dir file/below
 refuses "not the first of three ports" "" kestova-server --port 65534
+refuses "not a role" "" kestova-server --role referee
+refuses "goes with --role game" "" kestova-server --platform 127.0.0.1
+refuses "copy it from the data folder" "" kestova-server --role game --platform 127.0.0.1 --data-dir alone
 refuses "cannot listen on nowhere" "" kestova-server --data-dir served --listen nowhere
 refuses "cannot read nowhere" "" kestova-drive nowhere
 refuses "-:2: tap Nothing" $'wait 0.1\ntap Nothing' kestova-drive --offline -

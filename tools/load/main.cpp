@@ -1,19 +1,26 @@
 #include <algorithm>
 #include <ctime>
 #include <list>
+#include <map>
 #include <thread>
 
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/write.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Strings.h"
 #include "lockstep/wire/OnlineRecords.h"
+#include "net/wire/LoginRecords.h"
 #include "net/wire/MessagePacker.h"
 #include "net/wire/NetMessages.h"
 #include "net/wire/PacketParser.h"
+#include "rooms/wire/RoomRecords.h"
 #include "server/game/GameServer.h"
 
 namespace {
@@ -22,18 +29,116 @@ using namespace MKBasic::Net;
 using namespace MKFrameSync::Network;
 using namespace NetMessages;
 using namespace OnlineGame::Define::OnlineGameDefine;
+using namespace GRMessage;
+using namespace GRMessage::Message;
 using asio::ip::tcp;
 using Server::Clock;
+using Server::Connection;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Where a player connects from: one of many loopback addresses, so that no address holds more connections to one port,
+/// or brings more new visitors to the platform server, than one household would.
+asio::ip::address SourceOf(uint32_t userId) {
+    constexpr uint32_t UsersPerAddress = 16;
+    constexpr uint32_t Addresses = 250;
+    return asio::ip::address_v4(asio::ip::address_v4::loopback().to_uint() + 1 + userId / UsersPerAddress % Addresses);
+}
+
+tcp::socket Connect(asio::io_context& context, const tcp::endpoint& server, uint32_t userId) {
+    tcp::socket socket(context);
+    socket.open(tcp::v4());
+    socket.bind({SourceOf(userId), 0});
+    socket.connect(server);
+    socket.set_option(tcp::no_delay(true));
+    return socket;
+}
+
+/// The sender's numbering and framing, as the game's.
+class Framing {
+public:
+    template <class T>
+    Bytes Frame(int mainId, int subId, const T& record) {
+        parser.SendHandle(packer.SerializeTo({mainId, subId, 0, ++sentCount, Packet::ByteArray(record).value()}));
+        Bytes bytes;
+        toSend.Read(bytes, toSend.Length());
+        return bytes;
+    }
+
+    void Take(ByteView bytes) { received.Write(bytes); }
+    std::optional<MPInfo> Next() {
+        if (!parser.RecvHandle()) return std::nullopt;
+        return MessagePacker::DeserializeFrom(parser.GetPacket());
+    }
+
+private:
+    CircularBuffer received, toSend;
+    Bytes frame;
+    PacketParser parser{received, toSend, frame, ByteMaps()};
+    MessagePacker packer;
+    uint32_t sentCount = 0;
+};
+
+/// A game at the platform server, one request and its answer at a time.
+class Visitor {
+public:
+    /// The same device each time, so that looking at the list again and again brings no new visitors.
+    static constexpr uint32_t Onlooker = UINT32_MAX;
+
+    Visitor(asio::io_context& context, const tcp::endpoint& platform, uint32_t number)
+        : machineId(Engine::Md5Hex(number == Onlooker
+                                       ? std::string("load onlooker")
+                                       : fmt::format("load {} {} {}", getpid(), std::time(nullptr), number))),
+          socket(Connect(context, platform, number)) {
+        Send(MDM_MB_LOGON, SUB_GP_LOGON_VISTOR, CMD_MB_LogonVistor{.MachineID = machineId});
+        userId = Await<CMD_MB_LogonSuccess>(MDM_MB_LOGON, SUB_MB_LOGON_SUCCESS).nIDUser;
+    }
+
+    template <class T>
+    void Send(int mainId, int subId, const T& record) {
+        asio::write(socket, asio::buffer(framing.Frame(mainId, subId, record)));
+    }
+
+    /// Fails on a refused logon. The server lists that come meanwhile are kept.
+    template <class T>
+    T Await(int mainId, int subId) {
+        while (true) {
+            while (std::optional<MPInfo> message = framing.Next()) {
+                if (message->Is(MDM_MB_SERVER_LIST, SUB_MB_LIST_SERVER)) {
+                    const GameServerList list = Connection::Read<GameServerList>(*message);
+                    for (const tagGameServer& server : list.servers) servers[server.wServerID] = server;
+                }
+                if (message->Is(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE)) Engine::Fail("the platform refused a logon");
+                if (message->Is(mainId, subId)) return Connection::Read<T>(*message);
+            }
+            std::array<uint8_t, Define::SOCKET_TCP_BUFFER> incoming{};
+            framing.Take(ByteView(incoming).first(socket.read_some(asio::buffer(incoming))));
+        }
+    }
+
+    const std::string machineId;
+    uint32_t userId = 0;
+    std::map<uint16_t, tagGameServer> servers;
+
+private:
+    tcp::socket socket;
+    Framing framing;
+};
 
 /// A player who sits down, changes his keys five times a second, and notes when each frame of one long round arrives.
 class Player {
 public:
-    Player(asio::io_context& context, uint16_t port, uint32_t userId, size_t framesToPlay)
-        : socket(context), chair(userId % 2), frameCount(framesToPlay) {
-        socket.connect({asio::ip::address_v4::loopback(), port});
-        socket.set_option(tcp::no_delay(true));
-        Send(MDM_GR_LOGON, SUB_GR_LOGON_MOBILE, CMD_GR_LogonUserID{.dwUserID = userId, .wKindID = KIND_ID});
+    /// Where the platform has reserved a table for him.
+    struct Seat {
+        tcp::endpoint server;
+        uint32_t userId = 0;
+        std::string password;
+        uint16_t chair = 0;
+    };
+
+    Player(asio::io_context& context, const Seat& seat, size_t framesToPlay)
+        : socket(Connect(context, seat.server, seat.userId)), chair(seat.chair), frameCount(framesToPlay) {
+        Send(MDM_GR_LOGON, SUB_GR_LOGON_MOBILE,
+             CMD_GR_LogonUserID{.dwUserID = seat.userId, .szPassword = seat.password, .wKindID = KIND_ID});
         Receive();
     }
 
@@ -50,17 +155,14 @@ private:
 
     template <class T>
     void Send(int mainId, int subId, const T& record) {
-        parser.SendHandle(packer.SerializeTo({mainId, subId, 0, ++sentCount, Packet::ByteArray(record).value()}));
-        Bytes bytes;
-        toSend.Read(bytes, toSend.Length());
-        asio::write(socket, asio::buffer(bytes));
+        asio::write(socket, asio::buffer(framing.Frame(mainId, subId, record)));
     }
 
     void Receive() {
         socket.async_read_some(asio::buffer(incoming), [this](std::error_code error, size_t count) {
             if (error) Engine::Fail("the server dropped a player: {}", error.message());
-            received.Write(ByteView(incoming).first(count));
-            while (parser.RecvHandle()) Answer(MessagePacker::DeserializeFrom(parser.GetPacket()));
+            framing.Take(ByteView(incoming).first(count));
+            while (std::optional<MPInfo> message = framing.Next()) Answer(*message);
             if (impliedStarts.size() < frameCount) Receive();
         });
     }
@@ -68,6 +170,8 @@ private:
     void Answer(const MPInfo& message) {
         if (message.Is(MDM_GF_GAME, SUB_S_UPDATE_FRAME)) {
             OnFrame();
+        } else if (message.Is(MDM_GR_LOGON, SUB_GR_LOGON_FAILURE)) {
+            Engine::Fail("a game server refused a player's logon");
         } else if (message.Is(MDM_GR_LOGON, SUB_GR_LOGON_FINISH)) {
             Send(MDM_GR_USER, SUB_GR_USER_SITDOWN, CMD_GR_UserSitDown{.wChairID = chair});
             Send(MDM_GF_FRAME, SUB_GF_GAME_OPTION, CMD_GF_GameOption{});
@@ -89,11 +193,7 @@ private:
     const uint16_t chair;
     const size_t frameCount;
     std::array<uint8_t, Define::SOCKET_TCP_BUFFER> incoming{};
-    CircularBuffer received, toSend;
-    Bytes frame;
-    PacketParser parser{received, toSend, frame, ByteMaps()};
-    MessagePacker packer;
-    uint32_t sentCount = 0;
+    Framing framing;
     /// For each frame: when the round began, if that frame was on time.
     std::vector<Clock::time_point> impliedStarts;
 };
@@ -125,6 +225,18 @@ void AllowManySockets() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+void PrintLateness(const std::vector<std::list<Player>>& groups) {
+    std::vector<Milliseconds> lateness;
+    for (const std::list<Player>& players : groups) {
+        for (const Player& player : players) std::ranges::copy(player.Lateness(), std::back_inserter(lateness));
+    }
+    std::ranges::sort(lateness);
+    fmt::print("frames {}\n", lateness.size());
+    for (const size_t percent : {50, 99, 100}) {
+        fmt::print("frame_late_ms_p{} {:.2f}\n", percent, lateness[(lateness.size() - 1) * percent / 100].count());
+    }
+}
+
 void Measure(uint32_t tables, size_t seconds) {
     AllowManySockets();
     Server::EventLoop loop;
@@ -138,20 +250,126 @@ void Measure(uint32_t tables, size_t seconds) {
     ServerThread thread(loop);
 
     asio::io_context context;
-    std::list<Player> players;
+    std::vector<std::list<Player>> players(1);
+    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), server.Port());
     for (uint32_t user = 0; user < tables * 2; ++user) {
-        players.emplace_back(context, server.Port(), user, seconds * MaxFramePerSecond);
+        players[0].emplace_back(context, Player::Seat{endpoint, user, "", static_cast<uint16_t>(user % 2)},
+                                seconds * MaxFramePerSecond);
     }
     context.run();
 
-    std::vector<Milliseconds> lateness;
-    for (const Player& player : players) std::ranges::copy(player.Lateness(), std::back_inserter(lateness));
-    std::ranges::sort(lateness);
-    fmt::print("tables {}\nframes {}\n", tables, lateness.size());
-    for (const size_t percent : {50, 99, 100}) {
-        fmt::print("frame_late_ms_p{} {:.2f}\n", percent, lateness[(lateness.size() - 1) * percent / 100].count());
-    }
+    fmt::print("tables {}\n", tables);
+    PrintLateness(players);
     fmt::print("server_cpu_percent {:.1f}\n", 100 * thread.ProcessorSeconds() / static_cast<double>(seconds));
+}
+
+/// The players of a share of the tables, on a thread of their own.
+class PlayerThread {
+public:
+    PlayerThread() : thread([this] { Run(); }) {}
+    PlayerThread(const PlayerThread&) = delete;
+    /// Without `Finish`, when the rooms could not all be opened.
+    ~PlayerThread() {
+        if (!thread.joinable()) return;
+        context.stop();
+        thread.join();
+    }
+
+    /// Builds the player on the thread.
+    void Add(const Player::Seat& seat, size_t frames) {
+        asio::post(context, [this, seat, frames] { players.emplace_back(context, seat, frames); });
+    }
+    /// Once the last player has been added: waits until each has had his frames. A player's failure is thrown here.
+    void Finish() {
+        work.reset();
+        thread.join();
+        if (failure) std::rethrow_exception(failure);
+    }
+    std::list<Player> players;
+
+private:
+    void Run() {
+        try {
+            context.run();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+
+    asio::io_context context;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{context.get_executor()};
+    std::exception_ptr failure;
+    std::thread thread;
+};
+
+void PrintServers(const Visitor& visitor) {
+    fmt::print("servers");
+    for (const auto& [id, server] : visitor.servers) fmt::print(" {}", id);
+    fmt::print("\n");
+    std::fflush(stdout);
+}
+
+/// Two visitors make a room, and its host starts it: the platform server reserves a table where it likes.
+std::pair<uint16_t, std::array<Player::Seat, 2>> OpenRoom(asio::io_context& context, const tcp::endpoint& platform,
+                                                          uint32_t number) {
+    Visitor host(context, platform, number * 2);
+    Visitor guest(context, platform, number * 2 + 1);
+    const auto ask = [](Visitor& visitor, int subId, const auto& request) {
+        visitor.Send(MDM_GP_Manager, subId, request);
+        const auto answer = visitor.Await<PlazaRoomResult>(MDM_GP_Manager, subId);
+        if (answer.eResult != ResultType_Private_Success)
+            Engine::Fail("the platform answered {} to {}", static_cast<int>(answer.eResult), subId);
+    };
+    const Bytes userData{1};
+    host.Send(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select,
+              CMD_GP_C_RequestCreateGame_Select{.nIDKind = KIND_ID, .arrcName = "load", .arrnUserData = userData});
+    const uint32_t room =
+        host.Await<CMD_GP_S_RequestCreateGame_Select>(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select).nIDTable;
+    ask(guest, SUB_GP_C_RequestJoinGame_Select,
+        CMD_GP_C_RequestJoinGame_Select{.nIndexTable = room, .arrnUserData = userData});
+    ask(guest, SUB_GP_C_PlazaRoomUserReady, CMD_GP_C_PlazaRoomUserReady{room, 1});
+    ask(host, SUB_GP_C_PlazaRoomUserReady, CMD_GP_C_PlazaRoomUserReady{room, 1});
+
+    const auto notice = host.Await<CMD_GP_S_PlazaRoomStartGame>(MDM_GP_Manager, SUB_GP_S_PlazaRoomStartGame);
+    guest.Await<CMD_GP_S_PlazaRoomStartGame>(MDM_GP_Manager, SUB_GP_S_PlazaRoomStartGame);
+    if (!host.servers.contains(notice.nIDServer)) Engine::Fail("the room starts on an unknown server");
+    const tagGameServer& server = host.servers.at(notice.nIDServer);
+    const tcp::endpoint endpoint(asio::ip::make_address(server.szServerAddr), server.wServerPort);
+    return {notice.nIDServer,
+            {Player::Seat{endpoint, host.userId, Engine::Md5Hex(host.machineId), 0},
+             Player::Seat{endpoint, guest.userId, Engine::Md5Hex(guest.machineId), 1}}};
+}
+
+/// Through the platform server, as the games go: each match is seated wherever it seats them.
+void MeasureThrough(const tcp::endpoint& platform, uint32_t tables, size_t seconds, size_t threadCount) {
+    AllowManySockets();
+    asio::io_context setup;
+    if (tables == 0) {
+        Visitor visitor(setup, platform, Visitor::Onlooker);
+        visitor.Await<GameServerList>(MDM_MB_SERVER_LIST, SUB_MB_LIST_SERVER);
+        return PrintServers(visitor);
+    }
+
+    std::vector<std::unique_ptr<PlayerThread>> threads;
+    for (size_t made = 0; made < threadCount; ++made) threads.push_back(std::make_unique<PlayerThread>());
+    std::map<uint16_t, size_t> seated;
+    const Clock::time_point start = Clock::now();
+    for (uint32_t table = 0; table < tables; ++table) {
+        const auto [server, seats] = OpenRoom(setup, platform, table);
+        ++seated[server];
+        for (const Player::Seat& seat : seats) threads[table % threadCount]->Add(seat, seconds * MaxFramePerSecond);
+    }
+    const Milliseconds opening = Clock::now() - start;
+    std::vector<std::list<Player>> players;
+    for (const std::unique_ptr<PlayerThread>& thread : threads) {
+        thread->Finish();
+        players.push_back(std::move(thread->players));
+    }
+
+    fmt::print("tables {}\n", tables);
+    for (const auto& [server, count] : seated) fmt::print("seated_on_server_{} {}\n", server, count);
+    fmt::print("opening_seconds {:.1f}\n", opening.count() / 1000);
+    PrintLateness(players);
 }
 
 }  // namespace
@@ -159,17 +377,26 @@ void Measure(uint32_t tables, size_t seconds) {
 int main(int count, char** arguments) {
     uint32_t tables = 200;
     uint32_t seconds = 20;
+    uint32_t threads = 4;
+    std::optional<tcp::endpoint> platform;
     CommandLine line("kestova-load [options]",
-                     "Fills a game server of its own with players on loopback, and prints how late their frames come.");
+                     "Fills a game server of its own with players on loopback, or those of a platform server through "
+                     "its rooms, and prints how late their frames come.");
+    line.Add("--platform PORT",
+             "play through the platform server on this loopback port; with --tables 0 only list "
+             "its game servers",
+             [&](auto& value) { platform.emplace(asio::ip::address_v4::loopback(), Engine::Parse<uint16_t>(value)); });
+    line.Add("--threads N", "with --platform: threads for the players (4)",
+             [&](auto& value) { threads = Engine::Parse<uint32_t>(value); });
     line.Add("--tables N", "how many matches run at once (200)",
              [&](auto& value) { tables = Engine::Parse<uint32_t>(value); });
     line.Add("--seconds N", "how long they run (20)", [&](auto& value) { seconds = Engine::Parse<uint32_t>(value); });
 
     return line.Run(count, arguments, [&](const std::vector<std::string>& rest) {
         if (!rest.empty()) Engine::Fail("it takes only options (try --help)");
-        if (tables == 0 || seconds == 0 || seconds >= MaxSecond) {
-            Engine::Fail("it needs a table or more, and from 1 to {} seconds", MaxSecond - 1);
+        if ((tables == 0 && !platform) || seconds == 0 || seconds >= MaxSecond || threads == 0) {
+            Engine::Fail("it needs a table or more, a thread or more, and from 1 to {} seconds", MaxSecond - 1);
         }
-        Measure(tables, seconds);
+        platform ? MeasureThrough(*platform, tables, seconds, threads) : Measure(tables, seconds);
     });
 }
