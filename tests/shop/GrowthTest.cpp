@@ -2,6 +2,7 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/widgets/UIEffect.h"
@@ -111,7 +112,16 @@ TEST_F(GrowthTest, LevellingUpUsesGoodsUntilTheyOrTheLevelsRunOut) {
     TapEach({"Auto"});
     EXPECT_EQ(Stock(SmallDrink), 0);
     TakeToast();
+    const Ref<UIEffect> grey = Scene::Find("LevelUpWindow/UseOne")->GetComponent<UIEffect>();
+    EXPECT_TRUE(grey && grey->IsEnabled()) << "what has run out is grey";
     TapEach({"UseOne"});
+    // Under the popup that asked, and not on the window's bar behind it, where its title is.
+    const auto centre = [](std::string_view path) {
+        const Node& node = *Scene::Find(path);
+        return Canvas::LocalToScreen(node, node.LocalRect().Center());
+    };
+    const Vector2 toast = centre("UISimpleMsg");
+    EXPECT_LT(glm::distance(toast, centre("LevelUpWindow/Toasts")), glm::distance(toast, centre("TopBar/Toasts")));
     EXPECT_EQ(TakeToast(), "None of that left!");
 
     User().goodsDatas.AddGoods(SmallDrink, 2);

@@ -161,12 +161,27 @@ Ref<UISimpleMsg> UIMgr::ShowSimpleMsg(std::string_view msg, int count, bool isMo
     return toast;
 }
 
+namespace {
+
+// The resting place that is drawn last, so that a popup within a window wins over the window's own bar.
+Ref<Node> LastToastsBelow(const Node& node) {
+    Ref<Node> last;
+    for (const std::unique_ptr<Node>& child : node.ChildList()) {
+        if (!child->IsActiveSelf()) continue;
+        if (child->Name() == "Toasts") last = Ref<Node>(*child);
+        if (Ref<Node> deeper = LastToastsBelow(*child)) last = deeper;
+    }
+    return last;
+}
+
+}  // namespace
+
 std::optional<Vector2> UIMgr::ToastPlace() const {
     Ref<Node> place;
     std::pair<UIType, int64_t> front;
     for (const auto& [number, window] : m_UIOpening) {
         if (!window || !window->GetNode().IsActive()) continue;
-        const Ref<Node> found = window->GetNode().FindBelow("Toasts", Inactive::Skip);
+        const Ref<Node> found = LastToastsBelow(window->GetNode());
         const std::pair order{window->UIType(), number};
         if (found && (!place || order > front)) std::tie(place, front) = std::pair{found, order};
     }

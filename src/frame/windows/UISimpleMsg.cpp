@@ -1,5 +1,7 @@
 #include "frame/windows/UISimpleMsg.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr float RiseHeight = 200;
 /// To a place that a window names.
 constexpr float PlacedRiseHeight = 40;
+/// Between such a toast and the screen's edge.
+constexpr float EdgeMargin = 4;
 /// The rise, each pause and each fade last one beat.
 constexpr float BeatSeconds = 1;
 
@@ -19,10 +23,16 @@ void UISimpleMsg::Init(std::string_view message, bool isMoveUp, std::optional<Ve
     if (!place) return;
 
     Node& root = GetNode();
-    root.SetAnchoredPosition(Canvas::ScreenToLocal(*root.Parent(), *place) - Vector2(0, PlacedRiseHeight));
+    // On the screen, rise included, also where a tall popup leaves little room below it.
+    const Rect screen = root.Parent()->LocalRect();
+    const float half = TextBg->GetNode().LocalRect().Height() / 2 + EdgeMargin;
+    Vector2 rest = Canvas::ScreenToLocal(*root.Parent(), *place);
+    rest.y = std::clamp(rest.y, screen.min.y + half, std::max(screen.min.y + half, screen.max.y - half));
+    const float rise = std::min(PlacedRiseHeight, rest.y - half - screen.min.y);
+    root.SetAnchoredPosition(rest - Vector2(0, rise));
     Tweens::Kill(MainPanel);
     MainPanel->ResetLocal();
-    FloatUp(PlacedRiseHeight);
+    FloatUp(rise);
 }
 
 void UISimpleMsg::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
+#include "frame/widgets/UIEffect.h"
 #include "frame/windows/UIBase.h"
 #include "hall/Menus.h"
 #include "matchui/widgets/SkillSprites.h"
@@ -68,6 +69,7 @@ void LVUPWindow::DrawLevel() {
     for (size_t index = 0; index < goods.size(); ++index) {
         goodsList[index]->SetContent(std::to_string(StockOf(goods[index])));
     }
+    DrawUseButton();
 }
 
 // The first attribute that the next level raises, if it raises any.
@@ -92,6 +94,12 @@ void LVUPWindow::Select(size_t index) {
     curSelctIndex = index;
     go_select->SetParent(&goodsList[index]->GetNode());
     go_select->SetActive(true);
+    DrawUseButton();
+}
+
+// Grey while the chosen item has run out; a tap then still says why.
+void LVUPWindow::DrawUseButton() {
+    if (curSelctIndex < goods.size()) UIEffect::Switch(btn_lvup->GetNode(), StockOf(goods[curSelctIndex]) <= 0);
 }
 
 void LVUPWindow::OnGoodsClick(size_t index) {

@@ -36,6 +36,7 @@ private:
 
     std::optional<size_t> FirstInStock() const;
     void Select(size_t index);
+    void DrawUseButton();
     void OnGoodsClick(size_t index);
 
     /// False when there is none of the selected good.
