@@ -23,9 +23,19 @@ enum Stage { Connected, LoggedOn, InRoom, AtTable, Playing, StageCount };
 constexpr uint16_t GameKind = 3500;
 constexpr std::array MainIds{1, 3, 5, 100, 200, 10001};
 
+/// Each device comes from an address of its own, as players do, so that the server's limits for one address, on new
+/// visitors and on connections, are never what hangs up on a long run.
+std::string AddressOf(int device) {
+    constexpr int PerBlock = 250;
+    return fmt::format("127.{}.{}.{}", device / (PerBlock * PerBlock) % 256, device / PerBlock % PerBlock,
+                       device % PerBlock + 1);
+}
+
 struct Player {
     Player(uint16_t port, int device)
-        : platform(port), game(port + 1), machine(Engine::Md5Hex(std::to_string(device))) {}
+        : platform(port, AddressOf(device).c_str()),
+          game(port + 1, AddressOf(device).c_str()),
+          machine(Engine::Md5Hex(std::to_string(device))) {}
 
     void LogOn() {
         CMD_MB_LogonVistor logon;
