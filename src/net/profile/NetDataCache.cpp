@@ -297,10 +297,12 @@ void NetDataCache::Keep() {
         for (Sealed& record : sealed) record.isOnWire = false;
     }
     wasSendable = isSendable;
-    // While the server refuses, what comes meanwhile waits in one pending record rather than in many.
-    if (isDue && isSendable && !isRefused) Seal();
+    // Only what an earlier commit holds goes out: a record sent before its frame is on disk would reach the server
+    // while a kill could still take the frame's other writes, such as the day of a claimed gift, from the device.
     if (retryLeft > 0) retryLeft -= Time::RealDelta();
     if (isSendable && retryLeft <= 0) SendSealed();
+    // While the server refuses, what comes meanwhile waits in one pending record rather than in many.
+    if (isDue && isSendable && !isRefused) Seal();
     Persist();
 }
 
