@@ -7,9 +7,9 @@
 #include "frame/helpers/Util.h"
 #include "frame/patterns/Singletion.h"
 #include "game/MatchEnums.h"
-#include "game/match/MiniKestovaData.h"
 #include "game/view/ScreenEffectMgr.h"
 #include "game/view/SoundEffectManger.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 class RankConnect;
 

@@ -4,8 +4,8 @@
 #include "frame/entry/GameMainKestova.h"
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/effects/UIExpression.h"
 

@@ -8,8 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "frame/config/ConfigMgr.h"
 #include "frame/config/XmlTool.h"
-#include "game/match/LocalPath.h"
 #include "game/popups/RoleGrade.h"
+#include "localmatch/match/LocalPath.h"
 #include "support/GameTest.h"
 
 using namespace Kestova;

@@ -1,5 +1,5 @@
-#include "game/ball/BallSkillEffects.h"
 #include "localmatch/CourtTest.h"
+#include "localmatch/ball/BallSkillEffects.h"
 
 namespace EXName {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/match/GameStateMgr.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "support/GameTest.h"
 

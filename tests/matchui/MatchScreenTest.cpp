@@ -6,7 +6,7 @@
 #include "frame/events/EventKey.h"
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/effects/EffectUltimateText.h"

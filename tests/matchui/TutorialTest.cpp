@@ -11,7 +11,7 @@
 #include "frame/events/EventManager.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "support/GameTest.h"

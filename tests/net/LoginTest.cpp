@@ -3,7 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "frame/helpers/GameUtils.h"
 #include "frame/log/XDebug.h"
-#include "game/match/GameStateMgr.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "net/profile/NetDataCache.h"
 #include "net/transport/LogHelper.h"

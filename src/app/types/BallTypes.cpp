@@ -1,11 +1,11 @@
 #include "app/GameTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/ball/BallLook.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/court/AreaDetectionTool.h"
-#include "game/court/KestoCubeCollider.h"
-#include "game/court/UIAreaDetectionTool.h"
 #include "game/view/CameraControl.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/court/AreaDetectionTool.h"
+#include "localmatch/court/KestoCubeCollider.h"
+#include "localmatch/court/UIAreaDetectionTool.h"
 
 void AddBallTypes() {
     using ComponentTypes::Add;

@@ -9,7 +9,7 @@
 #include "shop/roles/Window_Skill.h"
 #include "shop/roles/Window_Train.h"
 #include "shop/skills/SkillCells.h"
-#include "shop/skills/SkillDialog.h"
+#include "shop/skills/UISkillWindow.h"
 
 void AddGrowthTypes() {
     using ComponentTypes::Add;

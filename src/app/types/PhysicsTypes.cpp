@@ -1,8 +1,8 @@
 #include "app/GameTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/fixed/FSBoxCollision.h"
-#include "game/physics/GameSceneManager.h"
-#include "game/physics/QTKView.h"
+#include "localmatch/physics/GameSceneManager.h"
+#include "localmatch/physics/QTKView.h"
 
 void AddPhysicsTypes() {
     using ComponentTypes::Add;

@@ -5,11 +5,11 @@
 #include "data/profile/UserData.h"
 #include "engine/anim/Animator.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
 #include "game/popups/UIBaseBTList.h"
 #include "hall/Menus.h"
 #include "hall/league/Boards.h"
 #include "hall/popups/UIExplain.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "services/web/HallConnect.h"
 

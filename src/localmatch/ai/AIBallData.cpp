@@ -1,10 +1,10 @@
 #include "localmatch/ai/AIBallData.h"
 
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/court/UIAreaDetectionTool.h"
-#include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/court/UIAreaDetectionTool.h"
+#include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace EXName {

@@ -1,9 +1,9 @@
 #include "localmatch/ai/AIController.h"
 
-#include "game/ball/KestovaBehaviour.h"
-#include "game/court/UIAreaDetectionTool.h"
-#include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/court/UIAreaDetectionTool.h"
+#include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 namespace EXName {
 namespace {

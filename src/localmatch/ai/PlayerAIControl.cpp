@@ -3,8 +3,8 @@
 #include "data/profile/UserData.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 namespace EXName {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 
 namespace EXName {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/ball/RigidbodyExtension.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/ball/RigidbodyExtension.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace EXName {

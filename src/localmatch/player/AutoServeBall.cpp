@@ -1,7 +1,7 @@
 #include "localmatch/player/AutoServeBall.h"
 
-#include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/PlayerBehaviour.h"
 #include "matchui/effects/UIWite.h"
 

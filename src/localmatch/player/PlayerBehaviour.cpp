@@ -6,8 +6,8 @@
 #include "data/profile/UserData.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
 #include "game/view/PlayerEffects.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/UIGame.h"
 

@@ -1,6 +1,6 @@
 #include "localmatch/player/PlayerEnterSite.h"
 
-#include "game/match/GameStateMgr.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/PlayerBehaviour.h"
 
 namespace EXName {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/roles/Player10000.h"
 
 namespace EXName {

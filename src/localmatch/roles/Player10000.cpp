@@ -2,8 +2,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameMgr.h"
-#include "game/physics/QTKObject.h"
 #include "localmatch/ai/PlayerAIControl.h"
+#include "localmatch/physics/QTKObject.h"
 
 namespace EXName {
 namespace {

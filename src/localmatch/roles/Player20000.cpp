@@ -3,7 +3,7 @@
 #include "engine/scene/Collider.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 
 namespace EXName {
 namespace {

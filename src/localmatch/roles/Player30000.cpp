@@ -1,7 +1,7 @@
 #include "localmatch/roles/Player30000.h"
 
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 
 namespace EXName {
 namespace {

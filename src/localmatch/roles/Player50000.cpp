@@ -1,7 +1,7 @@
 #include "localmatch/roles/Player50000.h"
 
 #include "frame/helpers/WaitForTheDelay.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 
 namespace EXName {
 namespace {

@@ -1,7 +1,7 @@
 #include "localmatch/roles/Player60000.h"
 
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/roles/AimLine.h"
 #include "matchui/UIGame.h"
 #include "matchui/effects/UIAttackEffects.h"

@@ -2,8 +2,8 @@
 
 #include "data/Music.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
 #include "game/view/SiteUltimateBG.h"
+#include "localmatch/match/GameStateMgr.h"
 
 namespace EXName {
 

@@ -3,9 +3,9 @@
 #include "data/Music.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/match/GameStateMgr.h"
 #include "game/view/PlayerEffects.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/PlayerBehaviour.h"
 
 namespace EXName {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/court/KestoCollider.h"
+#include "localmatch/court/KestoCollider.h"
 
 namespace EXName {
 

@@ -2,9 +2,9 @@
 
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/match/GameStateMgr.h"
 #include "game/view/PlayerEffects.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/GameStateMgr.h"
 
 namespace EXName {
 namespace {

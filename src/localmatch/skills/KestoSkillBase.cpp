@@ -2,7 +2,7 @@
 
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/skills/BallCharges.h"
 #include "localmatch/skills/BallWatchers.h"
 #include "localmatch/skills/SkillTriggerData.h"

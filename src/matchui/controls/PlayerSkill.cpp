@@ -2,7 +2,7 @@
 
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/widgets/SkillSprites.h"

@@ -6,8 +6,8 @@
 #include "frame/helpers/Util.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "matchui/UIGame.h"
 
 namespace EXName {

@@ -5,8 +5,8 @@
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
 #include "game/popups/UIAwardItem.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "lockstep/match/IMatchHost.h"
 
 namespace Kestova {

@@ -2,7 +2,7 @@
 
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
+#include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/tutorial/UIGuideMgr.h"

@@ -4,7 +4,7 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "engine/ui/Canvas.h"
-#include "game/match/GameStateMgr.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 
 using namespace Kestova;

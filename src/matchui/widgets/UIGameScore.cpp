@@ -1,7 +1,7 @@
 #include "matchui/widgets/UIGameScore.h"
 
 #include "game/GameMgr.h"
-#include "game/match/MiniKestovaData.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/widgets/SkillSprites.h"

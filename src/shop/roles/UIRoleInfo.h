@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/roles/TabButton.h"
+#include "shop/roles/TwoLookTab.h"
 
 class RoleTab;
 

@@ -5,9 +5,9 @@
 #include "frame/events/EventManager.h"
 #include "hall/Menus.h"
 #include "shop/roles/GrowthText.h"
-#include "shop/skills/SkillDialog.h"
 #include "shop/skills/SkillProgress.h"
 #include "shop/skills/UISkill.h"
+#include "shop/skills/UISkillWindow.h"
 
 namespace Kestova {
 namespace {

@@ -12,8 +12,8 @@
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/UIRoleItem.h"
 #include "shop/skills/SkillCells.h"
-#include "shop/skills/SkillDialog.h"
 #include "shop/skills/SkillProgress.h"
+#include "shop/skills/UISkillWindow.h"
 
 namespace Kestova {
 namespace {

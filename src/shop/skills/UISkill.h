@@ -5,7 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/windows/UIBase.h"
 #include "matchui/widgets/SkillSprites.h"
-#include "shop/roles/TabButton.h"
+#include "shop/roles/TwoLookTab.h"
 
 namespace Kestova {
 

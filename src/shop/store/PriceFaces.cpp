@@ -3,8 +3,8 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
-#include "game/match/MiniKestovaData.h"
 #include "game/popups/UIGrading.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "shop/store/UIShop.h"
 
 namespace Kestova {
