@@ -9,7 +9,7 @@
 #include "frame/helpers/Util.h"
 #include "game/MatchEnums.h"
 #include "game/popups/UIBaseBTList.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/store/UIShop.h"
 
 namespace Kestova {

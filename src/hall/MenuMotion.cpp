@@ -4,7 +4,7 @@
 #include "frame/helpers/GTransform.h"
 #include "game/GameMgr.h"
 #include "game/view/PlayerHallAnim.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 
 namespace Kestova {
 

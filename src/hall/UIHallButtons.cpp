@@ -6,7 +6,7 @@
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/UIHall.h"
 #include "lockstep/lan/LanGameMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"

@@ -7,7 +7,7 @@
 #include "game/view/PlayerHallAnim.h"
 #include "game/view/RoleShadow.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "hall/UIHall.h"
 #include "hall/league/UIGradingView.h"
 #include "matchui/widgets/SkillSprites.h"

@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "frame/helpers/Util.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "hall/UIHall.h"
 
 namespace Kestova {

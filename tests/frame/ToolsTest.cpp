@@ -4,8 +4,9 @@
 #include "frame/helpers/GameUtils.h"
 #include "frame/helpers/gameutils/Amounts.h"
 #include "frame/helpers/gameutils/Bits.h"
+#include "frame/helpers/gameutils/HotUpdate.h"
 #include "frame/helpers/gameutils/IDCard.h"
-#include "frame/helpers/gameutils/Platform.h"
+#include "frame/helpers/gameutils/Images.h"
 #include "frame/helpers/gameutils/Texts.h"
 #include "support/EngineTest.h"
 

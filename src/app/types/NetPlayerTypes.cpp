@@ -2,8 +2,11 @@
 #include "engine/scene/ComponentTypes.h"
 #include "lockstep/player/PlayerSpectator.h"
 #include "lockstep/player/UIAreaDetectionTool.h"
-#include "lockstep/player/roles/BallRoles.h"
 #include "lockstep/player/roles/Player20000.h"
+#include "lockstep/player/roles/Player30000.h"
+#include "lockstep/player/roles/Player40000.h"
+#include "lockstep/player/roles/Player50000.h"
+#include "lockstep/player/roles/Player60000.h"
 #include "lockstep/player/roles/PlayerCow.h"
 
 void AddNetPlayerTypes() {

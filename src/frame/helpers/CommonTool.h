@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 #include "frame/helpers/GameUtils.h"
-#include "frame/helpers/gameutils/Platform.h"
+#include "frame/helpers/gameutils/DeviceInfo.h"
+#include "frame/helpers/gameutils/Images.h"
 
 /// The framework's odd tools: the device's identity, random picks and a little geometry.
 namespace MKBasic::Common::CommonTool {

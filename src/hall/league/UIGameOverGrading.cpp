@@ -2,7 +2,7 @@
 
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "lockstep/match/MiniKestovaData.h"
 

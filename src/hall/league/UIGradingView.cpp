@@ -2,9 +2,10 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
+#include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "hall/league/Boards.h"
 #include "hall/league/UIGradingItem.h"
 #include "hall/rewards/FlyGold.h"

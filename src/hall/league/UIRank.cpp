@@ -2,7 +2,7 @@
 
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/league/Boards.h"
 
 using namespace Kestova;

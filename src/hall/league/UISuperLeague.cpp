@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIBaseBTList.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/league/Boards.h"
 #include "hall/popups/UIExplain.h"
 #include "localmatch/match/GameStateMgr.h"

@@ -1,6 +1,6 @@
 #include "hall/popups/HallPopup.h"
 
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 
 namespace Kestova {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "frame/entry/TNMain.h"
 #include "hall/HallTexts.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "net/login/NetCenter.h"
 
 namespace Kestova {

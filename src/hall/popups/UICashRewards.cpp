@@ -4,7 +4,7 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
 #include "hall/HallTexts.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "rooms/login/UINetLoading.h"
 #include "services/web/NetMgr.h"
 

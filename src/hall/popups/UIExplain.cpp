@@ -1,8 +1,9 @@
 #include "hall/popups/UIExplain.h"
 
 #include "data/UIPathDefine.h"
+#include "frame/helpers/Util.h"
 #include "hall/HallTexts.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 
 namespace Kestova {
 

@@ -6,7 +6,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "services/web/RankConnect.h"
 
 namespace Kestova {

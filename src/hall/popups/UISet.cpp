@@ -5,7 +5,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Layout.h"
 #include "frame/entry/GameMainKestova.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 
 namespace {
 

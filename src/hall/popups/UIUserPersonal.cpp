@@ -3,8 +3,9 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
+#include "frame/helpers/Util.h"
 #include "hall/HallTexts.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "hall/popups/UIExplain.h"
 #include "matchui/widgets/SkillSprites.h"
 

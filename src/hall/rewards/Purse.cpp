@@ -1,7 +1,7 @@
 #include "hall/rewards/Purse.h"
 
 #include "frame/events/EventManager.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "matchui/widgets/Pop.h"
 
 namespace Kestova {

@@ -4,10 +4,11 @@
 #include "data/GameConfigMgr.h"
 #include "data/Music.h"
 #include "data/UIPathDefine.h"
+#include "frame/helpers/Util.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "matchui/settle/UIGameSettleView.h"
 
 using namespace Kestova;
@@ -53,16 +54,16 @@ void UIMysticalBox::OnStart() {
 }
 
 void UIMysticalBox::Offer() {
-    EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIMysticalBox::OnAdvertPlayed});
+    boxAdvert.Listen({this, &UIMysticalBox::OnAdvertPlayed});
     close->onClick.Add(this, [this] {
         PlayClickAudio();
         GoToSettlement();
     });
-    getBtn->onClick.Add([] {
+    getBtn->onClick.Add(this, [this] {
         PlayClickAudio();
-        GameMgr::Instance().PlayAD(EADTypeKestova::MySticalBoxReward);
+        boxAdvert.Play();
     });
-    GameMgr::Instance().LoadAD(EADTypeKestova::MySticalBoxReward);
+    boxAdvert.Load();
     XDebug::Log("加载宝箱广告", LogChannel::Hall);
 
     offer->SetActive(true);
@@ -70,11 +71,9 @@ void UIMysticalBox::Offer() {
     GameMgr::WaitTime(*this, inTime, [this] { text->SetActive(true); });
 }
 
-void UIMysticalBox::OnAdvertPlayed(const EventMessageArgs& advert) {
-    const EADTypeKestova purpose = PurposeOf(advert);
+void UIMysticalBox::OnAdvertPlayed() {
     GameMgr::Report("ad_game_box");
-    XDebug::Log("神秘宝箱回调Type:" + NameOf(purpose), LogChannel::Hall);
-    if (purpose != EADTypeKestova::MySticalBoxReward) return;
+    XDebug::Log("神秘宝箱回调Type:" + NameOf(boxAdvert.Purpose()), LogChannel::Hall);
 
     std::vector<AwardItem> contents = Draw(*boxAwardItem);
     if (contents.empty()) return GoToSettlement();

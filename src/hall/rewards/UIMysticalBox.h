@@ -4,6 +4,7 @@
 #include "engine/ui/Control.h"
 #include "frame/events/EventManager.h"
 #include "frame/windows/UIBase.h"
+#include "game/AdvertOffer.h"
 
 namespace Kestova::XmlConfig {
 struct BoxAwardItem;
@@ -29,13 +30,14 @@ public:
 private:
     void OnStart() override;
     void Offer();
-    void OnAdvertPlayed(const EventMessageArgs& advert);
+    void OnAdvertPlayed();
     void GoToSettlement();
 
     /// All that there is to see; hidden unless a box is offered.
     Ref<Node> offer;
     Ref<Node> root;
     Ref<Button> getBtn, close;
+    Kestova::AdvertOffer boxAdvert{Kestova::EADTypeKestova::MySticalBoxReward};
     /// The words that decline the box, which appear after `inTime` seconds.
     Ref<Node> text;
     float inTime = 3;

@@ -7,7 +7,7 @@
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/UIHall.h"
 #include "hall/rewards/FlyGold.h"
 
@@ -86,9 +86,9 @@ void UISignView::OnCreate() {
         signViewItemPos.push_back(slot.AnchoredPosition());
     }
     ReadCycle();
-    EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UISignView::OnAdvertPlayed});
+    doubling.Listen({this, &UISignView::OnAdvertPlayed});
     EventManager::RegisterEvent(EventKey::Game_AD_LoadCallBack, {this, &UISignView::OnAdvertLoaded});
-    GameMgr::Instance().LoadAD(EADTypeKestova::SignReward);
+    doubling.Load();
 }
 
 void UISignView::ReadCycle() {
@@ -173,11 +173,10 @@ void UISignView::GrantReward() {
 void UISignView::OnAdvClick() {
     GameMgr::Report("Sign_ad");
     XDebug::Log("----签到广告播放点击OnAdvClick", LogChannel::Hall);
-    GameMgr::Instance().PlayAD(EADTypeKestova::SignReward);
+    doubling.Play();
 }
 
-void UISignView::OnAdvertPlayed(const EventMessageArgs& advert) {
-    if (PurposeOf(advert) != EADTypeKestova::SignReward) return;
+void UISignView::OnAdvertPlayed() {
     IsRewardDouble = true;
     OnSignClick();
     IsRewardDouble = false;

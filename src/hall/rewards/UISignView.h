@@ -6,6 +6,7 @@
 #include "frame/events/EventManager.h"
 #include "frame/widgets/UIEffect.h"
 #include "frame/windows/UIBase.h"
+#include "game/AdvertOffer.h"
 
 namespace Kestova::XmlConfig {
 struct SignAward;
@@ -67,7 +68,7 @@ private:
     void GrantReward();
 
     void OnAdvClick();
-    void OnAdvertPlayed(const EventMessageArgs& advert);
+    void OnAdvertPlayed();
     void OnAdvertLoaded(const EventMessageArgs& advert);
 
     /// When the last gift was taken, and how many of this cycle's have been.
@@ -78,6 +79,7 @@ private:
     std::vector<SignViewData> signViewDatas;
     std::vector<Vector2> signViewItemPos;
     Ref<Button> SignClick, AdvClick, close;
+    Kestova::AdvertOffer doubling{Kestova::EADTypeKestova::SignReward};
     Ref<Image> bgUIEffect;
     bool IsRewardDouble = false;
     /// Where the coins fly to.

@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "hall/UIHall.h"
 
 using namespace Kestova;

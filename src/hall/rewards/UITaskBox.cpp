@@ -5,7 +5,7 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
 #include "game/view/ImageMaterial.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/rewards/UITask.h"
 
 using namespace Kestova;

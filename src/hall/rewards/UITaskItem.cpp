@@ -4,7 +4,7 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/rewards/UITask.h"
 
 using namespace Kestova;

@@ -6,7 +6,7 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardItem.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 
 using namespace Kestova;
 
@@ -33,16 +33,16 @@ void UIUpGrade::OnCreate() {
 }
 
 void UIUpGrade::OnStart() {
-    EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIUpGrade::OnAdvertPlayed});
+    doubling.Listen({this, &UIUpGrade::OnAdvertPlayed});
     getBtn->onClick.Add(this, [this] {
         PlayClickAudio();
         PayAndClose(1);
     });
-    adBtn->onClick.Add([] {
-        GameMgr::Instance().PlayAD(EADTypeKestova::UpGradeDouble);
+    adBtn->onClick.Add(this, [this] {
+        doubling.Play();
         PlayClickAudio();
     });
-    GameMgr::Instance().LoadAD(EADTypeKestova::UpGradeDouble);
+    doubling.Load();
 
     // A rise from before this run, or before a later match, is known only from the levels that are unpaid.
     const UserData& user = UserData::Instance();
@@ -88,8 +88,7 @@ Routine UIUpGrade::PopInRewards() {
     getBtn->GetNode().SetActive(true);
 }
 
-void UIUpGrade::OnAdvertPlayed(const EventMessageArgs& advert) {
-    if (PurposeOf(advert) != EADTypeKestova::UpGradeDouble) return;
+void UIUpGrade::OnAdvertPlayed() {
     PayAndClose(2);
     GameMgr::Report("UpGrade");
 }

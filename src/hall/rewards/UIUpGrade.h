@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
 #include "frame/windows/UIBase.h"
+#include "game/AdvertOffer.h"
 
 /// Celebrates a new player level and pays for every level that has not been paid yet, twice over for an advert.
 class UIUpGrade final : public MKBasic::UI::UIBase {
@@ -30,7 +31,7 @@ private:
     Routine CountUp(int from, int to);
     void ShowLevel(float number) { level->SetText(std::to_string(std::lround(number))); }
     Routine PopInRewards();
-    void OnAdvertPlayed(const EventMessageArgs& advert);
+    void OnAdvertPlayed();
     void PayAndClose(int times);
 
     Ref<Node> itemRoot;
@@ -38,6 +39,7 @@ private:
     /// The level's badge, and the rewards' panel.
     Ref<Node> left, right;
     Ref<Button> getBtn, adBtn;
+    Kestova::AdvertOffer doubling{Kestova::EADTypeKestova::UpGradeDouble};
     /// Shown and not yet paid.
     std::vector<Kestova::AwardItem> getitems;
     /// Seconds from the last reward's entry to that of `getBtn`.

@@ -2,7 +2,10 @@
 
 #include "lockstep/wire/FrameRecords.h"
 #include "matchui/MatchScreen.h"
-#include "matchui/networked/MatchWidgets.h"
+#include "matchui/networked/PlayerSkill.h"
+#include "matchui/networked/UIGameScore.h"
+#include "matchui/networked/UIMoveDragControl.h"
+#include "matchui/networked/UISkillStateView.h"
 
 namespace Kestova {
 

@@ -39,11 +39,17 @@ void UIGameSettle::InitData(UIGame& screen) {
     for (const Ref<Button>& revive : {Advertising0, Advertising1}) {
         revive->onClick.Add(this, [this] { OnAdvertising(ReviveForGold); });
     }
-    EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIGameSettle::OnADCallBack});
+    doubling.Listen({this, [this] {
+                         Match().curAddGold *= 2;
+                         Advertising->SetInteractable(false);
+                         ShowWin();
+                     }});
+    resurrection.Listen({this, &UIGameSettle::Revive});
 }
 
 void UIGameSettle::UnregisterEvent() {
-    EventManager::UnregisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIGameSettle::OnADCallBack});
+    doubling.Stop();
+    resurrection.Stop();
 }
 
 void UIGameSettle::DefineViewShow() {
@@ -92,7 +98,7 @@ void UIGameSettle::Revive() {
 
 void UIGameSettle::OnAdvertising(Offer offer) {
     if (offer != ReviveForGold) {
-        GameMgr::Instance().PlayAD(EADTypeKestova::SettleReward);
+        doubling.Play();
         return;
     }
     GameMgr::Report("Revive");
@@ -103,15 +109,6 @@ void UIGameSettle::OnAdvertising(Offer offer) {
     }
     user.UpdateGold(-RevivalPrice);
     Revive();
-}
-
-void UIGameSettle::OnADCallBack(const EventMessageArgs& args) {
-    const auto purpose = args.GetMessage<EADTypeKestova>("EADTypeKestova");
-    if (purpose == EADTypeKestova::SettleResurrection) Revive();
-    if (purpose != EADTypeKestova::SettleReward) return;
-    Match().curAddGold *= 2;
-    Advertising->SetInteractable(false);
-    ShowWin();
 }
 
 void UIGameSettle::ShowWin() {
@@ -131,7 +128,7 @@ void UIGameSettle::ShowResult(Node& banner, bool isWin) {
     gold->SetText(fmt::format("{:+}", Match().curAddGold));
     UIGame::GameOverAudio(isWin);
     // An advert plays only when it was the last one to be loaded.
-    GameMgr::Instance().LoadAD(EADTypeKestova::SettleReward);
+    doubling.Load();
 }
 
 void UIGameSettle::ShowWinEffect() {

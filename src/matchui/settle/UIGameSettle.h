@@ -4,6 +4,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "frame/events/EventManager.h"
+#include "game/AdvertOffer.h"
 
 namespace EXName {
 
@@ -42,7 +43,6 @@ public:
     void ShowWinEffect();
 
     void OnAdvertising(Offer offer);
-    void OnADCallBack(const EventMessageArgs& args);
     void OnTryAgain();
 
     Ref<UIGame> UIgame;
@@ -65,6 +65,8 @@ private:
     void ShowResult(Node& banner, bool isWin);
 
     Tween anim;
+    Kestova::AdvertOffer doubling{Kestova::EADTypeKestova::SettleReward};
+    Kestova::AdvertOffer resurrection{Kestova::EADTypeKestova::SettleResurrection};
 };
 
 }  // namespace EXName

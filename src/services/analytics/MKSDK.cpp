@@ -1,7 +1,7 @@
 #include "services/analytics/MKSDK.h"
 
 #include "engine/platform/Device.h"
-#include "frame/helpers/gameutils/Platform.h"
+#include "frame/helpers/gameutils/DeviceInfo.h"
 
 namespace MKBasic::SDK {
 

@@ -4,7 +4,7 @@
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
 #include "frame/windows/UIBase.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "matchui/widgets/SkillSprites.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/Window_Att.h"

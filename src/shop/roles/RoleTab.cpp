@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/roles/UIRole.h"
 #include "shop/roles/UIRoleInfo.h"
 

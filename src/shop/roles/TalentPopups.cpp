@@ -3,7 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "frame/widgets/UIEffect.h"
 #include "frame/windows/UIBase.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/roles/GrowthText.h"
 
 using namespace Kestova;

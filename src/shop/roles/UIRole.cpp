@@ -5,7 +5,7 @@
 #include "game/popups/UIBaseBTList.h"
 #include "game/view/RoleShadow.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/UIHall.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/UIRoleInfo.h"

@@ -1,6 +1,6 @@
 #include "shop/roles/UIRoleInfo.h"
 
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/roles/RoleTab.h"
 
 void UIRoleInfo::Init(Kestova::UIRole& owner) {

@@ -3,7 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 
 namespace Kestova {
 

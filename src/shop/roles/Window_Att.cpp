@@ -1,7 +1,7 @@
 #include "shop/roles/Window_Att.h"
 
 #include "data/GameConfigMgr.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/LVUPWindow.h"
 #include "shop/roles/UIRole.h"

@@ -5,7 +5,7 @@
 #include "frame/widgets/UIEffect.h"
 #include "game/GameMgr.h"
 #include "game/popups/RoleGrade.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/TalentPopups.h"
 

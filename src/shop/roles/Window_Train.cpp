@@ -4,7 +4,7 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/UIRole.h"
 #include "shop/roles/UIRoleInfo.h"

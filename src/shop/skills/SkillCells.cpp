@@ -3,7 +3,7 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/skills/SkillProgress.h"
 #include "shop/skills/UISkill.h"

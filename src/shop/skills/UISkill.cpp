@@ -6,7 +6,7 @@
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "hall/UIHall.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "shop/roles/GrowthText.h"

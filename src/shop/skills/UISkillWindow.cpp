@@ -3,7 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/skills/SkillProgress.h"
 

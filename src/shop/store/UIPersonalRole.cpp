@@ -2,9 +2,10 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
+#include "frame/helpers/Util.h"
 #include "frame/widgets/UIEffect.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 

@@ -5,7 +5,7 @@
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 

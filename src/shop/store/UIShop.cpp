@@ -3,11 +3,12 @@
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
 #include "engine/ui/Layout.h"
+#include "frame/helpers/Util.h"
 #include "frame/widgets/UIToolTipData.h"
 #include "game/GameMgr.h"
 #include "game/view/SceneryPaths.h"
 #include "hall/MenuMotion.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/store/UIPersonalBase.h"
 #include "shop/store/UIPropBuyWin.h"
 #include "shop/store/UIShopBoxItem.h"
@@ -64,8 +65,9 @@ void ShowAmount(Text& text, Node& effect, int amount) {
 void UIShop::OnCreate() {
     FindParts();
     EventManager::RegisterEvent(EventKey::USER_DATA_Update, {this, [this] { UserDataUpdate(Profile()); }});
-    EventManager::RegisterEvent(EventKey::Game_AD_PlayCallBack, {this, &UIShop::OnAdvertWatched});
-    GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
+    skinAdvert.Listen({this, &UIShop::OnSkinAdvertWatched});
+    boxAdvert.Listen({this, &UIShop::OnBoxAdvertWatched});
+    skinAdvert.Load();
     SiteBG = GameMgr::Instance().Assets->Load<Template>(std::string(SceneryPaths::Gym))->Instantiate();
     Util::SetTransformDefinLocal(*SiteBG);
 }
@@ -109,7 +111,7 @@ void UIShop::OnValueChanged(int tab, bool isOn, bool isfirst) {
     lastIndex = PerRun<Remembered>().index = tab;
     SetListData(tab);
     // The game keeps one advert ready, and the boxes have asked for theirs since the shop opened.
-    if (tab != Boxes) GameMgr::Instance().LoadAD(EADTypeKestova::ShopSkin);
+    if (tab != Boxes) skinAdvert.Load();
     if (!ExitPersonal()) EventManager::PostEvent(EventKey::UIShop_OnItemViewChange);
     if (!isfirst) PlayClickAudio();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "frame/events/EventManager.h"
 #include "frame/windows/UIBase.h"
+#include "game/AdvertOffer.h"
 
 class UIPropBuyWin;
 class UIShopItem;
@@ -87,7 +88,8 @@ private:
     void OnReturn();
 
     bool BuyWithAdverts(const GameStore& item);
-    void OnAdvertWatched(const EventMessageArgs& args);
+    void OnSkinAdvertWatched(const EventMessageArgs& advert);
+    void OnBoxAdvertWatched(const EventMessageArgs& advert);
 
     void SlideLists(float x, float seconds);
     void DimBackdrop(float alpha, float seconds) const;
@@ -121,6 +123,8 @@ private:
     int lastIndex = -1;
     int curPlayingADKind = 0;
     std::optional<int> boxOfAdvert;
+    AdvertOffer skinAdvert{EADTypeKestova::ShopSkin};
+    AdvertOffer boxAdvert{EADTypeKestova::BoxReward};
     Tween CenterAnim;
     RoutineHandle previewChange;
     RoutineHandle hint;

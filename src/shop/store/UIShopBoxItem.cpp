@@ -4,7 +4,7 @@
 #include "frame/widgets/UIEffect.h"
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/store/ShopTexts.h"
 
 using namespace Kestova;

@@ -4,7 +4,7 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "game/view/ImageMaterial.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/roles/UIRole.h"
 
 using namespace Kestova;

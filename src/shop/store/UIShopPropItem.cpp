@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "frame/widgets/UIEffect.h"
-#include "hall/Menus.h"
+#include "hall/Shortcuts.h"
 #include "shop/store/UIPropBuyWin.h"
 
 using namespace Kestova;

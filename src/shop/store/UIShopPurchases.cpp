@@ -4,7 +4,7 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
-#include "hall/Menus.h"
+#include "hall/Toasts.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 
@@ -125,14 +125,14 @@ bool UIShop::BuyWithAdverts(const GameStore& item) {
         Toast(ShopTexts::UnlockedByAdverts);
         return true;
     }
-    if (GameMgr::Instance().PlayAD(EADTypeKestova::ShopSkin, item.shopKind)) curPlayingADKind = item.shopKind;
+    if (skinAdvert.Play(item.shopKind)) curPlayingADKind = item.shopKind;
     OnADCallBackEvent(item.shopKind);
     PlayClickAudio();
     return false;
 }
 
 void UIShop::PlayBoxAdvert(int boxKind) {
-    if (GameMgr::Instance().PlayAD(EADTypeKestova::BoxReward, BoxAdvert)) boxOfAdvert = boxKind;
+    if (boxAdvert.Play(BoxAdvert)) boxOfAdvert = boxKind;
 }
 
 bool UIShop::TakeBoxAdvert(int boxKind) {
@@ -141,10 +141,12 @@ bool UIShop::TakeBoxAdvert(int boxKind) {
     return true;
 }
 
-void UIShop::OnAdvertWatched(const EventMessageArgs& args) {
-    const EADTypeKestova purpose = PurposeOf(args);
-    if (purpose == EADTypeKestova::BoxReward && args.GetMessage<int>("args") == BoxAdvert) OnADCallBackEvent(BoxAdvert);
-    if (purpose == EADTypeKestova::ShopSkin && args.GetMessage<int>("args") == curPlayingADKind) {
+void UIShop::OnBoxAdvertWatched(const EventMessageArgs& advert) {
+    if (advert.GetMessage<int>("args") == BoxAdvert) OnADCallBackEvent(BoxAdvert);
+}
+
+void UIShop::OnSkinAdvertWatched(const EventMessageArgs& advert) {
+    if (advert.GetMessage<int>("args") == curPlayingADKind) {
         const int kind = std::exchange(curPlayingADKind, -1);
         UserData::Instance().ADDAdvertisingCount_Skin(kind, 1);
         OnADCallBackEvent(kind);

@@ -1,25 +1,10 @@
 #pragma once
 
-#include "data/profile/UserData.h"
-#include "frame/entry/GameMainKestova.h"
-#include "frame/events/EventManager.h"
 #include "frame/helpers/Util.h"
-#include "game/MatchEnums.h"
+#include "hall/Shortcuts.h"
 
-// Short ways to what all the windows between matches need.
+// The short messages that the windows between matches pop up, and the phrases that they are made of.
 namespace Kestova {
-
-inline MKBasic::UI::UIMgr& Windows() {
-    return *Tonnel::Core::GameMainKestova::Ins->WinMgr;
-}
-
-inline PlayerData& Profile() {
-    return *UserData::Instance().MyRoleData;
-}
-
-inline void PlayClickAudio() {
-    Tonnel::Core::GameMainKestova::Ins->PlayClickAudio();
-}
 
 /// A row of the language table, with its "{0}" and "{1}" filled in.
 std::string Phrase(int row, const auto&... values) {
@@ -37,11 +22,6 @@ void Toast(int row, int mostAtOnce = MostToasts, const auto&... values) {
 inline bool Refuse(int reason, int mostAtOnce = MostToasts) {
     Toast(reason, mostAtOnce);
     return false;
-}
-
-/// What the advert of an advert event was for.
-inline EADTypeKestova PurposeOf(const EventMessageArgs& advert) {
-    return advert.GetMessage<EADTypeKestova>("EADTypeKestova");
 }
 
 }  // namespace Kestova

@@ -1,19 +1,7 @@
-#include "frame/helpers/gameutils/Platform.h"
-
-#include "engine/anim/Animator.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Network.h"
-#include "engine/platform/SettingsStore.h"
-#include "frame/log/XDebug.h"
+#include "frame/helpers/gameutils/Images.h"
 
 namespace GameUtils {
 namespace {
-
-constexpr std::string_view PlatformFolder = "Linux/";
-
-struct HotUpdate {
-    std::filesystem::path mHotSeverURL;
-};
 
 /// The point is in pixels from the upper left pixel's centre. Beyond the edges the edges go on.
 Vector4 Sample(const Bitmap& source, Vector2 point) {
@@ -28,38 +16,6 @@ Vector4 Sample(const Bitmap& source, Vector2 point) {
 }
 
 }  // namespace
-
-void SetHotSeverURL(std::string_view url) {
-    if (Contains(url, "http")) PerRun<HotUpdate>().mHotSeverURL = url;
-}
-
-std::string GetHotSeverURL() {
-    return PerRun<HotUpdate>().mHotSeverURL / PlatformFolder;
-}
-
-std::string GetHotLocalPath() {
-    return SettingsStore::Current().Folder() / "AssetBundles" / PlatformFolder;
-}
-
-std::string XAssetGetBundlePath(std::string_view bundleName) {
-    const std::string folder = GetHotLocalPath();
-    return std::filesystem::is_regular_file(folder + std::string(bundleName)) ? folder : "";
-}
-
-std::string GetNetType() {
-    const Network::Link link = Network::CurrentLink();
-    return link == Network::Link::LocalArea ? "WIFI" : link == Network::Link::Carrier ? "4G" : "UnKnow";
-}
-
-std::string GetOsVersion() {
-    std::string version = Device::OperatingSystem();
-    XDebug::LogFormat(LogChannel::Errors, "系统版本: {}", version);
-    return version;
-}
-
-bool Flag_ExternScreen() {
-    return SettingsStore::Current().GetInt("YIXINGPING", recordExternScreen == 1) > 0;
-}
 
 Bitmap ScaleTexure(const Bitmap& source, int targetW, int targetH) {
     if (source.width == targetW && source.height == targetH) return source;
@@ -83,10 +39,6 @@ void SaveImage(const Bitmap& image, const std::filesystem::path& path) {
 
 void WeiXinShareIamge(const std::filesystem::path& fileURL, const Bitmap& image) {
     SaveImage(image, fileURL);
-}
-
-bool IsHasAnimatorClips(const Animator& animator, std::string_view aniName) {
-    return animator.HasState(aniName);
 }
 
 }  // namespace GameUtils
