@@ -20,6 +20,11 @@ class MatchData : public Component {
 public:
     /// How long a server may wait before the ball is served for him, in seconds of match time.
     static constexpr int AutoServeSeconds = 10;
+    /// Smashes in a row after which whoever returns the next is pushed back, and knocked down; and how long he then
+    /// lies, in seconds of match time.
+    static constexpr int SmashesThatRepel = 2;
+    static constexpr int SmashesThatKnockDown = 3;
+    static constexpr int KnockDownSeconds = 3;
 
     /// The parent of the players and the ball, made when it is first needed.
     Ref<Node> ModelRoot();

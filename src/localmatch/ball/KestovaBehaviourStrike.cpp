@@ -29,10 +29,6 @@ constexpr float SmashShakeLeast = 0.2f;
 constexpr float SmashShakePerHalfCourt = 0.25f;
 constexpr float HitEffectSeconds = 1;
 
-/// Smashes in a row after which whoever returns the next is pushed back, and knocked down.
-constexpr int SmashesThatRepel = 2;
-constexpr int SmashesThatKnockDown = 3;
-
 float HalfCourt() {
     return GameConfigMgr::GameData->CommonNumData.areaLength();
 }
@@ -112,9 +108,9 @@ void KestovaBehaviour::PunishSmashReturn(PlayerBehaviour& player) const {
     if (!lastAttackPlayer || lastAttackPlayer->curAttackState != EAttackBallType::SmashAttack) return;
     if (lastAttackPlayer->GetChairType() == player.GetChairType()) return;
     const int series = lastAttackPlayer->GameRecord().curSeriesSmashAttackCount;
-    if (series >= SmashesThatKnockDown) {
+    if (series >= Kestova::MatchData::SmashesThatKnockDown) {
         player.PlayerStateBase->EnterState(EPlayerState::StateHit);
-    } else if (series == SmashesThatRepel) {
+    } else if (series == Kestova::MatchData::SmashesThatRepel) {
         player.PlayerStateBase->EnterState(EPlayerState::StateRepel);
     }
 }

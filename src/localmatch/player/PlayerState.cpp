@@ -1,6 +1,7 @@
 #include "localmatch/player/PlayerState.h"
 
 #include "data/Music.h"
+#include "game/match/MatchData.h"
 #include "game/match/RallyTasks.h"
 #include "game/view/CameraControl.h"
 #include "localmatch/player/KestoPlayer.h"
@@ -22,7 +23,7 @@ public:
         Player.IsMeetColliderDetection = false;
         Kestova::Music::PlayEffect(Kestova::Music::KnockDown);
         if (Player.IsEnemy()) Kestova::CreditKnockDown();
-        Arm(Duration);
+        Arm(Kestova::MatchData::KnockDownSeconds);
     }
 
     void OnExitState() override { Disarm(); }
@@ -30,9 +31,6 @@ public:
     void OnUpdate() override {
         if (isStateIng && SecondsLeft() < 0) OnExitState();
     }
-
-private:
-    static constexpr float Duration = 3;
 };
 
 /// Staggers towards the baseline, ever more slowly.

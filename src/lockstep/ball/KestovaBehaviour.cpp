@@ -40,10 +40,6 @@ constexpr FixedPoint smashPauseTime = 3;
 constexpr FixedPoint NetRebound = FixedPoint::Ratio(1, 2);
 constexpr FixedPoint RestingHeight = FixedPoint::Ratio(1, 4);
 
-/// Smashes in a row, the first not counted, that throw the striker back and that knock it down.
-constexpr int RepellingSmashes = 2;
-constexpr int FellingSmashes = 3;
-
 MiniKestovaData& Match() {
     return *GameMgr::Instance().GameData;
 }
@@ -62,8 +58,8 @@ void StepCharge(const AttackBallData& data) {
 
 void PunishSmashes(KestoPlayer& striker) {
     const int smashes = striker.GameRecord().curSeriesSmashAttackCount;
-    if (smashes >= FellingSmashes) striker.PlayerStateBase.EnterState(EPlayerState::StateHit);
-    if (smashes == RepellingSmashes) striker.PlayerStateBase.EnterState(EPlayerState::StateRepel);
+    if (smashes >= MatchData::SmashesThatKnockDown) striker.PlayerStateBase.EnterState(EPlayerState::StateHit);
+    if (smashes == MatchData::SmashesThatRepel) striker.PlayerStateBase.EnterState(EPlayerState::StateRepel);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lockstep/player/PlayerState.h"
 
 #include "game/fixed/FSTime.h"
+#include "game/match/MatchData.h"
 #include "lockstep/StateWalk.h"
 #include "lockstep/player/KestoPlayer.h"
 
@@ -19,15 +20,12 @@ public:
 
     void OnEnterState() override {
         Player.FallDown();
-        logic = {.stateTime = FSTime::Current().fixTime + Seconds, .isStateIng = true};
+        logic = {.stateTime = FSTime::Current().fixTime + MatchData::KnockDownSeconds, .isStateIng = true};
     }
 
     void OnUpdate() override {
         if (logic.isStateIng && FSTime::Current().fixTime > logic.stateTime) OnExitState();
     }
-
-private:
-    static constexpr FixedPoint Seconds = 3;
 };
 
 /// Is put down next to the net, and is free again at once.
