@@ -6,11 +6,12 @@
 #include "frame/events/EventManager.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
-#include "lockstep/lan/LanNetMgr.h"
 #include "lockstep/lan/LanTexts.h"
+#include "lockstep/lan/ServerLogicMain.h"
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
+#include "net/lan/LanNetMgr.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
 #include "rooms/lan/UILan.h"
@@ -69,7 +70,14 @@ void LanGameMgr::UILanCreate() {
 }
 
 void LanGameMgr::GoLanGameServer(const std::string& str) {
-    Open([&] { Sockets().Lan().CreatHost(str); }, LanText::CannotHost);
+    Open(
+        [&] {
+            Sockets().Lan().HostLogic = [](ILanHostLogic::Sender send) {
+                return std::make_unique<MKFrameSync::Server::ServerLogicMain>(std::move(send));
+            };
+            Sockets().Lan().CreatHost(str);
+        },
+        LanText::CannotHost);
 }
 
 void LanGameMgr::GoLanGameClient(const std::string& address) {

@@ -5,9 +5,9 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "lockstep/lan/LanGameMgr.h"
-#include "lockstep/lan/LanNetMgr.h"
 #include "lockstep/lan/LanTexts.h"
 #include "matchui/widgets/SkillSprites.h"
+#include "net/lan/LanNetMgr.h"
 #include "net/transport/NetMgr.h"
 
 namespace {
