@@ -1,4 +1,4 @@
-#include "rooms/lan/UILan.h"
+#include "hall/lan/UILan.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
@@ -61,6 +61,11 @@ void UILan::OnCreate() {
     SetState(EUILanState::SelectMode);
     Lan().OnServerRoomChange.Add(this, &UILan::OnServerRoomChange);
     Lan().OnConnectCall.Add(this, &UILan::OnClientConnect);
+    LanGameMgr& manager = *LanGameMgr::Instance();
+    manager.OnRoomPlayers.Add(this, &UILan::UpdateRoomPlayerData);
+    manager.OnReadyStates.Add(this, &UILan::UpdateRoomPlayerState);
+    manager.OnHint.Add(this, &UILan::SetText);
+    manager.OnFailed.Add(this, &UILan::OnFailed);
 }
 
 void UILan::OnClose() {
