@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "app/GameTables.h"
+
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
@@ -23,4 +25,5 @@ void AddGameTypes() {
     AddPrivateRoomTypes();
     AddHallTypes();
     AddTutorialTypes();
+    AddGameTables();
 }

@@ -1,7 +1,7 @@
 #include "Require.h"
 #include "engine/core/Failure.h"
-#include "lockstep/lan/LanMessage.h"
 #include "lockstep/lan/ServerLogicMain.h"
+#include "net/lan/LanMessage.h"
 #include "net/wire/NetMessages.h"
 
 using namespace LanGame::LanDefing;

@@ -13,7 +13,7 @@
 #include "hall/popups/UISet.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "matchui/widgets/SkillSprites.h"
-#include "rooms/login/UINetLoading.h"
+#include "net/login/UINetLoading.h"
 #include "services/web/HallConnect.h"
 #include "support/GameTest.h"
 

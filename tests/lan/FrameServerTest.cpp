@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Failure.h"
-#include "lockstep/lan/LanMessage.h"
 #include "lockstep/lan/ServerLogicMain.h"
+#include "net/lan/LanMessage.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/fixed/FSTime.h"
 #include "lockstep/match/Lockstep.h"
 #include "net/login/NetCenter.h"
+#include "net/login/UINetLoading.h"
 #include "net/profile/NetDataCache.h"
-#include "rooms/login/UINetLoading.h"
 
 namespace {
 

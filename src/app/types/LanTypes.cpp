@@ -1,6 +1,6 @@
 #include "app/GameTypes.h"
 #include "engine/scene/ComponentTypes.h"
-#include "rooms/lan/UILan.h"
+#include "hall/lan/UILan.h"
 
 void AddLanTypes() {
     ComponentTypes::Add<UILan>("UILan");

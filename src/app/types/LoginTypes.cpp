@@ -2,8 +2,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "net/login/GetVersionText.h"
 #include "net/login/LoginMessage.h"
+#include "net/login/UINetLoading.h"
 #include "rooms/login/UILogin.h"
-#include "rooms/login/UINetLoading.h"
 
 void AddLoginTypes() {
     using ComponentTypes::Add;

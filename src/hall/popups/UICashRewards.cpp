@@ -5,7 +5,7 @@
 #include "game/popups/UIAwardView.h"
 #include "hall/HallTexts.h"
 #include "hall/Toasts.h"
-#include "rooms/login/UINetLoading.h"
+#include "net/login/UINetLoading.h"
 #include "services/web/NetMgr.h"
 
 namespace Kestova {

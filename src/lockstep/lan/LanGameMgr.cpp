@@ -6,14 +6,14 @@
 #include "frame/events/EventManager.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
-#include "lockstep/lan/LanNetMgr.h"
 #include "lockstep/lan/LanTexts.h"
+#include "lockstep/lan/ServerLogicMain.h"
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
+#include "net/lan/LanNetMgr.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
-#include "rooms/lan/UILan.h"
 
 using namespace LanGame::LanDefing;
 using namespace MKBasic::Net;
@@ -65,11 +65,18 @@ void LanGameMgr::OnCreate() {
 }
 
 void LanGameMgr::UILanCreate() {
-    lobby = GameMgr::Instance().GameMain->WinMgr->CreateUIByPath<UILan>(UIPathDefine::UILan);
+    GameMgr::Instance().GameMain->WinMgr->CreateUIByPath(UIPathDefine::UILan);
 }
 
 void LanGameMgr::GoLanGameServer(const std::string& str) {
-    Open([&] { Sockets().Lan().CreatHost(str); }, LanText::CannotHost);
+    Open(
+        [&] {
+            Sockets().Lan().HostLogic = [](ILanHostLogic::Sender send) {
+                return std::make_unique<MKFrameSync::Server::ServerLogicMain>(std::move(send));
+            };
+            Sockets().Lan().CreatHost(str);
+        },
+        LanText::CannotHost);
 }
 
 void LanGameMgr::GoLanGameClient(const std::string& address) {
@@ -82,7 +89,7 @@ void LanGameMgr::Open(const std::function<void()>& connect, int textIfFailed) {
         connect();
     } catch (const Failure& failure) {
         Log::Warning(failure.what());
-        return UILan::ShowText(Util::LoadLibrary(textIfFailed));
+        return OnHint(Util::LoadLibrary(textIfFailed));
     }
     Sockets().m_NetType = NetType::Localnet;
     RegisterRequest();
@@ -141,7 +148,7 @@ void LanGameMgr::WinAlone() {
 void LanGameMgr::GiveUp(int text) {
     const bool wasInMatch = IsInMatch();
     CloseGame();
-    if (lobby) lobby->OnFailed(Util::LoadLibrary(text));
+    OnFailed(Util::LoadLibrary(text));
     if (!wasInMatch) return;
     Lockstep::Instance().Leave();
     GameMgr::Instance().MessageBox(Util::LoadLibrary(text), Util::LoadLibrary(MessageTitle), [] {});
@@ -174,7 +181,7 @@ void LanGameMgr::OnPlayerData(const CMD_S_PlayersData& players) {
         seat.SetChairId(chair);
         seat.playerData = players.data[entry];
     }
-    if (lobby) lobby->UpdateRoomPlayerData(LanPlayerDic, players.roomowner, SelfChair);
+    OnRoomPlayers(LanPlayerDic, players.roomowner, SelfChair);
     if (SelfChair == players.roomowner && !GetPlayerReadyState(*SelfChair)) SendPlayerReady();
 }
 
@@ -185,7 +192,7 @@ void LanGameMgr::SendPlayerReady() {
 void LanGameMgr::OnPlayerReady(const CMD_S_ReadyState& ready) {
     if (IsInMatch()) return;
     for (uint8_t chair = 0; chair < MaxUserCnt; ++chair) SetPlayerReadyState(chair, ready.State[chair] == 1);
-    if (lobby) lobby->UpdateRoomPlayerState(LanPlayerDic);
+    OnReadyStates(LanPlayerDic);
     if (std::ranges::count(ready.State, 0) == 0) StartGame({});
 }
 

@@ -5,8 +5,6 @@
 #include "lockstep/match/IMatchHost.h"
 #include "rooms/table/GameBase.h"
 
-class UILan;
-
 /// Runs a match on the local network, for the host and the joiner alike: it hands in the player's card, keeps the seats
 /// for the lobby, and then plays the host's frames as a match online plays a server's.
 class LanGameMgr final : public GameBase, public Kestova::IMatchHost {
@@ -39,6 +37,15 @@ public:
 
     bool IsInMatch() const { return ConnectState == ERoomState::Game; }
 
+    // What the lobby shows. It listens while it is there.
+    /// The seats, the chair of the room's owner, and this device's chair if it has one.
+    Engine::Event<const Kestova::LanPlayers&, uint8_t, std::optional<uint8_t>> OnRoomPlayers;
+    Engine::Event<const Kestova::LanPlayers&> OnReadyStates;
+    /// A connection could not be opened, with the reason.
+    Engine::Event<const std::string&> OnHint;
+    /// The connection has ended, with the reason.
+    Engine::Event<const std::string&> OnFailed;
+
 private:
     enum class ERoomState { Ready, Game };
 
@@ -67,7 +74,6 @@ private:
     static void SendGameEnd();
 
     ERoomState ConnectState = ERoomState::Ready;
-    Ref<UILan> lobby;
     MKFrameSync::Client::FramePlayer frames;
     LanGame::LanDefing::CMD_S_GameConfig m_cfg;
     Kestova::LanPlayers LanPlayerDic;

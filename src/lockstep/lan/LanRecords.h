@@ -2,6 +2,7 @@
 
 #include "data/PropertyThirdOrder.h"
 #include "lockstep/wire/FrameMessages.h"
+#include "net/lan/LanAnnouncement.h"
 
 /// What the host of a match on the local network and its players say to one another, besides the frames. Several
 /// records have an online namesake with another layout.
@@ -114,22 +115,6 @@ struct CMD_RoundEnd {
     void Fields(auto& field) {
         field("round", round);
         field("winType", winType);
-    }
-};
-
-/// What a host broadcasts.
-struct Announcement {
-    /// Tells it from whatever else is sent to that port.
-    static constexpr uint32_t Key = 0x4F54534B;
-
-    uint32_t key = 0;
-    uint16_t port = 0;
-    std::string broadcastData;
-
-    void Fields(auto& field) {
-        field("key", key);
-        field("port", port);
-        field("broadcastData", broadcastData, MKBasic::Net::CompactBytes{128});
     }
 };
 

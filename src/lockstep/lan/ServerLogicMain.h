@@ -5,30 +5,26 @@
 
 #include "lockstep/lan/LanRecords.h"
 #include "lockstep/wire/HeldInput.h"
-#include "net/wire/MPInfo.h"
+#include "net/lan/ILanHostLogic.h"
 
 namespace MKFrameSync::Server {
 
 /// The frame server that the host of a match on the local network runs. It seats the first two connections, hands round
 /// their cards and ready states, and then makes numbered frames of their keys, round by round. It plays nothing: the
 /// devices do, and a round counts when both name the same winner.
-class ServerLogicMain {
+class ServerLogicMain final : public Network::ILanHostLogic {
 public:
-    using MPInfo = MKBasic::Net::MPInfo;
-    /// It must not call back.
-    using Sender = std::function<void(int connection, const MPInfo&)>;
-
     static constexpr int FrmaeOneSecond = 30;
     static constexpr double FrameTime = 1.0 / FrmaeOneSecond;
 
     explicit ServerLogicMain(Sender sender) : send(std::move(sender)) {}
 
-    void OnConnect(int connection);
-    void OnDisconnect(int connection);
+    void OnConnect(int connection) override;
+    void OnDisconnect(int connection) override;
     /// What is malformed, out of turn or from a connection without a chair is ignored.
-    void OnReceiveData(int connection, const MPInfo& message);
+    void OnReceiveData(int connection, const MPInfo& message) override;
     /// `now` is real time, in seconds: an ultimate stops the game's.
-    void OnUpdate(double now);
+    void OnUpdate(double now) override;
 
     /// For trying the match alone: whatever the host declares counts for the other chair too.
     bool ONEPLAY = false;

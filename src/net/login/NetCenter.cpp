@@ -10,13 +10,11 @@
 #include "frame/helpers/Util.h"
 #include "game/popups/UIMessageBox.h"
 #include "net/login/LoginTexts.h"
+#include "net/login/UINetLoading.h"
 #include "net/profile/NetDataCache.h"
 #include "net/transport/IPConfig.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
-#include "rooms/login/UINetLoading.h"
-#include "rooms/table/GameList.h"
-#include "rooms/table/GameRoom.h"
 
 using namespace NetMessages;
 using MKBasic::Net::enSocketType;
@@ -79,7 +77,7 @@ Logon NewLogon() {
 
 NetCenter::NetCenter(MKBasic::Net::NetMgr& manager) : sockets(manager) {
     sockets.CheckSendMessage = std::bind_front(&NetCenter::CheckSendMessage, this);
-    GameList::Instance();
+    if (OpenServerList) OpenServerList();
     const auto handle = [this](int main, int sub, auto method) {
         sockets.RegisterRequest(main, sub, LoginSocket, {this, method});
     };
@@ -132,7 +130,7 @@ bool NetCenter::CheckSendMessage(enSocketType type, int main, int sub) const {
     const bool isPlatformLogon =
         (main == MDM_MB_LOGON && sub == SUB_GP_LOGON_VISTOR) || (main == MDM_GP_Custom && sub == SUB_GP_C_LogonAccount);
     const bool isLogon = type == LoginSocket ? isPlatformLogon : main == MDM_GR_LOGON && sub == SUB_GR_LOGON_MOBILE;
-    const bool isLoggedOn = type == LoginSocket ? IsloginState : GameRoom::Current().IsGameLoginState;
+    const bool isLoggedOn = type == LoginSocket ? IsloginState : IsGameLoggedOn && IsGameLoggedOn();
     if (isLogon && isLoggedOn) Say(Util::LoadLibrary(LoginText::LoggedInAlready));
     return isLogon != isLoggedOn;
 }

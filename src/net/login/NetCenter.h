@@ -55,6 +55,12 @@ public:
     /// The send gate: on each socket only the logon passes before it has succeeded, and all but the logon after.
     bool CheckSendMessage(MKBasic::Net::enSocketType type, int main, int sub) const;
 
+    // The client of the game servers lies above this one, and fills these in, once for all runs.
+    /// Brings up what must listen from the first logon on: the list of game servers, which that logon brings.
+    static inline std::function<void()> OpenServerList;
+    /// Whether the game server has taken the logon on the game's socket. Not while this is empty.
+    static inline std::function<bool()> IsGameLoggedOn;
+
     void OnUpdate();
     /// Sends the profile's last changes, or else leaves them on the device.
     static void OnQuit();

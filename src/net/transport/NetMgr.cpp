@@ -1,6 +1,6 @@
 #include "net/transport/NetMgr.h"
 
-#include "lockstep/lan/LanNetMgr.h"
+#include "net/lan/LanNetMgr.h"
 #include "net/transport/Contained.h"
 #include "net/transport/OneThreadSynchronizationContext.h"
 #include "net/transport/channel/TService.h"

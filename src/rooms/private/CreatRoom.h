@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/ScrollView.h"
+#include "game/popups/UIRoleItem.h"
 #include "rooms/private/RoomSeat.h"
-#include "shop/roles/UIRoleItem.h"
 
 class UIRoom;
 

@@ -5,9 +5,9 @@
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
 #include "frame/entry/GameMainKestova.h"
+#include "net/login/UINetLoading.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/NetMessages.h"
-#include "rooms/login/UINetLoading.h"
 #include "rooms/private/RoomTexts.h"
 
 using namespace GRMessage;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "lockstep/wire/OnlineGameDefine.h"
 #include "rooms/private/RoomDetailInfo.h"
 
 namespace MKBasic::Net {
@@ -12,7 +11,8 @@ class NetMgr;
 /// and hands him to the game server when that room's match starts.
 class GameRoomMgr final : public Object {
 public:
-    static constexpr uint16_t gameKind = OnlineGame::Define::OnlineGameDefine::KIND_ID;
+    /// The networked match's kind, `KIND_ID`: the rooms hold no other.
+    static constexpr uint16_t gameKind = 3500;
 
     static GameRoomMgr& Ins() { return PerRun<GameRoomMgr>(); }
     /// Once, when there is a socket manager.

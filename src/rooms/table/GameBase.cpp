@@ -1,12 +1,23 @@
 #include "rooms/table/GameBase.h"
 
-#include "lockstep/lan/LanGameMgr.h"
-#include "lockstep/online/OnlineGameMgr.h"
+#include <map>
+
+namespace {
+
+std::map<uint16_t, GameBase::Maker>& Games() {
+    static std::map<uint16_t, GameBase::Maker> games;
+    return games;
+}
+
+}  // namespace
 
 Ref<GameBase> GameBase::GetGameBase(uint16_t kind) {
-    if (kind == OnlineGame::Define::OnlineGameDefine::KIND_ID) return OnlineGame::OnlineGameMgr::Instance();
-    if (kind == LanKind) return LanGameMgr::Instance();
-    return nullptr;
+    const auto game = Games().find(kind);
+    return game == Games().end() ? nullptr : game->second();
+}
+
+void GameBase::AddGameBase(uint16_t kind, Maker game) {
+    Games()[kind] = std::move(game);
 }
 
 void GameBase::OnStartGameOver() {

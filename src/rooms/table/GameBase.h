@@ -12,8 +12,13 @@ class GameBase : public Component {
 public:
     static constexpr uint16_t LanKind = 3501;
 
+    /// Reaches the game of a kind.
+    using Maker = std::function<Ref<GameBase>()>;
+
     /// None for a kind that is not known.
     static Ref<GameBase> GetGameBase(uint16_t kind);
+    /// The games are above the table, so they are named to it. Once is enough for all runs.
+    static void AddGameBase(uint16_t kind, Maker game);
 
     virtual std::shared_ptr<PlayerBase> CreatPlayer() = 0;
     virtual void RegisterRequest() {}

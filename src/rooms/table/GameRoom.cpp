@@ -9,10 +9,10 @@
 #include "game/popups/UIMessageBox.h"
 #include "net/login/LoginTexts.h"
 #include "net/login/NetCenter.h"
+#include "net/login/UINetLoading.h"
 #include "net/transport/NetMgr.h"
 #include "net/wire/LoginRecords.h"
 #include "net/wire/NetMessages.h"
-#include "rooms/login/UINetLoading.h"
 #include "rooms/table/GameList.h"
 #include "rooms/wire/JoinGameRecords.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frame/windows/UIBase.h"
-#include "shop/roles/UIRoleItem.h"
+#include "game/popups/UIRoleItem.h"
 
 class UIRoleInfo;
 

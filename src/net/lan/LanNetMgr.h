@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "net/lan/ILanHostLogic.h"
 #include "net/transport/MessageDispatchCenter.h"
 
 namespace MKFrameSync::Network {
@@ -41,6 +42,8 @@ public:
     /// 1 when connected; 0 when the connection is lost or could not be made.
     Engine::Event<int> OnConnectCall;
     Engine::Event<> OnServerRoomChange;
+    /// The frame server that a host runs. The match fills it in; without it `CreatHost` fails.
+    ILanHostLogic::Factory HostLogic;
 
 private:
     void Announce();

@@ -1,4 +1,4 @@
-#include "lockstep/lan/LanMessage.h"
+#include "net/lan/LanMessage.h"
 
 #include "engine/core/Failure.h"
 #include "net/wire/Packet.h"

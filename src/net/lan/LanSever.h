@@ -2,16 +2,16 @@
 
 #include <map>
 
-#include "lockstep/lan/LanSockets.h"
-#include "lockstep/lan/ServerLogicMain.h"
+#include "net/lan/ILanHostLogic.h"
+#include "net/lan/LanSockets.h"
 
 namespace MKFrameSync::Network {
 
 /// The host's side of the local network: it takes connections and passes what they say to the frame server.
 class LanSever {
 public:
-    /// A `Failure` when it cannot listen there.
-    LanSever(const std::string& address, uint16_t port);
+    /// A `Failure` when it cannot listen there, or without a frame server.
+    LanSever(const std::string& address, uint16_t port, const ILanHostLogic::Factory& makeFrames);
 
     uint16_t Port() const { return listener.Port(); }
     /// For the host's own client, which must come first to get the first chair.
@@ -24,7 +24,7 @@ private:
     LanListener listener;
     std::map<int, std::unique_ptr<LanLink>> links;
     int nextId = 0;
-    Server::ServerLogicMain frames;
+    std::unique_ptr<ILanHostLogic> frames;
 };
 
 }  // namespace MKFrameSync::Network

@@ -1,9 +1,10 @@
-#include "lockstep/lan/LanNetMgr.h"
+#include "net/lan/LanNetMgr.h"
 
 #include "data/AllPamConfig.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "lockstep/lan/LanSever.h"
+#include "net/lan/LanAnnouncement.h"
+#include "net/lan/LanSever.h"
 #include "net/transport/NetworkHelper.h"
 
 namespace MKFrameSync::Network {
@@ -37,7 +38,7 @@ LanNetMgr::~LanNetMgr() = default;
 void LanNetMgr::CreatHost(const std::string& broadcastData) {
     Close();
     m_discovery = OpenDiscovery(LanBroadcast::Role::Sender);
-    _sever = std::make_unique<LanSever>(Settings().LanListenAddress, Settings().LanPort);
+    _sever = std::make_unique<LanSever>(Settings().LanListenAddress, Settings().LanPort, HostLogic);
     _client = _sever->ConnectLocally();
     announcedName = broadcastData;
 }

@@ -1,4 +1,4 @@
-#include "lockstep/lan/LanSockets.h"
+#include "net/lan/LanSockets.h"
 
 #include <asio/generic/stream_protocol.hpp>
 #include <asio/io_context.hpp>
@@ -10,7 +10,7 @@
 #include "data/AllPamConfig.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
-#include "lockstep/lan/LanMessage.h"
+#include "net/lan/LanMessage.h"
 
 namespace MKFrameSync::Network {
 namespace {

@@ -1,13 +1,13 @@
-#include "rooms/lan/UILan.h"
+#include "hall/lan/UILan.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "lockstep/lan/LanGameMgr.h"
-#include "lockstep/lan/LanNetMgr.h"
 #include "lockstep/lan/LanTexts.h"
 #include "matchui/widgets/SkillSprites.h"
+#include "net/lan/LanNetMgr.h"
 #include "net/transport/NetMgr.h"
 
 namespace {
@@ -61,6 +61,11 @@ void UILan::OnCreate() {
     SetState(EUILanState::SelectMode);
     Lan().OnServerRoomChange.Add(this, &UILan::OnServerRoomChange);
     Lan().OnConnectCall.Add(this, &UILan::OnClientConnect);
+    LanGameMgr& manager = *LanGameMgr::Instance();
+    manager.OnRoomPlayers.Add(this, &UILan::UpdateRoomPlayerData);
+    manager.OnReadyStates.Add(this, &UILan::UpdateRoomPlayerState);
+    manager.OnHint.Add(this, &UILan::SetText);
+    manager.OnFailed.Add(this, &UILan::OnFailed);
 }
 
 void UILan::OnClose() {

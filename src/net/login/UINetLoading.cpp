@@ -1,4 +1,4 @@
-#include "rooms/login/UINetLoading.h"
+#include "net/login/UINetLoading.h"
 
 #include "data/UIPathDefine.h"
 #include "frame/entry/GameMainKestova.h"

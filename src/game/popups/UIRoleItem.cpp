@@ -1,9 +1,9 @@
-#include "shop/roles/UIRoleItem.h"
+#include "game/popups/UIRoleItem.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
-#include "hall/Shortcuts.h"
+#include "frame/entry/GameMainKestova.h"
 
 namespace Kestova {
 
@@ -25,7 +25,8 @@ void UIRoleItem::OnRenderer(IRoleItemParent& owner, const XmlConfig::GameStore& 
 
 void UIRoleItem::UpdateGrade() {
     const SpriteAtlas& atlas = _uirole->spriteAtlas();
-    const std::string& name = GrowSysHelper::GetRoleProperty(Profile().GrowupData, kind).gradep.Name;
+    const std::string& name =
+        GrowSysHelper::GetRoleProperty(UserData::Instance().MyRoleData->GrowupData, kind).gradep.Name;
     grade->sprite = atlas.Find(name.substr(0, 1));
     grade->SetNativeSize();
 
@@ -37,7 +38,7 @@ void UIRoleItem::UpdateGrade() {
 }
 
 void UIRoleItem::OnButton() {
-    PlayClickAudio();
+    Tonnel::Core::GameMainKestova::Ins->PlayClickAudio();
     if (_uirole) _uirole->SelectRole(kind);
 }
 
