@@ -1,10 +1,10 @@
 #include "localmatch/roles/Player60000.h"
 
 #include "game/GameMgr.h"
+#include "game/view/UIAttackEffects.h"
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/roles/AimLine.h"
 #include "matchui/UIGame.h"
-#include "matchui/effects/UIAttackEffects.h"
 
 namespace EXName {
 namespace {

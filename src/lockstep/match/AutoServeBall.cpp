@@ -2,10 +2,10 @@
 
 #include "game/GameMgr.h"
 #include "game/fixed/FSTime.h"
+#include "game/view/UIWite.h"
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/IPlayerBehaviour.h"
-#include "matchui/effects/UIWite.h"
 #include "matchui/networked/UIGame.h"
 
 namespace Kestova {

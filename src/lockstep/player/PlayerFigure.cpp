@@ -6,11 +6,11 @@
 #include "game/view/CameraControl.h"
 #include "game/view/GameShadows.h"
 #include "game/view/SiteUltimateBG.h"
+#include "game/view/UIAttackEffects.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
 #include "lockstep/skills/KestoSkillBase.h"
-#include "matchui/effects/UIAttackEffects.h"
 #include "matchui/networked/UIGame.h"
 
 namespace Kestova {
