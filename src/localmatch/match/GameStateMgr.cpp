@@ -12,7 +12,6 @@
 #include "localmatch/match/LocalPath.h"
 #include "localmatch/player/PlayerBehaviour.h"
 #include "localmatch/player/PlayerEnterSite.h"
-#include "matchui/UIGame.h"
 #include "matchui/tutorial/GameGuideMgr.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "net/login/NetCenter.h"
@@ -124,7 +123,7 @@ void GameStateMgr::TakeTheField() {
 
 void GameStateMgr::LoadStaticModel() {
     MiniKestovaData& match = Match();
-    GameMgr::Instance().EXUIGame = Windows().CreateUIByPath<UIGame>(LocalPath(UIPathDefine::UIGame));
+    Windows().CreateUIByPath(LocalPath(UIPathDefine::UIGame));
     match.BuildCourt("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel.prefab",
                      "Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
 }
