@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "app/MatchHooks.h"
+
 void AddGameTypes() {
     AddFrameTypes();
     AddDataTypes();
@@ -23,4 +25,6 @@ void AddGameTypes() {
     AddPrivateRoomTypes();
     AddHallTypes();
     AddTutorialTypes();
+    // Every host that names the types plays matches, and so needs their hooks too.
+    FillMatchHooks();
 }
