@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "app/GameTables.h"
+#include "app/MatchHooks.h"
 
 void AddGameTypes() {
     AddFrameTypes();
@@ -26,4 +27,6 @@ void AddGameTypes() {
     AddHallTypes();
     AddTutorialTypes();
     AddGameTables();
+    // Every host that names the types plays matches, and so needs their hooks too.
+    FillMatchHooks();
 }

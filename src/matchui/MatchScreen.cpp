@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIBaseBTList.h"
 #include "game/view/SceneryPaths.h"
+#include "matchui/widgets/ScoreBar.h"
 #include "matchui/widgets/UIGameSkillExplain.h"
 
 namespace Kestova {
@@ -49,6 +50,7 @@ const char* BannerOf(EVictoryType victory) {
 }  // namespace
 
 void MatchScreen::OnCreate() {
+    BecomeCurrent();
     GetNode().AddComponent<UIBaseBTList>()->OnClick = {this, &MatchScreen::OnBTClickEvent};
     ExitGameWindowRect->SetActive(false);
 
@@ -76,10 +78,31 @@ void MatchScreen::OpenOverlays() {
 }
 
 void MatchScreen::OnDestroy() {
+    StopBeingCurrent();
     Ultimate().UnregisterEvent();
     if (IsSweptAway()) return;
     if (uIUltimateAnim) uIUltimateAnim->Close();
     if (UIGameSkillExplain) UIGameSkillExplain->Close();
+}
+
+void MatchScreen::InitCharge(EPlayerChair chair, int pips) {
+    Score().InitDougConfig(chair, pips);
+}
+
+void MatchScreen::ShowCharge(EPlayerChair chair, int count) {
+    Score().SetDoug(chair, count);
+}
+
+void MatchScreen::ShowStamina(EPlayerChair chair, int band) {
+    Score().SetColor(chair, band);
+}
+
+void MatchScreen::LoadUltimate(EPlayerChair chair, int roleKind) {
+    if (uIUltimateAnim) uIUltimateAnim->SetData(chair, roleKind);
+}
+
+void MatchScreen::PlayUltimate(EPlayerChair chair) {
+    if (uIUltimateAnim) uIUltimateAnim->ShowOneAnim(chair);
 }
 
 void MatchScreen::ShowStrikePress() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/UIBase.h"
+#include "game/match/IMatchScreen.h"
 #include "matchui/controls/MovePad.h"
 #include "matchui/controls/UltimateButton.h"
 #include "matchui/effects/UIUltimateAnim.h"
@@ -11,10 +12,11 @@ class UIGameSkillExplain;
 namespace Kestova {
 
 class MatchData;
+class ScoreBar;
 
 /// What the screens of both kinds of match do alike: they call the rallies, ask before leaving, and lead from the last
 /// point to the settlement. Each kind derives its own `UIGame`, with its widgets and its way of passing input on.
-class MatchScreen : public MKBasic::UI::UIBase {
+class MatchScreen : public MKBasic::UI::UIBase, public virtual IMatchScreen {
 public:
     void Fields(auto& field) {
         field("AttackBT", AttackBT);
@@ -32,6 +34,12 @@ public:
     static bool ShowVictoryEffect(EVictoryType victory);
     virtual void ShowGmaeSettle() = 0;
 
+    void InitCharge(EPlayerChair chair, int pips) override;
+    void ShowCharge(EPlayerChair chair, int count) override;
+    void ShowStamina(EPlayerChair chair, int band) override;
+    void LoadUltimate(EPlayerChair chair, int roleKind) override;
+    void PlayUltimate(EPlayerChair chair) override;
+
     Ref<Button> AttackBT;
     /// The dialog that asks before leaving. Its parent also holds the button that opens it.
     Ref<Node> ExitGameWindowRect;
@@ -43,6 +51,7 @@ public:
 
 protected:
     virtual const MatchData& Match() const = 0;
+    virtual ScoreBar& Score() = 0;
     virtual MovePad& Pad() = 0;
     virtual UltimateButton& Ultimate() = 0;
     virtual bool IsOwnServe() const = 0;

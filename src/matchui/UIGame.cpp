@@ -7,6 +7,7 @@
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
+#include "localmatch/skills/KestoSkillBase.h"
 #include "matchui/effects/UIExpression.h"
 
 namespace EXName {
@@ -38,6 +39,7 @@ UIMgr& Windows() {
 
 void UIGame::OnCreate() {
     MatchScreen::OnCreate();
+    GameMgr::Instance().EXUIGame = this;
     UIMoveDragControl.OnUIMoveControl.Add(this, &UIGame::OnUIMoveControl);
     LocalMatch().OnUpdateUseSkillList.Add(&UISkillStateView, &EXName::UISkillStateView::OnUpdateUseSkillList);
 
@@ -64,6 +66,10 @@ void UIGame::OnFrame() {
 void UIGame::SetPlayerData(KestoPlayer& player) {
     UIGameScore.SetSkillIconData(player);
     PlayerSkill.SetSpaceButton(player);
+}
+
+void UIGame::RegisterSkill(Kestova::EPlayerChair chair, KestoSkillBase& skill) {
+    UISkillStateView.RegisterSkill(chair, skill);
 }
 
 void UIGame::OnUIMoveControl(EDirection dir) {

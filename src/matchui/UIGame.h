@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localmatch/match/ILocalMatchScreen.h"
 #include "matchui/MatchScreen.h"
 #include "matchui/controls/PlayerSkill.h"
 #include "matchui/controls/UIMoveDragControl.h"
@@ -9,7 +10,7 @@
 namespace EXName {
 
 /// The screen of the local match. It turns the controls into the own player's moves and strokes.
-class UIGame final : public Kestova::MatchScreen {
+class UIGame final : public Kestova::MatchScreen, public ILocalMatchScreen {
 public:
     void Fields(auto& field) {
         MatchScreen::Fields(field);
@@ -19,8 +20,10 @@ public:
         field("UIMoveDragControl", UIMoveDragControl);
     }
 
-    /// Shows the player's ultimate on the score bar, and the own player's on its button.
-    void SetPlayerData(KestoPlayer& player);
+    void SetPlayerData(KestoPlayer& player) override;
+    void RegisterSkill(Kestova::EPlayerChair chair, KestoSkillBase& skill) override;
+    Event<float>& OnSpaceDragUpdate() override { return PlayerSkill.OnSpaceDragUpdate; }
+    Event<bool>& OnSpaceDragState() override { return PlayerSkill.OnSpaceDragState; }
     void PlayDownMoveAnim() { UIGameScore.PlayDownMoveAnim(); }
 
     void OnUIMoveControl(Kestova::EDirection dir);
@@ -46,6 +49,7 @@ private:
     void OnFrame() override;
 
     const Kestova::MatchData& Match() const override;
+    Kestova::ScoreBar& Score() override { return UIGameScore; }
     Kestova::MovePad& Pad() override { return UIMoveDragControl; }
     Kestova::UltimateButton& Ultimate() override { return PlayerSkill; }
     bool IsOwnServe() const override;

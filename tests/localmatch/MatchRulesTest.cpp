@@ -4,12 +4,12 @@
 #include "data/profile/UserData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameMgr.h"
+#include "game/match/UIGameSettleViewData.h"
 #include "game/matching/Matchmaking.h"
 #include "localmatch/court/KestoCollider.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/AutoServeBall.h"
 #include "localmatch/player/KestoPlayer.h"
-#include "matchui/settle/UIGameSettleViewData.h"
 #include "support/GameTest.h"
 
 namespace {

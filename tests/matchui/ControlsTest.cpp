@@ -1,9 +1,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "hall/popups/UIViewLocalData.h"
+#include "hall/popups/UIViewSetting.h"
 #include "matchui/controls/UIMoveControl.h"
-#include "matchui/controls/UIViewLocalData.h"
-#include "matchui/controls/UIViewSetting.h"
 #include "support/GameTest.h"
 
 namespace {

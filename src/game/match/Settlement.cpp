@@ -3,7 +3,7 @@
 #include "data/profile/GrowSysHelper.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
-#include "matchui/settle/UIGameSettleViewData.h"
+#include "game/match/UIGameSettleViewData.h"
 
 namespace Kestova::Settlement {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/view/ScreenEffectMgr.h"
 
 #include "game/GameMgr.h"
-#include "matchui/effects/UIAttackEffects.h"
+#include "game/view/UIAttackEffects.h"
 
 using Kestova::EPlayerChair;
 using Kestova::GameMgr;

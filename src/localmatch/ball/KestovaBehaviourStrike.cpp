@@ -4,12 +4,12 @@
 #include "engine/platform/Device.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "game/view/UIAttackEffects.h"
 #include "localmatch/ai/AIBallData.h"
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/ball/RigidbodyExtension.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
-#include "matchui/effects/UIAttackEffects.h"
 
 using Kestova::GameConfigMgr;
 using Kestova::GameMgr;

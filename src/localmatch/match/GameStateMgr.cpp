@@ -12,10 +12,6 @@
 #include "localmatch/match/LocalPath.h"
 #include "localmatch/player/PlayerBehaviour.h"
 #include "localmatch/player/PlayerEnterSite.h"
-#include "matchui/UIGame.h"
-#include "matchui/tutorial/GameGuideMgr.h"
-#include "matchui/tutorial/UIGuideMgr.h"
-#include "net/login/NetCenter.h"
 
 namespace EXName {
 namespace {
@@ -35,7 +31,7 @@ constexpr int RooftopCourt = 1001;
 
 /// A lesson in which the player only serves, and those in which the opponent plays by itself.
 constexpr int ServeLesson = 1;
-constexpr std::array SparringLessons{GameGuideMgr::CommonSkill, GameGuideMgr::MediumSkill, GameGuideMgr::Ultimate};
+constexpr std::array SparringLessons{GameStateMgr::CommonSkill, GameStateMgr::MediumSkill, GameStateMgr::Ultimate};
 
 MiniKestovaData& Match() {
     return *GameMgr::Instance().EXGameData;
@@ -60,14 +56,16 @@ void Stand(PlayerBehaviour& player, float x) {
 }  // namespace
 
 void GameStateMgr::Init() {
-    NetCenter::OnBackLogine().Add(this, &GameStateMgr::OnBackLogine);
+    if (LoginDrops) LoginDrops().Add(this, &GameStateMgr::OnBackLogine);
 }
 
 void GameStateMgr::SetGameState(EGameState next) {
     if (next == gameState) return;
     gameState = next;
     switch (next) {
-        case EGameState::Guide: return EnterGuide(UIGuideMgr::Instance().GetCurGroupGuideKind());
+        case EGameState::Guide:
+            if (!NextLesson) Fail("the tutorial has no lessons to give");
+            return EnterGuide(NextLesson());
         case EGameState::TakeTheField: return TakeTheField();
         case EGameState::GameStart: return GameStart();
         case EGameState::MinGameEnd: return MinGameEnd();
@@ -89,7 +87,7 @@ void GameStateMgr::EnterGuide(int lesson) {
     match.enterGameGrading = MiniKestovaData::GetGradingLevel();
     LoadStaticModel();
     GameMgr::Instance().LoadSceneBG(profile.curSceneSkin.Value());
-    GameGuideMgr::Instance();
+    DirectLesson();
 
     match.myStruct.kind = profile.curRoleKind.Value();
     match.enemyStruct.kind = TutorialOpponent;
@@ -97,7 +95,7 @@ void GameStateMgr::EnterGuide(int lesson) {
     const Ref<PlayerBehaviour> right = CreatePlayer(EPlayerChair::Right, match.enemyStruct.kind);
 
     const bool isSparring = std::count(SparringLessons.begin(), SparringLessons.end(), lesson) > 0;
-    if (lesson == GameGuideMgr::FirstRally) {
+    if (lesson == FirstRally) {
         Stand(*left, -Baseline());
         Stand(*right, Baseline() / 2);
         match.enemy = match.ServeBallPlayer = right;
@@ -124,7 +122,7 @@ void GameStateMgr::TakeTheField() {
 
 void GameStateMgr::LoadStaticModel() {
     MiniKestovaData& match = Match();
-    GameMgr::Instance().EXUIGame = Windows().CreateUIByPath<UIGame>(LocalPath(UIPathDefine::UIGame));
+    Windows().CreateUIByPath(LocalPath(UIPathDefine::UIGame));
     match.BuildCourt("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel.prefab",
                      "Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "frame/entry/TNMain.h"
@@ -23,6 +24,16 @@ public:
 
     /// The role that the tutorial is played against.
     static constexpr int TutorialOpponent = 50000;
+    /// The lessons of the tutorial that have a script, by their kind in the guide table.
+    enum Lesson : int { FirstRally = 0, CommonSkill = 6, MediumSkill = 11, Ultimate = 14 };
+
+    // The tutorial and the login lie above the match. The application fills these in before the first match.
+    /// The lesson of the tutorial that comes next.
+    static inline std::function<int()> NextLesson;
+    /// Brings the director of the lesson to life, once the court and the screen are there.
+    static inline Action DirectLesson;
+    /// The event that tells of a drop from the application to the login.
+    static inline std::function<Event<AppState, AppState>&()> LoginDrops;
 
     EGameState GameState() const { return gameState; }
     /// Enters the state, unless it is the present one.

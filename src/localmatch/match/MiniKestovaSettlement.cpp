@@ -1,9 +1,9 @@
 #include "data/league/SuperLeagueData.h"
 #include "game/match/Settlement.h"
+#include "game/match/UIGameSettleViewData.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
-#include "matchui/settle/UIGameSettleViewData.h"
 
 namespace EXName {
 

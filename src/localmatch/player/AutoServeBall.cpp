@@ -1,9 +1,9 @@
 #include "localmatch/player/AutoServeBall.h"
 
+#include "game/view/UIWite.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/PlayerBehaviour.h"
-#include "matchui/effects/UIWite.h"
 
 namespace EXName {
 

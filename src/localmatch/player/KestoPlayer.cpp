@@ -11,9 +11,9 @@
 #include "localmatch/court/AreaDetectionTool.h"
 #include "localmatch/court/UIAreaDetectionTool.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/ILocalMatchScreen.h"
 #include "localmatch/physics/QTKObject.h"
 #include "localmatch/skills/SkillTriggerData.h"
-#include "matchui/UIGame.h"
 
 namespace EXName {
 namespace {
@@ -103,9 +103,9 @@ void KestoPlayer::TakeChair() {
     if (SpaceSkillLevel() == EUltState::None) SetSpaceSkillLevel(EUltState::FirstOrder);
     GameData->SiteUltimateBGCode->SetData(ChairType, Kind());
 
-    UIGame& screen = *GameMgr->EXUIGame;
-    screen.UIGameScore.InitDougConfig(ChairType, RoleConfig->role.dougCount);
-    if (screen.uIUltimateAnim) screen.uIUltimateAnim->SetData(ChairType, Kind());
+    ILocalMatchScreen& screen = ILocalMatchScreen::Current();
+    screen.InitCharge(ChairType, RoleConfig->role.dougCount);
+    screen.LoadUltimate(ChairType, Kind());
     screen.SetPlayerData(*this);
 }
 

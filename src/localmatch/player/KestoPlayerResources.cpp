@@ -4,10 +4,10 @@
 #include "game/GameMgr.h"
 #include "game/match/RallyTasks.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/ILocalMatchScreen.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "localmatch/skills/SkillTriggerData.h"
-#include "matchui/UIGame.h"
 
 namespace EXName {
 namespace {
@@ -63,7 +63,7 @@ void KestoPlayer::UpdatePowerBand() {
 void KestoPlayer::SetPowerBand(int band, float speedPer) {
     SetPowerSpeedPer(speedPer);
     // The bar shows the stamina of the chair's own player.
-    if (!IsCloned) GameMgr->EXUIGame->UIGameScore.SetColor(ChairType, band);
+    if (!IsCloned) ILocalMatchScreen::Current().ShowStamina(ChairType, band);
 }
 
 void KestoPlayer::SpendPower(float cost) {
@@ -107,12 +107,12 @@ void KestoPlayer::OnMinDougCount() {
 // The button is not told, so it stays lit for the ultimates that take a second press.
 void KestoPlayer::OnClearDougCount() {
     PlayerBehaviour::OnClearDougCount();
-    GameMgr->EXUIGame->UIGameScore.SetDoug(ChairType, 0);
+    ILocalMatchScreen::Current().ShowCharge(ChairType, 0);
 }
 
 void KestoPlayer::UpdateMinDougCount() {
     if (IsCloned) return;
-    GameMgr->EXUIGame->UIGameScore.SetDoug(ChairType, dougCount);
+    ILocalMatchScreen::Current().ShowCharge(ChairType, dougCount);
     if (IsSelf()) EventManager::PostEvent(EventKey::Game_My_MeetSpaceSkill, {"state", IsMeetUtimateSkill()});
 }
 
@@ -129,7 +129,7 @@ void KestoPlayer::OnUseSpaceSkill() {
 }
 
 void KestoPlayer::OnShowSpaceSkillEvent() {
-    if (const auto splash = GameMgr->EXUIGame->uIUltimateAnim) splash->ShowOneAnim(ChairType);
+    ILocalMatchScreen::Current().PlayUltimate(ChairType);
     PlayerEffects::AnnounceUltimate(ChairType, Kind(), Getpos());
 }
 

@@ -1,6 +1,7 @@
 #include "data/Music.h"
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
+#include "game/view/UIAttackEffects.h"
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/court/AreaDetectionTool.h"
 #include "localmatch/court/UIAreaDetectionTool.h"
@@ -8,7 +9,6 @@
 #include "localmatch/player/KestoPlayer.h"
 #include "localmatch/roles/RoleSkillClonedBall.h"
 #include "localmatch/skills/SkillTriggerData.h"
-#include "matchui/effects/UIAttackEffects.h"
 
 namespace EXName {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/GameMgr.h"
 #include "game/view/PlayerEffects.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/ILocalMatchScreen.h"
 #include "localmatch/skills/KestoSkillBase.h"
-#include "matchui/UIGame.h"
 
 namespace EXName {
 namespace {
@@ -138,7 +138,7 @@ Ref<KestoSkillBase> PlayerBehaviour::AddSkill(int kind, int level) {
     SkillUseState[kind] = ESkillUseState::None;
     skill->OnSkillState = {this, &PlayerBehaviour::OnChangeSkillState};
     skill->OnSkillStatePre = {this, [this, kind] { OnSkillStatePre(kind); }};
-    GameMgr->EXUIGame->UISkillStateView.RegisterSkill(ChairType, *skill);
+    ILocalMatchScreen::Current().RegisterSkill(ChairType, *skill);
     return skill;
 }
 

@@ -1,10 +1,10 @@
 #include "localmatch/roles/Player60000.h"
 
 #include "game/GameMgr.h"
+#include "game/view/UIAttackEffects.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/ILocalMatchScreen.h"
 #include "localmatch/roles/AimLine.h"
-#include "matchui/UIGame.h"
-#include "matchui/effects/UIAttackEffects.h"
 
 namespace EXName {
 namespace {
@@ -21,9 +21,9 @@ constexpr float SoundDelay = 0.05f;
 void Player60000::OnAwake() {
     RolePlayer::OnAwake();
     LineRenderer = GetNode().GetComponentInChildren<AimLine>();
-    PlayerSkill& button = GameMgr->EXUIGame->PlayerSkill;
-    button.OnSpaceDragUpdate.Add(this, &Player60000::OnSpaceDragUpdate);
-    button.OnSpaceDragState.Add(this, &Player60000::OnSpaceDragState);
+    ILocalMatchScreen& screen = ILocalMatchScreen::Current();
+    screen.OnSpaceDragUpdate().Add(this, &Player60000::OnSpaceDragUpdate);
+    screen.OnSpaceDragState().Add(this, &Player60000::OnSpaceDragState);
 }
 
 void Player60000::OnSpaceDragUpdate(float angle) {

@@ -2,11 +2,11 @@
 
 #include "game/GameMgr.h"
 #include "game/fixed/FSTime.h"
+#include "game/view/UIWite.h"
+#include "lockstep/match/INetMatchScreen.h"
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/IPlayerBehaviour.h"
-#include "matchui/effects/UIWite.h"
-#include "matchui/networked/UIGame.h"
 
 namespace Kestova {
 namespace {
@@ -27,7 +27,7 @@ void AutoServeBall::StartCountdown() {
     servetimer = Now() + MatchData::AutoServeSeconds;
     isWaitServetimer = server.IsSelf();
     if (isWaitServetimer && !Lockstep::Instance().IsReplaying()) {
-        GameMgr::Instance().UIGame->SetSkillKey(EAttackBallType::FootAttack);
+        INetMatchScreen::Current().SetSkillKey(EAttackBallType::FootAttack);
     }
 }
 
@@ -37,8 +37,9 @@ void AutoServeBall::OnFrameLogicUpdate() {
     const GameMgr& game = GameMgr::Instance();
     if (game.GameData->IsServeBall || Lockstep::Instance().IsReplaying()) return;
 
-    const bool isHeld = game.UIGame->keySkills == EAttackBallType::FootAttack;
-    game.UIGame->SetSkillKey(isHeld ? EAttackBallType::None : EAttackBallType::FootAttack);
+    INetMatchScreen& screen = INetMatchScreen::Current();
+    const bool isHeld = screen.SkillKey() == EAttackBallType::FootAttack;
+    screen.SetSkillKey(isHeld ? EAttackBallType::None : EAttackBallType::FootAttack);
     servetimer = Now() + (isHeld ? RetryTime : HoldTime);
 }
 

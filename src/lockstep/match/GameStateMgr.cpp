@@ -13,7 +13,6 @@
 #include "lockstep/ball/GameBallNet.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
-#include "matchui/networked/UIGame.h"
 #include "net/login/NetCenter.h"
 
 namespace Kestova {
@@ -86,7 +85,7 @@ void GameStateMgr::TakeTheField() {
 
 void GameStateMgr::LoadStaticModel() {
     MiniKestovaData& match = Match();
-    GameMgr::Instance().UIGame = Windows().CreateUIByPath<UIGame>(UIPathDefine::UIGame);
+    Windows().CreateUIByPath(UIPathDefine::UIGame);
     match.BuildCourt("Assets/Games/Kestova/Prefabs/SceneModel/StaticModel_OnLineGame.prefab",
                      "Assets/Games/Kestova/Prefabs/SceneModel/ScreenArea.prefab");
     match.GameBallNet = match.SiteModel->GetComponentInChildren<GameBallNet>();

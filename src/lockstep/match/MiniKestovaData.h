@@ -2,9 +2,9 @@
 
 #include "game/SkillProperty.h"
 #include "game/match/MatchData.h"
+#include "game/match/UIGameSettleViewData.h"
 #include "lockstep/StateWalk.h"
 #include "lockstep/match/IMatchHost.h"
-#include "matchui/settle/UIGameSettleViewData.h"
 
 class GameBallNet;
 

@@ -1,6 +1,5 @@
 #include "lockstep/online/OnlineGameMgr.h"
 
-#include "devtools/GameRoomTest.h"
 #include "frame/entry/TNMain.h"
 #include "frame/log/XDebug.h"
 #include "game/GameMgr.h"
@@ -152,10 +151,12 @@ void OnlineGameMgr::OnGameConfigBack(const CMD_S_GameConfig& config) {
 }
 
 bool OnlineGameMgr::BuildMatch() {
-    if (GameRoomTest::IsCurrent()) {
-        selfChair = GameRoomTest::Instance().OwnChair();
+    // A developer's test client is at the table.
+    if (&GameRoom::Current() != &GameRoom::Instance()) {
+        if (!DeveloperSeats) return false;
+        selfChair = GameRoom::Current().OwnChair();
         for (int chair = 0; chair < MaxUserCnt; ++chair) OnlinePlayerDic[chair].chairid = chair;
-        return Lockstep::Instance().Begin(*this, GameRoomTest::Seats(), selfChair);
+        return Lockstep::Instance().Begin(*this, DeveloperSeats(), selfChair);
     }
     const RoomDetailInfo RoomInfo = GameRoomMgr::Ins().m_roominfo;
     selfChair = GameRoomMgr::Ins().Chair();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "lockstep/match/FramePlayer.h"
@@ -40,6 +41,9 @@ public:
     int GetCurFrame() const { return frames.CurFrame(); }
 
     MKFrameSync::Network::UserFrameData ClientFrame;
+
+    /// The seats at a developer's test table, which has no room to tell who plays what. The application fills it in.
+    static inline std::function<Kestova::MatchSeats()> DeveloperSeats;
 
 private:
     void OnFrame() override { frames.OnFrame(); }

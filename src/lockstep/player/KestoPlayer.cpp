@@ -1,6 +1,5 @@
 #include "lockstep/player/KestoPlayer.h"
 
-#include "devtools/demos/ReadText.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "game/fixed/FSBoxCollision.h"
@@ -40,7 +39,7 @@ FixedPoint HalfLength() {
 void KestoPlayer::OnCreate() {
     GameData = GameMgr::Instance().GameData;
     RoleConfig = &GameConfigMgr::GetRoleConfig(Kind());
-    GetNode().GetOrAddComponent<ReadText>();
+    AddDeveloperParts(GetNode());
     Figure = GetNode().AddComponent<PlayerFigure>();
     fS_Animator = GetNode().AddComponent<FS_Animator>();
 

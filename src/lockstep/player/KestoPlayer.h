@@ -36,6 +36,9 @@ struct FSAttackBallGrade {
 /// walking are in KestoPlayer.cpp, the strokes in KestoPlayerStrokes.cpp, and the statistics in KestoPlayerRecord.cpp.
 class KestoPlayer : public PlayerBehaviour {
 public:
+    /// What the developer tools put on each player as it is made. The application fills it in.
+    static inline Callback<Node&> AddDeveloperParts;
+
     /// What the player is doing. Little but the position outlasts a rally.
     struct Logic {
         /// Of the soles.

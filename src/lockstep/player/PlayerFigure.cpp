@@ -6,12 +6,12 @@
 #include "game/view/CameraControl.h"
 #include "game/view/GameShadows.h"
 #include "game/view/SiteUltimateBG.h"
+#include "game/view/UIAttackEffects.h"
 #include "lockstep/match/GameStateMgr.h"
+#include "lockstep/match/INetMatchScreen.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
 #include "lockstep/skills/KestoSkillBase.h"
-#include "matchui/effects/UIAttackEffects.h"
-#include "matchui/networked/UIGame.h"
 
 namespace Kestova {
 namespace {
@@ -44,7 +44,7 @@ void PlayerFigure::TakeChair(KestoPlayer& owner) {
 
     const XmlConfig::RoleXml& role = owner.RoleConfig->role;
     GameMgr::Instance().ScreenEffectMgr().SetAttackEffectOffset(Chair(), role.GradeOffse);
-    Screen().UIGameScore.InitDougConfig(Chair(), role.dougCount);
+    Screen().InitCharge(Chair(), role.dougCount);
 }
 
 // The screen opens its splashes on its own first frame.
@@ -52,7 +52,7 @@ void PlayerFigure::OnStart() {
     if (!player) return;
     if (player->IsSelf()) footsteps.Init(GetNode());
     player->GameData->SiteUltimateBGCode->SetData(Chair(), player->Kind());
-    if (Screen().uIUltimateAnim) Screen().uIUltimateAnim->SetData(Chair(), player->Kind());
+    Screen().LoadUltimate(Chair(), player->Kind());
     Screen().SetPlayerData(*player);
 }
 
@@ -64,8 +64,8 @@ EPlayerChair PlayerFigure::Chair() const {
     return player->ChairType;
 }
 
-UIGame& PlayerFigure::Screen() {
-    return *GameMgr::Instance().UIGame;
+INetMatchScreen& PlayerFigure::Screen() {
+    return INetMatchScreen::Current();
 }
 
 // Place.
@@ -155,7 +155,7 @@ void PlayerFigure::SetSpotlight(bool isOn) {
 
 void PlayerFigure::AnnounceUltimate() {
     player->GameData->SiteUltimateBGCode->EnterAnim(Chair());
-    if (Screen().uIUltimateAnim) Screen().uIUltimateAnim->ShowOneAnim(Chair());
+    Screen().PlayUltimate(Chair());
     PlayerEffects::AnnounceUltimate(Chair(), player->Kind(), EffectOrigin());
     SetSpotlight(false);
 }
@@ -172,11 +172,11 @@ void PlayerFigure::EndUltimate() {
 // The screen.
 
 void PlayerFigure::ShowPowerBand(EPowerBand band) {
-    if (std::exchange(shownBand, band) != band) Screen().UIGameScore.SetColor(Chair(), band);
+    if (std::exchange(shownBand, band) != band) Screen().ShowStamina(Chair(), band);
 }
 
 void PlayerFigure::ShowPips(int count) const {
-    Screen().UIGameScore.SetDoug(Chair(), count);
+    Screen().ShowCharge(Chair(), count);
 }
 
 void PlayerFigure::OfferUltimate(bool isReady) const {
@@ -191,7 +191,7 @@ void PlayerFigure::ShowSkill(KestoSkillBase& skill) const {
     skill.OnSkillUseState = {this, [this](int kind, const Ref<SkillProperty>& property) {
                                  player->GameData->OnUpdateUseSkillList(kind, property, Chair());
                              }};
-    Screen().UISkillStateView.RegisterSkill(Chair(), skill);
+    Screen().RegisterSkill(Chair(), skill);
 }
 
 void PlayerFigure::ShowGrade(EColliderType grade) const {

@@ -9,7 +9,7 @@ namespace Kestova {
 
 class KestoPlayer;
 class KestoSkillBase;
-class UIGame;
+class INetMatchScreen;
 
 /// All that is seen and heard of a networked player: its figure, its effects and its share of the match screen. It
 /// follows the logic, on rendered frames, and may differ between the two devices.
@@ -74,7 +74,7 @@ private:
     void MoveAnim_Behave();
     void OnGameOverAnim();
     EPlayerChair Chair() const;
-    static UIGame& Screen();
+    static INetMatchScreen& Screen();
 
     Ref<KestoPlayer> player;
     Ref<Node> Model;

@@ -4,7 +4,7 @@
 #include "frame/entry/GameMainKestova.h"
 #include "frame/events/EventKey.h"
 #include "frame/events/EventManager.h"
-#include "matchui/effects/OverPlayer.h"
+#include "game/view/OverPlayer.h"
 
 namespace {
 

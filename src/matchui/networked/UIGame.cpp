@@ -9,6 +9,7 @@
 #include "lockstep/match/Lockstep.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
+#include "lockstep/skills/KestoSkillBase.h"
 #include "matchui/effects/UIExpression.h"
 #include "matchui/settle/UIGameSettleView.h"
 
@@ -38,6 +39,7 @@ EGameState State() {
 // All of it is ready at once, since the players are built and the first rally starts before the screen's first frame.
 void UIGame::OnCreate() {
     MatchScreen::OnCreate();
+    GameMgr::Instance().UIGame = this;
     // The grading window may come before the hall, and must not get the settlement on top of it.
     EventManager::RegisterEvent(EventKey::Game_State_Exit, {this, &UIGame::Close});
     GameData().OnUpdateUseSkillList.Add(&UISkillStateView, &Kestova::UISkillStateView::OnUpdateUseSkillList);
@@ -65,6 +67,10 @@ void UIGame::OnFrame() {
 void UIGame::SetPlayerData(KestoPlayer& player) {
     UIGameScore.SetSkillIconData(player);
     PlayerSkill.InitSpaceButtonIcon(player);
+}
+
+void UIGame::RegisterSkill(EPlayerChair chair, KestoSkillBase& skill) {
+    UISkillStateView.RegisterSkill(chair, skill);
 }
 
 void UIGame::SetMoveKey(EKeyStatus key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lockstep/match/INetMatchScreen.h"
 #include "lockstep/wire/FrameRecords.h"
 #include "matchui/MatchScreen.h"
 #include "matchui/networked/PlayerSkill.h"
@@ -11,7 +12,7 @@ namespace Kestova {
 
 /// The screen of the networked match. It moves nobody: it keeps the own player's two keys and sends them to the match's
 /// host, and they take effect when they come back inside a frame.
-class UIGame final : public MatchScreen {
+class UIGame final : public MatchScreen, public INetMatchScreen {
 public:
     using EKeyStatus = OnlineGame::Define::EKeyStatus;
 
@@ -23,13 +24,14 @@ public:
         field("UIMoveDragControl", UIMoveDragControl);
     }
 
-    /// Shows the player's ultimate on the score bar, and the own player's on its button.
-    void SetPlayerData(KestoPlayer& player);
+    void SetPlayerData(KestoPlayer& player) override;
+    void RegisterSkill(EPlayerChair chair, KestoSkillBase& skill) override;
 
     /// Sends only a change.
     void SetMoveKey(EKeyStatus key);
     /// Always sends.
-    void SetSkillKey(EAttackBallType key);
+    void SetSkillKey(EAttackBallType key) override;
+    EAttackBallType SkillKey() const override { return keySkills; }
     void SendServerFrameData() const;
     /// Hands the keys to the own player, which only keeps them.
     void SendLocalFrameData() const;
@@ -51,6 +53,7 @@ private:
     void TestInputUpdate();
 
     const MatchData& Match() const override;
+    ScoreBar& Score() override { return UIGameScore; }
     MovePad& Pad() override { return UIMoveDragControl; }
     UltimateButton& Ultimate() override { return PlayerSkill; }
     bool IsOwnServe() const override;

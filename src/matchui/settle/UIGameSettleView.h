@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/windows/UIBase.h"
-#include "matchui/settle/UIGameSettleViewData.h"
+#include "game/match/UIGameSettleViewData.h"
 
 namespace Kestova {
 

@@ -4,6 +4,7 @@
 #include "frame/events/EventManager.h"
 #include "frame/patterns/Singletion.h"
 #include "game/MatchEnums.h"
+#include "localmatch/match/GameStateMgr.h"
 
 namespace EXName {
 
@@ -20,7 +21,8 @@ struct AttackBallData;
 class GameGuideMgr final : public MKBasic::Common::SceneSingletion<GameGuideMgr> {
 public:
     /// The lessons that have a script.
-    enum Lesson : int { FirstRally = 0, CommonSkill = 6, MediumSkill = 11, Ultimate = 14 };
+    using Lesson = GameStateMgr::Lesson;
+    using enum GameStateMgr::Lesson;
 
     /// A lesson of a single kick, which the guide table does not ask for.
     Routine FirstKickBall();

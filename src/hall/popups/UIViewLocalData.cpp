@@ -1,4 +1,4 @@
-#include "matchui/controls/UIViewLocalData.h"
+#include "hall/popups/UIViewLocalData.h"
 
 #include "engine/platform/SettingsStore.h"
 #include "hall/popups/UISet.h"

@@ -1,8 +1,8 @@
-#include "matchui/controls/UIViewSetting.h"
+#include "hall/popups/UIViewSetting.h"
 
 #include "frame/helpers/Util.h"
 #include "frame/widgets/UIEventListener.h"
-#include "matchui/controls/UIViewLocalData.h"
+#include "hall/popups/UIViewLocalData.h"
 
 namespace EXName {
 namespace {

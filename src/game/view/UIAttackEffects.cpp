@@ -1,4 +1,4 @@
-#include "matchui/effects/UIAttackEffects.h"
+#include "game/view/UIAttackEffects.h"
 
 namespace Kestova {
 

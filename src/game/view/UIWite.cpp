@@ -1,8 +1,8 @@
-#include "matchui/effects/UIWite.h"
+#include "game/view/UIWite.h"
 
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "matchui/effects/OverPlayer.h"
+#include "game/view/OverPlayer.h"
 
 namespace Kestova {
 namespace {

@@ -1,4 +1,4 @@
-#include "matchui/effects/OverPlayer.h"
+#include "game/view/OverPlayer.h"
 
 #include "game/GameMgr.h"
 
