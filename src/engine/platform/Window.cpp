@@ -16,6 +16,16 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The graphics driver brings libLLVM, whose thread-local variables glibc keeps in a block from malloc. To learn such a
+// block's size, clang 14's runtime guesses: when the block starts 16 bytes into a page, it reads the 16 bytes before it
+// as glibc 2.19's header. Under ASan those are the allocator's own header, so the leak check at exit scans a made-up
+// range and dies ("Tracer caught signal 11") in about one run in ten, wherever the block lands. No program can steer
+// where glibc puts it, so the guesses go, and only they: the blocks are still scanned, as allocations of the dynamic
+// linker, which the leak check counts as reachable (use_ld_allocations). Newer runtimes ask the allocator instead.
+extern "C" const char* __lsan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 #endif
 
