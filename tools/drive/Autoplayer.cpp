@@ -2,10 +2,10 @@
 
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
-#include "game/ball/KestovaBehaviour.h"
-#include "game/court/KestoCollider.h"
-#include "game/court/UIAreaDetectionTool.h"
-#include "game/match/GameStateMgr.h"
+#include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/court/KestoCollider.h"
+#include "localmatch/court/UIAreaDetectionTool.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace {

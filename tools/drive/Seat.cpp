@@ -2,7 +2,7 @@
 
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
-#include "game/match/GameStateMgr.h"
+#include "localmatch/match/GameStateMgr.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace Seat {
