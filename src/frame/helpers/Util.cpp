@@ -2,12 +2,12 @@
 
 #include "data/GameConfigMgr.h"
 #include "engine/core/DateTime.h"
+#include "engine/fixed/Fix64Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
-#include "game/fixed/Fix64Vector2.h"
 
 using Kestova::EDirection;
 using Kestova::GameConfigMgr;
