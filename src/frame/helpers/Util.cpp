@@ -1,16 +1,16 @@
 #include "frame/helpers/Util.h"
 
-#include "data/GameConfigMgr.h"
 #include "engine/core/DateTime.h"
 #include "engine/fixed/Fix64Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "frame/entry/GameMainKestova.h"
+#include "frame/helpers/Direction.h"
+#include "frame/helpers/TextLibrary.h"
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
 
 using Kestova::EDirection;
-using Kestova::GameConfigMgr;
 using Tonnel::Core::GameMainKestova;
 
 namespace {
@@ -95,16 +95,11 @@ Color Util::StrToColor(std::string_view text) {
 }
 
 std::string Util::LoadLibrary(int kind) {
-    const Kestova::XmlConfig::LanguageLibrary& library = *GameConfigMgr::LanguageLibrary;
-    const bool isChinese = GameConfigMgr::GameMainConfig().GameLanguage == Kestova::GameLanguage::Chinese;
-    return isChinese ? library.GetLanguageChinese(kind) : library.GetLanguageEnglish(kind);
+    return TextLibrary::Current().Text(kind);
 }
 
 std::string Util::Translate(const std::string& text) {
-    for (const Kestova::XmlConfig::LanguageLibraryItem& row : GameConfigMgr::LanguageLibrary->LanguageLibrarys) {
-        if (row.English == text || row.remarks == text) return LoadLibrary(row.kind);
-    }
-    return text;
+    return TextLibrary::Current().Translate(text);
 }
 
 Asset<Sprite> Util::LoadIcon(const std::string& path) {
