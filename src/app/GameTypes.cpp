@@ -1,6 +1,13 @@
 #include "app/GameTypes.h"
 
+#include "app/Wiring.h"
+
 void AddGameTypes() {
+    // The hooks come first: a component may use them as soon as it is made.
+    WireRunServices();
+    WireGameRoot();
+    WireOnlineProfile();
+    WireTuning();
     AddFrameTypes();
     AddDataTypes();
     AddServiceTypes();

@@ -43,6 +43,17 @@ public:
     std::shared_ptr<MKBasic::Common::NetMgr> HallNetMgr;
     std::shared_ptr<::NetCenter> NetCenter;
 
+    /// What makes, pumps and ends the services above: the sockets, the login, the web channel and the rooms. Those
+    /// live in higher folders, so the app fills this in before the first scene.
+    struct Services {
+        /// Once the centres are made, before the game is switched to.
+        std::function<void(TNMain&)> start;
+        /// Each frame, before the delayed action.
+        std::function<void(TNMain&)> update;
+        std::function<void(TNMain&)> quit;
+    };
+    static inline Services services;
+
 private:
     void OnCreate() override;
     void OnFrame() override;

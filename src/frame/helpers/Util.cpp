@@ -8,7 +8,6 @@
 #include "frame/helpers/Direction.h"
 #include "frame/helpers/TextLibrary.h"
 #include "frame/helpers/WaitForTheDelay.h"
-#include "game/GameMgr.h"
 
 using Kestova::EDirection;
 using Tonnel::Core::GameMainKestova;
@@ -226,7 +225,7 @@ std::string Util::Char2String(std::u16string_view chars, bool istrim) {
 }
 
 RoutineHandle Util::WaitDestory(Ref<Node> node, float time) {
-    return WaitDestory(Kestova::GameMgr::Instance(), std::move(node), time);
+    return WaitDestory(RoutineHost(), std::move(node), time);
 }
 
 RoutineHandle Util::WaitDestory(Component& host, Ref<Node> node, float time) {
@@ -236,13 +235,13 @@ RoutineHandle Util::WaitDestory(Component& host, Ref<Node> node, float time) {
 }
 
 RoutineHandle Util::WaitSetActive(Ref<Component> component, bool enabled, float time) {
-    return Kestova::GameMgr::Instance().WaitTime(time, [component, enabled] {
+    return WaitForTheDelay::WaitTime(RoutineHost(), time, [component, enabled] {
         if (component) component->SetEnabled(enabled);
     });
 }
 
 RoutineHandle Util::WaitSetActive(Ref<Node> node, bool active, float time) {
-    return Kestova::GameMgr::Instance().WaitTime(time, [node, active] {
+    return WaitForTheDelay::WaitTime(RoutineHost(), time, [node, active] {
         if (node) node->SetActive(active);
     });
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// Each fills the hooks that lower folders offer with what the higher ones make. Before the first scene.
+
+/// The services that the entry makes, pumps and ends: the sockets, the login, the web channel and the rooms.
+void WireRunServices();
+/// The tables, the game root and the pop-ups that the scene's root starts and opens.
+void WireGameRoot();
+/// The server's copy of the profile, which the stored values use while the game is online.
+void WireOnlineProfile();
+/// What the tuning asset builds with the networked ball's rules.
+void WireTuning();
