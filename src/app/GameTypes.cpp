@@ -6,7 +6,7 @@ void AddGameTypes() {
     // The hooks come first: a component may use them as soon as it is made.
     WireRunServices();
     WireGameRoot();
-    WireOnlineProfile();
+    WireProfile();
     WireTuning();
     AddFrameTypes();
     AddDataTypes();

@@ -6,7 +6,8 @@
 void WireRunServices();
 /// The tables, the game root and the pop-ups that the scene's root starts and opens.
 void WireGameRoot();
-/// The server's copy of the profile, which the stored values use while the game is online.
-void WireOnlineProfile();
+/// The server's copy of the profile, which the stored values use while the game is online, and what the profile and
+/// the league tell the services and pop-ups.
+void WireProfile();
 /// What the tuning asset builds with the networked ball's rules.
 void WireTuning();

@@ -20,6 +20,11 @@ void TNMain::OnQuit() {
     if (services.quit) services.quit(*this);
 }
 
+Event<TNMain::GameState, TNMain::GameState>& TNMain::OnBackLogine() {
+    struct Listeners : Event<GameState, GameState> {};
+    return PerRun<Listeners>();
+}
+
 void TNMain::SetCurGameState(GameState state) {
     if (state == gameState) return;
     gameState = state;

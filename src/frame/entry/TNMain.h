@@ -36,6 +36,9 @@ public:
     Action DelayActin;
     /// With the previous state and the new one.
     Callback<GameState, GameState> OnGameStateChange;
+    /// With the previous state and `Login`, when the login takes the player back to it, before it lets go of the
+    /// account. For the run.
+    static Event<GameState, GameState>& OnBackLogine();
 
     std::unique_ptr<Core::GameCenter> GameCenter;
     std::unique_ptr<Core::DataCenter> DataCenter;
