@@ -1,5 +1,4 @@
-#include "app/GameTables.h"
-
+#include "app/Wiring.h"
 #include "lockstep/lan/LanGameMgr.h"
 #include "lockstep/online/OnlineGameMgr.h"
 #include "net/login/NetCenter.h"
@@ -9,7 +8,7 @@
 
 static_assert(GameRoomMgr::gameKind == OnlineGame::Define::OnlineGameDefine::KIND_ID);
 
-void AddGameTables() {
+void WireGameTables() {
     GameBase::AddGameBase(OnlineGame::Define::OnlineGameDefine::KIND_ID,
                           [] { return Ref<GameBase>(OnlineGame::OnlineGameMgr::Instance()); });
     GameBase::AddGameBase(GameBase::LanKind, [] { return Ref<GameBase>(LanGameMgr::Instance()); });

@@ -1,9 +1,15 @@
 #include "app/GameTypes.h"
 
-#include "app/GameTables.h"
-#include "app/MatchHooks.h"
+#include "app/Wiring.h"
 
 void AddGameTypes() {
+    // The hooks come first: a component may use them as soon as it is made.
+    WireRunServices();
+    WireGameRoot();
+    WireProfile();
+    WireTuning();
+    WireGameTables();
+    WireMatchHooks();
     AddFrameTypes();
     AddDataTypes();
     AddServiceTypes();
@@ -26,7 +32,4 @@ void AddGameTypes() {
     AddPrivateRoomTypes();
     AddHallTypes();
     AddTutorialTypes();
-    AddGameTables();
-    // Every host that names the types plays matches, and so needs their hooks too.
-    FillMatchHooks();
 }

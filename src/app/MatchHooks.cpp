@@ -1,5 +1,4 @@
-#include "app/MatchHooks.h"
-
+#include "app/Wiring.h"
 #include "devtools/GameRoomTest.h"
 #include "devtools/demos/ReadText.h"
 #include "localmatch/match/GameStateMgr.h"
@@ -9,7 +8,7 @@
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "net/login/NetCenter.h"
 
-void FillMatchHooks() {
+void WireMatchHooks() {
     using EXName::GameStateMgr;
     GameStateMgr::NextLesson = [] { return UIGuideMgr::Instance().GetCurGroupGuideKind(); };
     GameStateMgr::DirectLesson = [] { EXName::GameGuideMgr::Instance(); };

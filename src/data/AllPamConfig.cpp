@@ -1,7 +1,6 @@
 #include "data/AllPamConfig.h"
 
 #include "frame/config/ConfigMgr.h"
-#include "services/wire/WebMessages.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ std::string AllPamConfig::WebHost() const {
 }
 
 std::string GameConst::GameDataUrl() {
-    return AllPamConfig::Instance().WebHost().append(WebMessages::Path);
+    return AllPamConfig::Instance().WebHost().append(GameDataPath);
 }
 
 std::string GameConst::RankDataUrl() {

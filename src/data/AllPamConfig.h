@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/config/CfgAttribute.h"
@@ -76,6 +77,8 @@ namespace GameConst {
 
 inline constexpr int GameKind = 6;
 inline constexpr int Platfrom = 3;
+/// The web channel's endpoint on the host, as the server's web side serves it.
+inline constexpr std::string_view GameDataPath = "/GameStatic.asmx/GameStaticData";
 
 std::string GameDataUrl();
 std::string RankDataUrl();

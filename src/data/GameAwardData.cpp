@@ -1,12 +1,9 @@
 #include "data/GameAwardData.h"
 
 #include "data/GameConfigMgr.h"
-#include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
-#include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/CommonTool.h"
 #include "frame/helpers/Util.h"
-#include "game/popups/UIAwardItem.h"
 
 namespace Kestova::GameAwardData {
 namespace {
@@ -43,15 +40,6 @@ void GetAward(const AwardItem& item) {
 
 void GetAwards(const std::vector<AwardItem>& items) {
     for (const AwardItem& item : items) GetAward(item);
-}
-
-std::vector<Ref<UIAwardItem>> CreateGoodsItem(const std::vector<AwardItem>& items) {
-    const auto cell = Tonnel::Core::GameMainKestova::Ins->Assets->Load<Template>(std::string(UIPathDefine::GoodsItem));
-    std::vector<Ref<UIAwardItem>> cells;
-    if (!cell) return cells;
-    for (const AwardItem& item : items)
-        cells.emplace_back(cell->Instantiate()->GetComponent<UIAwardItem>())->SetDate(item);
-    return cells;
 }
 
 std::vector<AwardItem> GetGameSettleAward() {

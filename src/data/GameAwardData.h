@@ -5,8 +5,6 @@
 
 namespace Kestova {
 
-class UIAwardItem;
-
 /// Grants, draws and merges rewards.
 namespace GameAwardData {
 
@@ -14,8 +12,6 @@ namespace GameAwardData {
 void GetAward(const AwardItem& item);
 void GetAwards(const std::vector<AwardItem>& items);
 
-/// One filled cell per reward, for the caller to place.
-std::vector<Ref<UIAwardItem>> CreateGoodsItem(const std::vector<AwardItem>& items);
 /// What a finished match pays besides its gold.
 std::vector<AwardItem> GetGameSettleAward();
 /// One reward per type and kind, with the amounts added up and the types kept together. Skins and gradings come last,

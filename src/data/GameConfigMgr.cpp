@@ -4,6 +4,7 @@
 #include "data/tables/TableLists.h"
 #include "engine/ui/Text.h"
 #include "frame/config/ConfigMgr.h"
+#include "frame/helpers/TextLibrary.h"
 
 namespace Kestova {
 namespace {
@@ -54,6 +55,24 @@ void LoadRoles() {
     Deal(&AttackGrades::AttackGradeData, &Role::FSAttackGrade);
 }
 
+/// The language table, in the language of the tuning asset.
+class Texts final : public TextLibrary {
+public:
+    std::string Text(int kind) const override {
+        const XmlConfig::LanguageLibrary& library = *GameConfigMgr::LanguageLibrary;
+        return IsWide() ? library.GetLanguageChinese(kind) : library.GetLanguageEnglish(kind);
+    }
+
+    std::string Translate(const std::string& text) const override {
+        for (const XmlConfig::LanguageLibraryItem& row : GameConfigMgr::LanguageLibrary->LanguageLibrarys) {
+            if (row.English == text || row.remarks == text) return Text(row.kind);
+        }
+        return text;
+    }
+
+    bool IsWide() const override { return GameConfigMgr::GameMainConfig().GameLanguage == GameLanguage::Chinese; }
+};
+
 }  // namespace
 
 void GameConfigMgr::LoadConfig(std::shared_ptr<ConfigMgr> loader) {
@@ -81,6 +100,8 @@ void GameConfigMgr::LoadConfig(std::shared_ptr<ConfigMgr> loader) {
     Load(mysticalBox);
     // Now and not at its first reader, so that a slip in it stops the start and not a match.
     Load(TheTables().tuning);
+    static const Texts texts;
+    TextLibrary::SetCurrent(&texts);
     Text::SetTranslator(Util::LoadLibrary);
     TimeTool::Instance().StopWatch();
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/core/EnumNames.h"
+#include "frame/helpers/Direction.h"
 
 // The enumerations that tables, profile, matches and windows share. Their numbers are stored and sent.
 namespace Kestova {
-
-enum class EDirection { None, Left, Right, Up, Down, LeftUp, LeftDown, RightUp, RightDown };
-ENUM_NAMES(EDirection, None, Left, Right, Up, Down, LeftUp, LeftDown, RightUp, RightDown)
 
 enum class EAttackBallType : unsigned char { None, FootAttack, HeadAttack, SmashAttack, UltimateSkill };
 ENUM_NAMES(EAttackBallType, None, FootAttack, HeadAttack, SmashAttack, UltimateSkill)

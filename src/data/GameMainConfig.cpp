@@ -1,9 +1,6 @@
 #include "data/GameMainConfig.h"
 
-#include "lockstep/ball/PathCompute.h"
-
 void Kestova::GameMainConfig::CreatCanve() {
-    const Vector4 points = KestoCanveParames;
-    KestoCanve = PathCompute::CubicBezier{FixedPoint(points.x), FixedPoint(points.y), FixedPoint(points.z),
-                                          FixedPoint(points.w)};
+    if (!CanveOf) Fail("nothing builds the networked ball's easing");
+    KestoCanve = CanveOf(KestoCanveParames);
 }

@@ -76,6 +76,9 @@ struct GameMainConfig {
     Vector4 KestoCanveParames;
     /// That easing, once `CreatCanve` has built it.
     std::function<FixedPoint(FixedPoint)> KestoCanve;
+    /// Builds such an easing from its two control points. The networked ball's rules make it, so the app fills this in
+    /// before the asset loads.
+    static inline std::function<std::function<FixedPoint(FixedPoint)>(Vector4 points)> CanveOf;
 
     void Fields(auto& field) {
         field("GameLanguage", GameLanguage);

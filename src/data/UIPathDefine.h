@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "frame/windows/ToastPath.h"
+
 /// The templates of the windows.
 namespace UIPathDefine {
 
@@ -45,7 +47,7 @@ inline constexpr std::string_view UILoading = "Assets/Games/Kestova/Prefabs/UI/U
 inline constexpr std::string_view UIMysticalBox = "Assets/Games/Kestova/Prefabs/UI/UIMysticalBox.prefab";
 inline constexpr std::string_view UILan = "Assets/Games/Kestova/Prefabs/UI/UILAN.prefab";
 inline constexpr std::string_view UIOnlineGame = "Assets/Games/Kestova/Prefabs/UI/OnlineGame.prefab";
-inline constexpr std::string_view UISimpleMsg = "Assets/Resources/UISimpleMsg.prefab";
+inline constexpr std::string_view UISimpleMsg = MKBasic::UI::ToastPath;
 
 // Formats.
 inline constexpr std::string_view HallRolePath = "Assets/Games/Kestova/Prefabs/HallRole/Player{0}.prefab";

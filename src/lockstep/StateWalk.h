@@ -9,7 +9,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Fields.h"
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 namespace Kestova {
 

@@ -4,7 +4,6 @@
 #include "data/profile/UserData.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
-#include "game/popups/UIAwardView.h"
 
 namespace Kestova {
 namespace {
@@ -158,7 +157,7 @@ Action SuperLeagueData::MarkClaimed(int& state, Event<>& notice) {
 
 void SuperLeagueData::GetReward(int rewardType, int count, Action action) {
     const AwardItem reward{.type = static_cast<EAwardType>(rewardType), .level = 1, .num = count};
-    UIAwardView::ShowAwardViewData({reward}, Util::LoadLibrary(BoxTitle), std::move(action), true, true);
+    ShowAward({reward}, Util::LoadLibrary(BoxTitle), std::move(action));
 }
 
 }  // namespace Kestova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AwardItem.h"
 #include "data/league/LoaclDataTool.h"
 #include "data/tables/PlayTables.h"
 #include "frame/patterns/Singletion.h"
@@ -77,6 +78,10 @@ public:
     Event<int> OnGetReward;
     Event<> OnGetDayReward;
     Event<> OnGetWeekReward;
+
+    /// Shows a reward in the award pop-up, which grants it when the player confirms, and then runs the action. The
+    /// app fills this in before the first scene.
+    static inline std::function<void(std::vector<AwardItem> items, const std::string& title, Action onClose)> ShowAward;
 
 private:
     const XmlConfig::SuperLeagueItem& Tier() const;

@@ -2,7 +2,7 @@
 
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
-#include "net/profile/NetDataCache.h"
+#include "frame/storage/OnlineValues.h"
 
 namespace Kestova {
 
@@ -33,7 +33,7 @@ void SkillSlotsData::SetSkills(int roleId, int skillId) {
         const Ref<SkillSlotsKind> slot = skillid.AddLast();
         slot->roleID.SetValue(roleId);
         slot->skillID.SetValue(skillId);
-        return NetDataCache::Instance().SkillSlotsDataChange(roleId, skillId);
+        return MKBasic::Common::OnlineValues::Current().SkillSlotsDataChange(roleId, skillId);
     }
     skillid.Remove(*equipped);
 
@@ -71,7 +71,7 @@ bool TalentSkillData::Owns(int roleId, int skillId) const {
 
 void TalentSkillData::SetSkill(int roleId, int skillId, int position) {
     Ref<TalentItem> talent = GetSkillByPos(roleId, position);
-    NetDataCache::Instance().TalentSkillDataChange(roleId, skillId, position, !talent);
+    MKBasic::Common::OnlineValues::Current().TalentSkillDataChange(roleId, skillId, position, !talent);
     if (!talent) talent = TalentList.AddLast();
     talent->roleID.SetValue(roleId);
     talent->talentSkillID.SetValue(skillId);
@@ -92,7 +92,7 @@ int GrowupData::GetValue(int type, int id) const {
 
 void GrowupData::SetValue(int type, int id, int value) {
     Ref<GrowupItem> item = Item(type, id);
-    NetDataCache::Instance().GrowupDataChange(type, id, value, !item);
+    MKBasic::Common::OnlineValues::Current().GrowupDataChange(type, id, value, !item);
     if (!item) item = growItems.AddLast();
     item->type.SetValue(type);
     item->id.SetValue(id);

@@ -3,9 +3,6 @@
 #include "data/GameConfigMgr.h"
 #include "engine/platform/SettingsStore.h"
 #include "frame/events/EventManager.h"
-#include "game/GameMgr.h"
-#include "net/login/NetCenter.h"
-#include "services/web/HallConnect.h"
 
 namespace Kestova {
 namespace {
@@ -43,7 +40,7 @@ void UserData::Init() {
     InitAdvertisingCount_Skin();
     InitUserTaskData();
     EventManager::RegisterEvent(EventKey::Game_OnFixationOneMinutes, {this, &UserData::OnFixationOneMinutes});
-    NetCenter::OnBackLogine().Add(this, &UserData::OnBackLogine);
+    Tonnel::Main::TNMain::OnBackLogine().Add(this, &UserData::OnBackLogine);
 }
 
 void UserData::OnLogon(UserInfoFromServer account) {
@@ -114,18 +111,19 @@ Ref<ProbationSkin> UserData::BuyProbationSkin(int kind, Ticks timeSpan, bool isI
 void UserData::SkinInfo(int kind) const {
     if (kind < FirstRoleKind || kind == MyRoleData->curRoleKind.Def) return;
     const auto isRole = [](const auto& skin) { return skin.first >= FirstRoleKind; };
-    GameMgr::Report(fmt::format("Skin_{0}", kind));
-    GameMgr::Report(fmt::format("SkinCount_{0}", std::ranges::count_if(CurUsableSkinDic, isRole)));
+    if (!services.report) return;
+    services.report(fmt::format("Skin_{0}", kind));
+    services.report(fmt::format("SkinCount_{0}", std::ranges::count_if(CurUsableSkinDic, isRole)));
 }
 
 DateTime UserData::GetToDay() {
-    const std::optional<NowTime>& server = HallConnect::Instance().nowTime;
-    return server ? *DateTime::TryParse(server->Now) : Calendar::Now();
+    const auto server = services.serverToday ? services.serverToday() : std::nullopt;
+    return server ? *DateTime::TryParse(server->first) : Calendar::Now();
 }
 
 int UserData::GetDayOfWeek() {
-    const std::optional<NowTime>& server = HallConnect::Instance().nowTime;
-    return server ? server->week : Calendar::Now().DayOfWeek();
+    const auto server = services.serverToday ? services.serverToday() : std::nullopt;
+    return server ? server->second : Calendar::Now().DayOfWeek();
 }
 
 void UserData::UpdateProbationSkinData() {

@@ -139,6 +139,19 @@ public:
     /// Sunday is 0.
     static int GetDayOfWeek();
 
+    /// What the profile tells the services above it and asks of them. The app fills this in before the first scene;
+    /// without it the profile reports nothing and keeps the device's calendar.
+    struct Services {
+        /// An event for the reports, under this key.
+        std::function<void(const std::string& key)> report;
+        /// The server's calendar as it was when the game started, once it has answered: its date, and its day of the
+        /// week with Sunday as 0.
+        std::function<std::optional<std::pair<std::string, int>>()> serverToday;
+        /// The player's new grading, for the rank board.
+        std::function<void(int level)> sendGrading;
+    };
+    static inline Services services;
+
     std::unique_ptr<PlayerData> MyRoleData;
     UserInfoFromServer userInfoFromServer;
     OrderedMap<int, Ref<ProbationSkin>> CurUsableSkinDic;

@@ -2,8 +2,6 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
-#include "game/GameMgr.h"
-#include "services/web/RankConnect.h"
 
 namespace Kestova {
 namespace {
@@ -99,9 +97,7 @@ void UserData::SetGradingLevel(int level) {
     MyRoleData->gradingLevel.Read();
     MyRoleData->gradingLevel.SetValue(level);
     UpdateGrading();
-    if (const Ref<GameMgr> game = GameMgr::Existing(); game && game->RankConnect) {
-        game->RankConnect->SendRequest(static_cast<float>(level), RankType::Grading, RankConnect::OwnUser);
-    }
+    if (services.sendGrading) services.sendGrading(level);
 }
 
 int UserData::GetSkillLevel(int kind) const {

@@ -1,15 +1,8 @@
 #include "frame/entry/GameMainKestova.h"
 
-#include "data/GameConfigMgr.h"
-#include "data/Music.h"
-#include "data/UIPathDefine.h"
 #include "engine/platform/SettingsStore.h"
-#include "frame/config/ConfigMgr.h"
 #include "frame/entry/TNMain.h"
 #include "frame/helpers/Util.h"
-#include "game/GameMgr.h"
-#include "game/popups/UIMessageBox.h"
-#include "game/view/TransformData.h"
 
 namespace Tonnel::Core {
 namespace {
@@ -20,7 +13,6 @@ constexpr int SettingsSetAsideText = 3005;
 
 }  // namespace
 
-using Kestova::GameConfigMgr;
 using Main::TNMain;
 
 void GameMainKestova::OnInte() {
@@ -28,9 +20,9 @@ void GameMainKestova::OnInte() {
     Assets = TNMain::Instance->GameCenter->Assets.get();
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
-    GameConfigMgr::LoadConfig(std::make_shared<MKBasic::Common::ConfigMgr>(Assets));
+    parts.loadTables(Assets);
     if (TNMain::isOnlineGame) {
-        WinMgr->CreateUIByPath(UIPathDefine::UILogin);
+        parts.openLogin(*WinMgr);
     } else {
         AutoLoginInit();
     }
@@ -41,22 +33,17 @@ void GameMainKestova::OnInte() {
 }
 
 void GameMainKestova::AutoLoginInit() {
-    mgr = Kestova::GameMgr::Instance();
-    mgr->GameMain = this;
-    mgr->OnInit();
-    ModelCameraTrans = std::make_shared<Kestova::TransformData>(ModelCamera->GetNode());
+    mgr = parts.startGame(*this);
 }
 
 void GameMainKestova::MessageBox(const std::string& message, const std::string& title, Action sureBack,
                                  Action cancleBack) const {
-    WinMgr->CreateUIByPath<Kestova::UIMessageBox>(UIPathDefine::UIMessageBox)
-        ->Init(message, title, std::move(sureBack), std::move(cancleBack));
+    parts.messageBox(*WinMgr, message, title, std::move(sureBack), std::move(cancleBack));
 }
 
 void GameMainKestova::PlayClickAudio() const {
     using namespace MKBasic::Common;
-    const std::string& path = GameConfigMgr::GameData->MusicConfig.At(Kestova::Music::Click)->path;
-    AudioMgr->Play(path, false, PlayType::OnShot, AudioType::effect);
+    AudioMgr->Play(parts.clickSound(), false, PlayType::OnShot, AudioType::effect);
 }
 
 void GameMainKestova::OnClearData() {

@@ -38,6 +38,23 @@ public:
     /// Where that camera rests.
     std::shared_ptr<Kestova::TransformData> ModelCameraTrans;
 
+    /// What the root does with the tables, the game root and the pop-ups. Those live in higher folders, so the app
+    /// fills this in before the first scene.
+    struct Parts {
+        /// Loads the tables from the root's assets.
+        std::function<void(Ref<AssetRoot> assets)> loadTables;
+        /// Opens the login window.
+        std::function<void(MKBasic::UI::UIMgr& windows)> openLogin;
+        /// Starts the game root, which it gives, and sets where the model camera rests.
+        std::function<Ref<Kestova::GameMgr>(GameMainKestova& root)> startGame;
+        std::function<void(MKBasic::UI::UIMgr& windows, const std::string& message, const std::string& title,
+                           Action sureBack, Action cancleBack)>
+            messageBox;
+        /// The click's sound.
+        std::function<std::string()> clickSound;
+    };
+    static inline Parts parts;
+
 private:
     Ref<Kestova::GameMgr> mgr;
 };

@@ -1,14 +1,5 @@
 #include "frame/entry/TNMain.h"
 
-#include "data/AllPamConfig.h"
-#include "net/login/NetCenter.h"
-#include "net/transport/IPConfig.h"
-#include "net/transport/LogHelper.h"
-#include "net/transport/NetMgr.h"
-#include "rooms/private/GameRoomMgr.h"
-#include "services/web/HallConnect.h"
-#include "services/web/NetMgr.h"
-
 namespace Tonnel::Main {
 
 void TNMain::OnCreate() {
@@ -16,28 +7,22 @@ void TNMain::OnCreate() {
     GetNode().KeepAcrossScenes();
     GameCenter = std::make_unique<Core::GameCenter>();
     DataCenter = std::make_unique<Core::DataCenter>();
-    const AllPamConfig& settings = AllPamConfig::Instance();
-    NetMgr =
-        std::make_shared<MKBasic::Net::NetMgr>(MKBasic::Net::ByteMaps(settings.ByteMapFactor, settings.ByteMapOffset));
-    NetCenter = std::make_shared<::NetCenter>(*NetMgr);
-    if (isOnlineGame) IPConfig::InitIPConfig();
-    HallNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::GameDataUrl());
-    LogHelper::Init();
-    GameRoomMgr::Ins().Init();
-    HallConnect::Instance().RequestData();
+    if (services.start) services.start(*this);
     GameCenter->SwitchGame("Kestova");
 }
 
 void TNMain::OnFrame() {
-    NetCenter->OnUpdate();
-    NetMgr->OnUpdate();
+    if (services.update) services.update(*this);
     std::exchange(DelayActin, nullptr)();
-    HallNetMgr->OnUpdate();
 }
 
 void TNMain::OnQuit() {
-    if (NetCenter) NetCenter->OnQuit();
-    if (NetMgr) NetMgr->OnCLose();
+    if (services.quit) services.quit(*this);
+}
+
+Event<TNMain::GameState, TNMain::GameState>& TNMain::OnBackLogine() {
+    struct Listeners : Event<GameState, GameState> {};
+    return PerRun<Listeners>();
 }
 
 void TNMain::SetCurGameState(GameState state) {

@@ -36,12 +36,26 @@ public:
     Action DelayActin;
     /// With the previous state and the new one.
     Callback<GameState, GameState> OnGameStateChange;
+    /// With the previous state and `Login`, when the login takes the player back to it, before it lets go of the
+    /// account. For the run.
+    static Event<GameState, GameState>& OnBackLogine();
 
     std::unique_ptr<Core::GameCenter> GameCenter;
     std::unique_ptr<Core::DataCenter> DataCenter;
     std::shared_ptr<MKBasic::Net::NetMgr> NetMgr;
     std::shared_ptr<MKBasic::Common::NetMgr> HallNetMgr;
     std::shared_ptr<::NetCenter> NetCenter;
+
+    /// What makes, pumps and ends the services above: the sockets, the login, the web channel and the rooms. Those
+    /// live in higher folders, so the app fills this in before the first scene.
+    struct Services {
+        /// Once the centres are made, before the game is switched to.
+        std::function<void(TNMain&)> start;
+        /// Each frame, before the delayed action.
+        std::function<void(TNMain&)> update;
+        std::function<void(TNMain&)> quit;
+    };
+    static inline Services services;
 
 private:
     void OnCreate() override;

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
-#include "services/analytics/MKSDK.h"
 
 namespace MKBasic::Common::CommonTool {
 
@@ -12,11 +12,11 @@ std::string GetMachineID31() {
 }
 
 std::string GetPhoneBrand() {
-    return SDK::MKSDK::Ins().GetPhoneBrand();
+    return Device::Model();
 }
 
 std::string GetOperators() {
-    return SDK::MKSDK::Ins().GetOperators();
+    return GameUtils::GetNetType();
 }
 
 uint32_t LocalIPUInt() {

@@ -1,16 +1,15 @@
 #include "frame/helpers/Util.h"
 
-#include "data/GameConfigMgr.h"
 #include "engine/core/DateTime.h"
+#include "engine/fixed/Fix64Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "frame/entry/GameMainKestova.h"
+#include "frame/helpers/Direction.h"
+#include "frame/helpers/TextLibrary.h"
 #include "frame/helpers/WaitForTheDelay.h"
-#include "game/GameMgr.h"
-#include "game/fixed/Fix64Vector2.h"
 
 using Kestova::EDirection;
-using Kestova::GameConfigMgr;
 using Tonnel::Core::GameMainKestova;
 
 namespace {
@@ -95,16 +94,11 @@ Color Util::StrToColor(std::string_view text) {
 }
 
 std::string Util::LoadLibrary(int kind) {
-    const Kestova::XmlConfig::LanguageLibrary& library = *GameConfigMgr::LanguageLibrary;
-    const bool isChinese = GameConfigMgr::GameMainConfig().GameLanguage == Kestova::GameLanguage::Chinese;
-    return isChinese ? library.GetLanguageChinese(kind) : library.GetLanguageEnglish(kind);
+    return TextLibrary::Current().Text(kind);
 }
 
 std::string Util::Translate(const std::string& text) {
-    for (const Kestova::XmlConfig::LanguageLibraryItem& row : GameConfigMgr::LanguageLibrary->LanguageLibrarys) {
-        if (row.English == text || row.remarks == text) return LoadLibrary(row.kind);
-    }
-    return text;
+    return TextLibrary::Current().Translate(text);
 }
 
 Asset<Sprite> Util::LoadIcon(const std::string& path) {
@@ -231,7 +225,7 @@ std::string Util::Char2String(std::u16string_view chars, bool istrim) {
 }
 
 RoutineHandle Util::WaitDestory(Ref<Node> node, float time) {
-    return WaitDestory(Kestova::GameMgr::Instance(), std::move(node), time);
+    return WaitDestory(RoutineHost(), std::move(node), time);
 }
 
 RoutineHandle Util::WaitDestory(Component& host, Ref<Node> node, float time) {
@@ -241,13 +235,13 @@ RoutineHandle Util::WaitDestory(Component& host, Ref<Node> node, float time) {
 }
 
 RoutineHandle Util::WaitSetActive(Ref<Component> component, bool enabled, float time) {
-    return Kestova::GameMgr::Instance().WaitTime(time, [component, enabled] {
+    return WaitForTheDelay::WaitTime(RoutineHost(), time, [component, enabled] {
         if (component) component->SetEnabled(enabled);
     });
 }
 
 RoutineHandle Util::WaitSetActive(Ref<Node> node, bool active, float time) {
-    return Kestova::GameMgr::Instance().WaitTime(time, [node, active] {
+    return WaitForTheDelay::WaitTime(RoutineHost(), time, [node, active] {
         if (node) node->SetActive(active);
     });
 }

@@ -115,6 +115,9 @@ public:
 
     // After `time` seconds of game time. Without a host the game root does the waiting.
 
+    /// Gives that root, which the app names before the first scene.
+    static inline std::function<Component&()> RoutineHost;
+
     static RoutineHandle WaitDestory(Ref<Node> node, float time);
     static RoutineHandle WaitDestory(Component& host, Ref<Node> node, float time);
     static RoutineHandle WaitSetActive(Ref<Component> component, bool enabled, float time);

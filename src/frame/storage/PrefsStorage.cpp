@@ -2,7 +2,7 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "frame/entry/TNMain.h"
-#include "net/profile/NetDataCache.h"
+#include "frame/storage/OnlineValues.h"
 
 namespace MKBasic::Common {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using Tonnel::Main::TNMain;
 
 auto WithStore(auto use) {
-    return TNMain::isOnlineGame ? use(NetDataCache::Instance()) : use(SettingsStore::Current());
+    return TNMain::isOnlineGame ? use(OnlineValues::Current()) : use(SettingsStore::Current());
 }
 
 }  // namespace
@@ -45,11 +45,11 @@ void PrefsStorage::Delete(const std::string& key) {
 
 // The settings store commits each frame's writes together; saving sooner would tear a purchase in two.
 void PrefsStorage::Save() {
-    if (TNMain::isOnlineGame) NetDataCache::Save();
+    if (TNMain::isOnlineGame) Log::Info("NetData.Save");
 }
 
 void PrefsStorage::ListDeleteItem(const std::string& key) {
-    if (TNMain::isOnlineGame) NetDataCache::Instance().ListDeleteItem(key);
+    if (TNMain::isOnlineGame) OnlineValues::Current().ListDeleteItem(key);
 }
 
 }  // namespace MKBasic::Common

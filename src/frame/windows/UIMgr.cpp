@@ -1,15 +1,14 @@
 #include "frame/windows/UIMgr.h"
 
-#include "data/UIPathDefine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/log/XDebug.h"
+#include "frame/windows/ToastPath.h"
 #include "frame/windows/UISimpleMsg.h"
 
 namespace MKBasic::UI {
 namespace {
 
-constexpr std::string_view ToastPath = UIPathDefine::UISimpleMsg;
 constexpr int InterfaceLayer = 5;
 
 }  // namespace

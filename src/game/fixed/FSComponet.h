@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 namespace MKFrameSync::Componet {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 /// The geometry of one convex shape, which the networked match's colliders and the local match's bodies share.
 namespace MKFrameSync::Math::Outline {

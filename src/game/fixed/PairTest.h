@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 namespace MKFrameSync::Math {
 

@@ -1,7 +1,9 @@
 #include "game/popups/UIAwardItem.h"
 
 #include "data/GameConfigMgr.h"
+#include "data/UIPathDefine.h"
 #include "data/profile/GoodsDatas.h"
+#include "frame/entry/GameMainKestova.h"
 #include "matchui/widgets/SkillSprites.h"
 #include "shop/store/UIShop.h"
 
@@ -37,6 +39,15 @@ void UIAwardItem::PlayerEffect() {
 
 void UIAwardItem::OnDisable() {
     for (const Ref<Node>& effect : effectList) effect->SetActive(false);
+}
+
+std::vector<Ref<UIAwardItem>> GameAwardData::CreateGoodsItem(const std::vector<AwardItem>& items) {
+    const auto cell = Tonnel::Core::GameMainKestova::Ins->Assets->Load<Template>(std::string(UIPathDefine::GoodsItem));
+    std::vector<Ref<UIAwardItem>> cells;
+    if (!cell) return cells;
+    for (const AwardItem& item : items)
+        cells.emplace_back(cell->Instantiate()->GetComponent<UIAwardItem>())->SetDate(item);
+    return cells;
 }
 
 }  // namespace Kestova

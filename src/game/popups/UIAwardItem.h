@@ -55,4 +55,10 @@ private:
     std::vector<Ref<Node>> effectList;
 };
 
+namespace GameAwardData {
+
+/// One filled cell per reward, for the caller to place.
+std::vector<Ref<UIAwardItem>> CreateGoodsItem(const std::vector<AwardItem>& items);
+
+}  // namespace GameAwardData
 }  // namespace Kestova

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/fixed/Fix64Vector2.h"
 #include "frame/patterns/Singletion.h"
 #include "game/MatchEnums.h"
-#include "game/fixed/Fix64Vector2.h"
 
 namespace EXName {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 /// A shape on the ground plane that is tested in fixed point, against one other at a time.
 class Collider2DBase : public Component {

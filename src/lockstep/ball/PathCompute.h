@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 /// The curves of the networked ball's flight. Both devices evaluate them, so the order of each sum is part of the rule.
 namespace PathCompute {

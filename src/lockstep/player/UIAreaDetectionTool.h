@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/fixed/Fix64Vector2.h"
 #include "game/MatchEnums.h"
-#include "game/fixed/Fix64Vector2.h"
 
 namespace Kestova {
 

@@ -96,8 +96,7 @@ NetCenter::NetCenter(MKBasic::Net::NetMgr& manager) : sockets(manager) {
 }
 
 Event<NetCenter::GameState, NetCenter::GameState>& NetCenter::OnBackLogine() {
-    struct Listeners : Event<GameState, GameState> {};
-    return PerRun<Listeners>();
+    return TNMain::OnBackLogine();
 }
 
 std::string NetCenter::Account() {

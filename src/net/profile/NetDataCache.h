@@ -6,6 +6,7 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "frame/patterns/Singletion.h"
+#include "frame/storage/OnlineValues.h"
 #include "net/wire/ProfileRecords.h"
 
 /// Where the profile's stored values live when the game is online. It holds them under their keys, as the device's
@@ -14,31 +15,31 @@
 /// Nothing that has not reached the server is held in memory only. At the end of each frame whatever is due becomes a
 /// record with an id of its own, and every record stays on the device, in the same commit as the frame's other writes,
 /// until the server says that it holds it. So a kill loses nothing, and a record sent again is applied once.
-class NetDataCache final : public MKBasic::Common::Singletion<NetDataCache> {
+class NetDataCache final : public MKBasic::Common::Singletion<NetDataCache>, public MKBasic::Common::OnlineValues {
 public:
     enum class ListChangeType { Insert, Delete, Update };
 
     NetDataCache();
 
     // A key that is missing is added, with the default.
-    int GetInt(const std::string& key, int def);
-    float GetFloat(const std::string& key, float def) { return floatDic.try_emplace(key, def).first->second; }
-    std::string GetString(const std::string& key, const std::string& def);
+    int GetInt(const std::string& key, int def) override;
+    float GetFloat(const std::string& key, float def) override { return floatDic.try_emplace(key, def).first->second; }
+    std::string GetString(const std::string& key, const std::string& def) override;
     std::optional<SettingsStore::Value> Find(const std::string& key) const;
 
-    void SetInt(const std::string& key, int val);
+    void SetInt(const std::string& key, int val) override;
     /// Floats never reach the server.
-    void SetFloat(const std::string& key, float val) { floatDic[key] = val; }
-    void SetString(const std::string& key, const std::string& val);
-    void Delete(const std::string& key);
+    void SetFloat(const std::string& key, float val) override { floatDic[key] = val; }
+    void SetString(const std::string& key, const std::string& val) override;
+    void Delete(const std::string& key) override;
     static void Save() { Log::Info("NetData.Save"); }
 
     /// Before a stored list deletes the values of the item under this key.
-    void ListDeleteItem(const std::string& key);
+    void ListDeleteItem(const std::string& key) override;
     // The lists whose items are known by two fields report their changes themselves.
-    void GrowupDataChange(int type, int id, int val, bool isNew);
-    void SkillSlotsDataChange(int roleID, int skillID);
-    void TalentSkillDataChange(int roleID, int skillID, int skillPos, bool isNew);
+    void GrowupDataChange(int type, int id, int val, bool isNew) override;
+    void SkillSlotsDataChange(int roleID, int skillID) override;
+    void TalentSkillDataChange(int roleID, int skillID, int skillPos, bool isNew) override;
 
     /// What is pending goes to the server at the end of the frame, together with the rest of that frame's writes.
     /// While the player is not logged on it stays pending.

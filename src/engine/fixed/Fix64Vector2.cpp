@@ -1,4 +1,4 @@
-#include "game/fixed/Fix64Vector2.h"
+#include "engine/fixed/Fix64Vector2.h"
 
 #include <fmt/core.h>
 
