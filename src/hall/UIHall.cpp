@@ -155,7 +155,7 @@ void UIHall::OnStart() {
     ShowWhatIsUnlocked();
 
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
-    if (tuning.testActive && tuning.AutoStart) OpenOver(UIPathDefine::UIMatching);
+    if (tuning.testActive && tuning.AutoStart) OpenMatching();
     GameMgr->LoadAD(EADTypeKestova::HallReward);
 
     if (GameCenter::IsLoadGameOver) {

@@ -57,6 +57,9 @@ public:
     void OpenUIHallWindow();
     /// It has gone again.
     void ReturnHall();
+    /// The matching screen opens over the hall, which stops getting the role's screens ready meanwhile: they are out of
+    /// reach until it is cancelled, and the courts that it loads need the memory.
+    void OpenMatching();
 
     /// The role on the podium; empty for a few frames whenever it changes.
     Ref<Node> curRole;

@@ -3,6 +3,7 @@
 #include "data/UIPathDefine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Preloader.h"
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "hall/HallTexts.h"
@@ -55,7 +56,7 @@ void UIHall::OnBTClick(Node&, const std::string& name) {
     } else if (Screens.contains(name)) {
         ReplaceWith(Screens.at(name));
     } else if (name == "Matching") {
-        OpenOver(UIPathDefine::UIMatching);
+        OpenMatching();
     } else if (name == "LanTest") {
         LanGameMgr::Instance()->UILanCreate();
     } else if (name == "drillBtn" || name == "Welfare") {
@@ -97,7 +98,13 @@ void UIHall::OpenUIHallWindow() {
     UIGuideMgr::Instance().ExitHightItem();
 }
 
+void UIHall::OpenMatching() {
+    if (!OpenOver(UIPathDefine::UIMatching)) return;
+    if (const Ref<Preloader> preloader = GetNode().GetComponent<Preloader>()) preloader->SetEnabled(false);
+}
+
 void UIHall::ReturnHall() {
+    if (const Ref<Preloader> preloader = GetNode().GetComponent<Preloader>()) preloader->SetEnabled(true);
     isOpenWindow = false;
     ShowRedPoints();
     Run(HighlightStep());

@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIBaseBTList.h"
 #include "game/view/SceneryPaths.h"
+#include "game/view/SiteUltimateBG.h"
 #include "matchui/widgets/ScoreBar.h"
 #include "matchui/widgets/UIGameSkillExplain.h"
 
@@ -71,7 +72,6 @@ void MatchScreen::OnStart() {
 
 void MatchScreen::OpenOverlays() {
     Preloader::Add(GetNode(), UIPathDefine::UIGameSettle);
-    Preloader::Add(GetNode(), SceneryPaths::Clubhouse);
     uIUltimateAnim = Windows().CreateUIByPath<UIUltimateAnim>(UIPathDefine::UIUltimateAnim);
     UIMgr::SetUIParent(uIUltimateAnim->GetNode(), GetNode());
     UIGameSkillExplain = Windows().CreateUIByPath<::UIGameSkillExplain>(UIPathDefine::UIGameSkillExplain);
@@ -153,11 +153,23 @@ void MatchScreen::CallNextRally() {
 Routine MatchScreen::EndMatch(bool isWin) {
     // The match is settled, so there is nothing left to walk out of.
     ExitGameWindowRect->Parent()->SetActive(false);
+    GetReadyForTheHall();
     if (ShowVictoryEffect(Match().CurVictoryType)) co_await Seconds(VictoryBannerTime);
     CameraAnim();
     GameOverAudio(isWin);
     co_await Seconds(CloseUpTime);
     ShowGmaeSettle();
+}
+
+// The hall's backdrop is large, and during the match it would only take memory: it is loaded over the banner and the
+// close-up, in the room of the ultimates' pictures, which no longer come.
+void MatchScreen::GetReadyForTheHall() {
+    const std::array<const Component*, 2> holders{uIUltimateAnim.Get(), Match().SiteUltimateBGCode.Get()};
+    for (const Component* holder : holders) {
+        if (!holder) continue;
+        if (const Ref<Preloader> preloader = holder->GetNode().GetComponent<Preloader>()) preloader->SetEnabled(false);
+    }
+    Preloader::Add(GetNode(), SceneryPaths::Clubhouse);
 }
 
 bool MatchScreen::ShowVictoryEffect(EVictoryType victory) {

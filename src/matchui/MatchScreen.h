@@ -81,6 +81,8 @@ protected:
 private:
     void OnGameStart();
     void OnGameOverAnim();
+    /// Once the match is settled: no ultimate can come, and the hall is next.
+    void GetReadyForTheHall();
 };
 
 }  // namespace Kestova

@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Preloader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/TNMain.h"
@@ -98,6 +99,20 @@ TEST_F(HallTest, PopUpsOpenOverItAndScreensReplaceIt) {
         StepFrames(2);
         EXPECT_FALSE(UIHall::Find()) << screen;
     }
+}
+
+TEST_F(HallTest, WhileMatchingItStopsGettingTheRoleScreenReadyAndGoesOnWhenTheMatchingIsCancelled) {
+    const Ref<Preloader> preloader = Scene::Find("UIHall")->GetComponent<Preloader>();
+    ASSERT_TRUE(preloader);
+    EXPECT_TRUE(preloader->IsActiveAndEnabled());
+    Tap("UIHall/Matching");
+    StepSeconds(0.6);
+    ASSERT_TRUE(IsOpen(UIPathDefine::UIMatching));
+    EXPECT_FALSE(preloader->IsActiveAndEnabled());
+    Tap("UIMatching/Cancel");
+    StepSeconds(0.6);
+    EXPECT_FALSE(IsOpen(UIPathDefine::UIMatching));
+    EXPECT_TRUE(preloader->IsActiveAndEnabled());
 }
 
 TEST_F(HallTest, EscapeThatNoWindowTakesAsksWhetherToQuit) {

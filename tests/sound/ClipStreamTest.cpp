@@ -11,6 +11,7 @@ namespace {
 using namespace Engine;
 
 constexpr int DeviceRate = 44100;
+constexpr int Stereo = 2;
 
 /// A plain 16-bit stereo WAV file at the device's rate, whose samples count up from 1.
 void WriteCountingWav(const std::filesystem::path& file, uint32_t frames) {
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(ClipStreamTest, GivesTheFileAsItIsAndThenSilence) {
     WriteCountingWav(file, 5000);
-    ClipStream stream(file, 1, false, DeviceRate);
+    ClipStream stream(file, 1, false, DeviceRate, Stereo);
     bool isLeft = false;
     const std::vector<int16_t> first = ReadSamples(stream, 6000, isLeft);
     EXPECT_TRUE(isLeft);
@@ -66,7 +67,7 @@ TEST_F(ClipStreamTest, GivesTheFileAsItIsAndThenSilence) {
 
 TEST_F(ClipStreamTest, ALoopStartsAgainWithoutAGap) {
     WriteCountingWav(file, 3000);
-    ClipStream stream(file, 1, true, DeviceRate);
+    ClipStream stream(file, 1, true, DeviceRate, Stereo);
     bool isLeft = false;
     const std::vector<int16_t> samples = ReadSamples(stream, 15000, isLeft);
     EXPECT_TRUE(isLeft);
@@ -77,8 +78,8 @@ TEST_F(ClipStreamTest, ALoopStartsAgainWithoutAGap) {
 
 TEST_F(ClipStreamTest, AFileThatIsNoPlainWavIsAContentError) {
     std::ofstream(file) << "not a sound";
-    EXPECT_THROW(ClipStream(file, 1, false, DeviceRate), ContentError);
-    EXPECT_THROW(ClipStream(file + ".missing", 1, false, DeviceRate), ContentError);
+    EXPECT_THROW(ClipStream(file, 1, false, DeviceRate, Stereo), ContentError);
+    EXPECT_THROW(ClipStream(file + ".missing", 1, false, DeviceRate, Stereo), ContentError);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace Engine {
 namespace {
 
 constexpr uint16_t PlainSamples = 1;
-constexpr int Stereo = 2;
 /// Read from the file at a time: a few of the device's buffers.
 constexpr size_t ReadBytes = 8192;
 
 }  // namespace
 
-ClipStream::ClipStream(const std::string& file, float pitch, bool isLooping, int deviceRate) : loops(isLooping) {
+ClipStream::ClipStream(const std::string& file, float pitch, bool isLooping, int deviceRate, int deviceChannels)
+    : loops(isLooping) {
     source.reset(std::fopen(file.c_str(), "rb"));
     WavHead head{};
     if (!source || std::fread(&head, sizeof head, 1, source.get()) != 1 || std::string_view(head.data, 4) != "data" ||
@@ -32,7 +32,7 @@ ClipStream::ClipStream(const std::string& file, float pitch, bool isLooping, int
     dataBytes = dataLeft = head.dataBytes;
     const int rate = static_cast<int>(static_cast<float>(head.sampleRate) * Clamp(pitch, 0.25f, 4));
     converter = SDL_NewAudioStream(head.sampleBits == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(head.channels),
-                                   rate, AUDIO_S16SYS, Stereo, deviceRate);
+                                   rate, AUDIO_S16SYS, static_cast<Uint8>(deviceChannels), deviceRate);
     if (!converter) throw ContentError(fmt::format("{}: {}", file, SDL_GetError()));
 }
 

@@ -14,8 +14,9 @@ namespace Engine {
 /// kilobytes of it are ever held. Music is heard this way; short sounds are decoded whole and kept.
 class ClipStream {
 public:
-    /// 16-bit stereo at `deviceRate`. A pitch plays the file as if it had been recorded at another rate.
-    ClipStream(const std::string& file, float pitch, bool loops, int deviceRate);
+    /// 16-bit samples at `deviceRate`, in `deviceChannels`. A pitch plays the file as if it had been recorded at
+    /// another rate.
+    ClipStream(const std::string& file, float pitch, bool loops, int deviceRate, int deviceChannels);
     ClipStream(const ClipStream&) = delete;
     ~ClipStream();
 

@@ -15,7 +15,9 @@ namespace Engine {
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int Stereo = 2;
+/// The game's sounds are all made in one channel. Mixed in one, the short ones that are kept take half the memory
+/// that stereo would, and the system plays the mix alike on every speaker.
+constexpr int Mono = 1;
 constexpr int BufferFrames = 512;
 constexpr int Channels = 24;
 /// Long enough that a sound which is cut does not click.
@@ -37,7 +39,7 @@ std::vector<Uint8> Decode(const std::string& path, float pitch) {
 
     SDL_AudioCVT conversion{};
     const int rate = static_cast<int>(static_cast<float>(format.freq) * Clamp(pitch, 0.25f, 4));
-    SDL_BuildAudioCVT(&conversion, format.format, format.channels, rate, AUDIO_S16SYS, Stereo, SampleRate);
+    SDL_BuildAudioCVT(&conversion, format.format, format.channels, rate, AUDIO_S16SYS, Mono, SampleRate);
     samples.resize(samples.size() * std::max(conversion.len_mult, 1));
     conversion.buf = samples.data();
     conversion.len = static_cast<int>(length);
@@ -86,7 +88,7 @@ private:
     /// A long sound on a channel, written over a chunk of silence by an effect, so that volume, pauses and fades
     /// work on it as on any other. The effect runs on the sound thread.
     struct Stream {
-        Stream(const std::string& file, const Voice& voice) : clip(file, voice.pitch, voice.loops, SampleRate) {}
+        Stream(const std::string& file, const Voice& voice) : clip(file, voice.pitch, voice.loops, SampleRate, Mono) {}
 
         ClipStream clip;
         std::atomic<bool> hasEnded = false;
@@ -136,7 +138,7 @@ private:
 };
 
 Speaker::Speaker() {
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, 0) == 0) {
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, BufferFrames, nullptr, 0) == 0) {
         mixer = std::make_unique<Mixer>();
     } else {
         Log::Warning(fmt::format("playing without sound: {}", Mix_GetError()));

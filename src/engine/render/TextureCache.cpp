@@ -18,8 +18,10 @@ constexpr int LargestShared = 520;
 constexpr int ColumnWidth = 8;
 /// How long a repacking that did not help puts off the next.
 constexpr int64_t GraceFrames = 200;
-/// For the large pictures together: those of a match, and the hall to go back to.
-constexpr size_t LargeBytes = 38 << 20;
+/// For the large pictures together. What a frame draws or a `Preloader` expects is kept whatever it takes; the others
+/// are dropped, those drawn longest ago first, as soon as all would take more: enough for the hall's backdrop and the
+/// screen that takes its place, which keeps a stale loading screen from riding along into a match.
+constexpr size_t LargeBytes = 24 << 20;
 constexpr size_t MostThreads = 8;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
@@ -29,6 +31,15 @@ void HandBackLargeBuffers() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
+/// The smaller decoded pictures, and what a repacking copies out of the page, lie among blocks that stay, so the
+/// allocator keeps their pages when they are freed: in a match that is up to ten megabytes that nothing uses. Handing
+/// them back takes a fraction of a millisecond, and only frames that loaded something pay it.
+void HandBackFreedPictures() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -148,6 +159,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         Guarded([&] { Upload(load); });
         load.bitmap = {};
     }
+    if (!loads.empty()) HandBackFreedPictures();
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
 }
 
