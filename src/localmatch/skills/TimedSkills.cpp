@@ -1,8 +1,8 @@
 #include "localmatch/skills/TimedSkills.h"
 
 #include "game/GameMgr.h"
+#include "game/match/KestoCollider.h"
 #include "game/view/PlayerEffects.h"
-#include "localmatch/court/KestoCollider.h"
 
 namespace EXName {
 
