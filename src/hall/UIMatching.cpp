@@ -1,4 +1,4 @@
-#include "game/matching/UIMatching.h"
+#include "hall/UIMatching.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"

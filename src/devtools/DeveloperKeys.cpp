@@ -1,4 +1,4 @@
-#include "game/DeveloperKeys.h"
+#include "devtools/DeveloperKeys.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"
