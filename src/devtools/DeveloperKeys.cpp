@@ -5,6 +5,7 @@
 #include "data/UIPathDefine.h"
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "matchui/UIGame.h"

@@ -8,6 +8,7 @@
 #include "game/match/UIGameSettleViewData.h"
 #include "game/matching/Matchmaking.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/AutoServeBall.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "support/GameTest.h"

@@ -9,6 +9,7 @@
 #include "game/view/EffectUltimateText.h"
 #include "game/view/UIWite.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/settle/UIGameSettleView.h"

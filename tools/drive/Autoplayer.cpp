@@ -6,6 +6,7 @@
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/court/UIAreaDetectionTool.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace {

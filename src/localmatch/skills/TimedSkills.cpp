@@ -3,6 +3,7 @@
 #include "game/GameMgr.h"
 #include "game/match/KestoCollider.h"
 #include "game/view/PlayerEffects.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 namespace EXName {
 

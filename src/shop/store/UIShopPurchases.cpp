@@ -6,6 +6,7 @@
 #include "game/GameMgr.h"
 #include "game/view/SkillSprites.h"
 #include "hall/Toasts.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 
