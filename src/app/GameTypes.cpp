@@ -6,6 +6,7 @@ void AddGameTypes() {
     // The hooks come first: a component may use them as soon as it is made.
     WireRunServices();
     WireGameRoot();
+    WireRootParts();
     WireProfile();
     WireTuning();
     WireGameTables();

@@ -6,6 +6,9 @@
 void WireRunServices();
 /// The tables, the game root and the pop-ups that the scene's root starts and opens.
 void WireGameRoot();
+/// What the game root drives and hands on from the parts above it: both kinds of match, the services, the rooms, the
+/// tutorial and the developer keys.
+void WireRootParts();
 /// The server's copy of the profile, which the stored values use while the game is online, and what the profile and
 /// the league tell the services and pop-ups.
 void WireProfile();

@@ -1,6 +1,5 @@
 #include "game/GameMgr.h"
 
-#include "data/AllPamConfig.h"
 #include "data/GameConfigMgr.h"
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
@@ -8,26 +7,12 @@
 #include "engine/ui/Input.h"
 #include "frame/events/EventManager.h"
 #include "frame/helpers/WaitForTheDelay.h"
-#include "game/DeveloperKeys.h"
 #include "game/popups/UIMessageBox.h"
 #include "game/view/CameraControl.h"
 #include "game/view/CameraShake.h"
 #include "game/view/FPS.h"
 #include "game/view/ImageMaterial.h"
 #include "game/view/TransformData.h"
-#include "hall/popups/UISet.h"
-#include "localmatch/match/GameStateMgr.h"
-#include "localmatch/player/IPlayerBehaviour.h"
-#include "lockstep/match/GameStateMgr.h"
-#include "lockstep/match/MiniKestovaData.h"
-#include "lockstep/player/IPlayerBehaviour.h"
-#include "matchui/tutorial/GameGuideMgr.h"
-#include "matchui/tutorial/UIGuideMgr.h"
-#include "rooms/private/GameRoomMgr.h"
-#include "rooms/table/GameRoom.h"
-#include "services/adverts/ADCenter.h"
-#include "services/analytics/ICMgr.h"
-#include "services/web/RankConnect.h"
 
 namespace Kestova {
 namespace {
@@ -38,9 +23,6 @@ constexpr int CameraShakeVibrato = 20;
 
 constexpr int BeachCourt = 1000;
 constexpr int RooftopCourt = 1001;
-/// The seconds for which an AI holds the match's first serve.
-constexpr float ShortestFirstServeWait = 4;
-constexpr float LongestFirstServeWait = 12;
 
 constexpr std::string_view BadWordSeparator = "、";
 
@@ -49,54 +31,38 @@ constexpr std::string_view BadWordSeparator = "、";
 void GameMgr::OnInit() {
     Assets = GameMain->Assets;
     Device::SetTargetFrameRate(TargetFrameRate);
-    GameData = Util::AddComponent<MiniKestovaData>(GetNode());
-    EXGameData = Util::AddComponent<EXName::MiniKestovaData>(GetNode());
+    Hooks().Initializing(*this);
     Utils = Util::AddComponent<Util>(GetNode());
     SoundEffectManger = Util::AddComponent<::SoundEffectManger>(GetNode());
-    RankNetMgr = std::make_shared<MKBasic::Common::NetMgr>(GameConst::RankDataUrl());
-    RankConnect = std::make_shared<::RankConnect>(*RankNetMgr);
+}
+
+void GameMgr::SetMatchData(Ref<MatchData> local, Ref<MatchData> networked) {
+    localMatch = std::move(local);
+    networkedMatch = std::move(networked);
 }
 
 void GameMgr::OnStart() {
     const GameMainConfig& tuning = GameConfigMgr::GameMainConfig();
-    iCMgr = InformationCollection::ICMgr::Creat();
-    UIGuideMgr::Instance().InitData();
     ReadBadWords();
     if (tuning.OutPutFPS) GetNode().AddComponent<FPS>();
     // The developer keys are the same keys as the controls'.
     Input::SetKeyBindings(!tuning.testInput);
     StartClocks();
-    UISet::Apply();
-
     if (const Ref<Node> titleCard = Scene::Find("Canvas/Main/TitleCard")) titleCard->Destroy();
-    ADInit();
-    GameRoomMgr& rooms = GameRoomMgr::Ins();
-    rooms.GameOpen = true;
-    // The server has reported an online match that is still waiting for this player.
-    if (rooms.m_roominfo.id > 0) return rooms.RejoinMatch();
-    if (UIGuideMgr::Instance().GetCurGroupGuideKind() == EXName::GameGuideMgr::FirstRally) {
-        EXName::GameStateMgr::Instance().SetGameState(EGameState::Guide);
-    } else {
-        OpenHall();
-    }
+    Started();
 }
 
 void GameMgr::OnFrame() {
-    if (GameConfigMgr::GameMainConfig().testInput) FollowDeveloperKeys(*this);
-    EXGameData->OnUpdate();
-    RankNetMgr->OnUpdate();
-    GameRoom::Instance().OnUpdate();
-    ADCenter->OnUpdate();
+    EveryFrame();
 }
 
 void GameMgr::Report(const std::string& key) {
-    InformationCollection::ICMgr::Creat().SendEvent(key, InformationCollection::IcSdkEnum::QUV);
+    if (Hooks().Report) Hooks().Report(key, {});
 }
 
 void GameMgr::ReportPlayTime() {
-    using namespace InformationCollection;
     const int seconds = static_cast<int>(Time::RealNow() - UserData::Instance().EnterGameTime);
-    ICMgr::Creat().SendEvent("gameover", EventValues{{"playtime", std::to_string(seconds)}}, IcSdkEnum::QUV);
+    if (Hooks().Report) Hooks().Report("gameover", {{"playtime", std::to_string(seconds)}});
 }
 
 void GameMgr::ReadBadWords() {
@@ -185,8 +151,8 @@ Ref<UIMessageBox> GameMgr::MessageBox(const std::string& message, const std::str
 }
 
 MatchData& GameMgr::LiveMatch() const {
-    if (SingleGameMode) return *EXGameData;
-    return *GameData;
+    if (SingleGameMode) return *localMatch;
+    return *networkedMatch;
 }
 
 void GameMgr::LoadSceneBG(int index) const {
@@ -194,34 +160,17 @@ void GameMgr::LoadSceneBG(int index) const {
     const auto court =
         Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index));
     if (!court) return;
-    GameData->SiteBG = EXGameData->SiteBG = court->Instantiate();
-    Util::SetTransformDefinLocal(*EXGameData->SiteBG);
+    networkedMatch->SiteBG = localMatch->SiteBG = court->Instantiate();
+    Util::SetTransformDefinLocal(*localMatch->SiteBG);
 }
 
 void GameMgr::InitializeOver() const {
-    if (GameData->LeftPlayer && GameData->RightPlayer && !GameData->ServeBallPlayer) {
-        GameData->ServeBallPlayer = GameData->LeftPlayer;
-    }
-
-    EXName::MiniKestovaData& match = *EXGameData;
-    if (!match.my || !match.enemy || match.ServeBallPlayer) return;
-    if (Util::RandomBool(50)) {
-        match.ServeBallPlayer = match.my;
-        return;
-    }
-    match.ServeBallPlayer = match.enemy;
-    match.AIServeBallWait = Time::Now() + Util::RandomFloat(ShortestFirstServeWait, LongestFirstServeWait);
+    PlayerFiled();
 }
 
 void GameMgr::OnRevive() const {
-    EXGameData->ShowOverhead(true);
-    EXGameData->OnRevive();
-    // Without a networked match its score would be left below zero for the next.
-    if (GameData->selfPlayer) {
-        GameData->OnRevive();
-        GameStateMgr::Instance().SetGameState(EGameState::None);
-        GameStateMgr::Instance().SetGameState(EGameState::MinGameEnd);
-    }
+    localMatch->ShowOverhead(true);
+    Revived();
     CameraControl::Instance().ResetTransform();
 }
 

@@ -1,29 +1,29 @@
 #pragma once
 
 #include <any>
+#include <map>
 
 #include "engine/Engine.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/helpers/Util.h"
 #include "frame/patterns/Singletion.h"
+#include "game/IAdvertCentre.h"
 #include "game/MatchEnums.h"
+#include "game/match/MatchData.h"
 #include "game/view/ScreenEffectMgr.h"
 #include "game/view/SoundEffectManger.h"
-#include "localmatch/match/MiniKestovaData.h"
 
 class RankConnect;
 
 namespace InformationCollection {
 class ICMgr;
 }
-namespace MKBasic::AD {
-class ADCenter;
-}
 namespace MKBasic::Common {
 class NetMgr;
 }
 namespace EXName {
 class KestoPlayer;
+class MiniKestovaData;
 class PlayerBehaviour;
 class UIGame;
 }  // namespace EXName
@@ -37,10 +37,26 @@ struct ImageMaterial;
 
 /// The game's root. It starts the game once there is a profile, drives the local match every frame, and holds the
 /// services and events through which windows, players and the ball reach one another.
+///
+/// The parts above it, the matches, the services, the rooms and the tutorial, it knows only through its hooks: whoever
+/// builds the game hands them to it in `Initializing`, and they do their share at its events.
 class GameMgr final : public MKBasic::Common::SceneSingletion<GameMgr> {
 public:
+    /// What the root takes for the whole run, before it exists.
+    struct RunHooks {
+        /// Raised by `OnInit` before the root's own components: both kinds of match data and the rank channel join it.
+        Event<GameMgr&> Initializing;
+        /// Where `Report` and `ReportPlayTime` go; `values` is empty for a bare event. Without it they go nowhere.
+        std::function<void(const std::string& key, const std::map<std::string, std::string>& values)> Report;
+    };
+    static RunHooks& Hooks() { return PerRun<RunHooks>(); }
+
     /// Once, after `GameMain` has been set.
     void OnInit();
+    /// During `Initializing`: the match data of both kinds, which are on the root's node.
+    void SetMatchData(Ref<MatchData> local, Ref<MatchData> networked);
+    /// Plays the adverts of `PlayAD` from now on.
+    void SetAdvertCentre(std::shared_ptr<IAdvertCentre> centre);
 
     /// Added on first use.
     ::ScreenEffectMgr& ScreenEffectMgr();
@@ -79,6 +95,9 @@ public:
     void OpenHall() const;
     /// The data of whichever kind of match is on.
     MatchData& LiveMatch() const;
+    /// The data of each kind, whether it is on or not.
+    MatchData& LocalMatch() const { return *localMatch; }
+    MatchData& NetworkedMatch() const { return *networkedMatch; }
     /// Sets up a court's scenery; 0 draws one of the two everyday courts.
     void LoadSceneBG(int index) const;
     /// Chooses the first server, as soon as both players have filed themselves.
@@ -106,11 +125,19 @@ public:
     Event<int, Ref<EXName::PlayerBehaviour>> EXSkillAttackBall;
     Event<Ref<EXName::PlayerBehaviour>, EAttackBallType> EXAttackBall;
 
+    /// Raised at the end of the first frame's start: the services start and the first screen opens.
+    Event<> Started;
+    /// Raised every frame, for what the root drives, in the order in which it was added.
+    Event<> EveryFrame;
+    /// Raised by `InitializeOver`: each kind of match chooses its first server once both its players are there.
+    Event<> PlayerFiled;
+    /// Raised by `OnRevive`: each kind of match takes back the point that lost it.
+    Event<> Revived;
+
 private:
     void OnStart() override;
     void OnFrame() override;
 
-    void ADInit();
     void OnRewardLoadResult(int ruleId, const std::string& error);
     void OnRewardPlayResult(int ruleId, const std::string& error);
     void PostAdvertEvent(std::string_view eventKey, int ruleId, std::any args) const;
@@ -125,8 +152,9 @@ private:
     Asset<ImageMaterial> shopOutline;
     Tween modelCameraTween;
     std::vector<std::string> badWords;
+    Ref<MatchData> localMatch, networkedMatch;
 
-    std::shared_ptr<MKBasic::AD::ADCenter> ADCenter;
+    std::shared_ptr<IAdvertCentre> ADCenter;
     std::any ADargs;
     EADTypeKestova curADType = EADTypeKestova::HallReward;
     bool isADLoaded = false;

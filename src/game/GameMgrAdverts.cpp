@@ -1,13 +1,10 @@
-#include "data/AllPamConfig.h"
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
-#include "services/adverts/ADCenter.h"
 
 namespace Kestova {
 
-void GameMgr::ADInit() {
-    ADCenter = std::make_shared<MKBasic::AD::ADCenter>(GameConst::ADCfgUrl(), iCMgr);
-    ADCenter->InitLocalConfig();
+void GameMgr::SetAdvertCentre(std::shared_ptr<IAdvertCentre> centre) {
+    ADCenter = std::move(centre);
     ADCenter->OnLoadResult.Add(this, &GameMgr::OnRewardLoadResult);
     ADCenter->OnResult.Add(this, &GameMgr::OnRewardPlayResult);
 }

@@ -6,11 +6,11 @@
 #include "game/view/CameraControl.h"
 #include "game/view/PlayerHallAnim.h"
 #include "game/view/RoleShadow.h"
+#include "game/view/SkillSprites.h"
 #include "hall/MenuMotion.h"
 #include "hall/Shortcuts.h"
 #include "hall/UIHall.h"
 #include "hall/league/UIGradingView.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
 namespace {

@@ -5,6 +5,7 @@
 #include "frame/entry/TNMain.h"
 #include "frame/helpers/Util.h"
 #include "frame/storage/OnlineValues.h"
+#include "game/GameMgr.h"
 #include "net/profile/NetDataCache.h"
 #include "support/EngineTest.h"
 
@@ -24,6 +25,8 @@ TEST_F(WiringTest, TheAppFillsEveryHookOfTheLowerFolders) {
     EXPECT_TRUE(Kestova::SuperLeagueData::ShowAward);
     EXPECT_TRUE(Kestova::GameMainConfig::CanveOf);
     EXPECT_TRUE(Util::RoutineHost);
+    const Kestova::GameMgr::RunHooks& root = Kestova::GameMgr::Hooks();
+    EXPECT_TRUE(!root.Initializing.IsEmpty() && root.Report);
     EXPECT_EQ(&MKBasic::Common::OnlineValues::Current(),
               static_cast<MKBasic::Common::OnlineValues*>(&NetDataCache::Instance()));
 }

@@ -5,6 +5,7 @@
 #include "game/view/GameShadows.h"
 #include "game/view/ImageMaterial.h"
 #include "game/view/SiteUltimateBG.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "rooms/private/GameRoomMgr.h"
 #include "support/GameTest.h"
 

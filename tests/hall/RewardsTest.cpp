@@ -16,6 +16,7 @@
 #include "hall/rewards/FlyGold.h"
 #include "hall/rewards/UIMysticalBox.h"
 #include "hall/rewards/UISignView.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "support/GameTest.h"
 

@@ -3,6 +3,7 @@
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "support/GameTest.h"
 

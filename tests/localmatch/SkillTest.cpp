@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/match/KestoCollider.h"
 #include "localmatch/CourtTest.h"
 #include "localmatch/ai/PlayerAIControl.h"
-#include "localmatch/court/KestoCollider.h"
 #include "localmatch/roles/ClonedCode.h"
 #include "localmatch/roles/Player10000.h"
 #include "localmatch/roles/Player20000.h"

@@ -6,11 +6,12 @@
 #include "frame/events/EventKey.h"
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
+#include "game/view/EffectUltimateText.h"
 #include "game/view/UIWite.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
-#include "matchui/effects/EffectUltimateText.h"
 #include "matchui/settle/UIGameSettleView.h"
 #include "support/GameTest.h"
 

@@ -12,6 +12,7 @@
 #include "frame/helpers/Util.h"
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/tutorial/UIGuideMgr.h"
 #include "support/GameTest.h"

@@ -2,10 +2,11 @@
 
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
+#include "game/match/KestoCollider.h"
 #include "localmatch/ball/KestovaBehaviour.h"
-#include "localmatch/court/KestoCollider.h"
 #include "localmatch/court/UIAreaDetectionTool.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace {

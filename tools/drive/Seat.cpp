@@ -3,6 +3,7 @@
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace Seat {

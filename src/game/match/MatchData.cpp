@@ -4,8 +4,8 @@
 #include "data/GameDefine.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "game/match/KestoCollider.h"
 #include "game/view/SiteUltimateBG.h"
-#include "localmatch/court/KestoCollider.h"
 
 namespace Kestova {
 namespace {

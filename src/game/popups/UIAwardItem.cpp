@@ -4,8 +4,7 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/GoodsDatas.h"
 #include "frame/entry/GameMainKestova.h"
-#include "matchui/widgets/SkillSprites.h"
-#include "shop/store/UIShop.h"
+#include "game/view/SkillSprites.h"
 
 namespace Kestova {
 
@@ -14,7 +13,7 @@ void EX_UIAwardItem::SetDate(AwardItem item) {
     if (item.type == EAwardType::Coupon) icon->sprite = CouponType;
     if (item.type == EAwardType::Skill) icon->sprite = SkillSprites::LoadIcon(item.kind);
     if (item.type == EAwardType::RoleSkin || item.type == EAwardType::BallSkin || item.type == EAwardType::SceneSkin)
-        icon->sprite = UIShop::LoadIcon(NameOf(item.type), item.kind);
+        icon->sprite = SkillSprites::ShopIcon(NameOf(item.type), item.kind);
     if (const auto* good = item.type == EAwardType::Goods ? GameConfigMgr::GoodCfg->GetGoodByID(item.kind) : nullptr) {
         icon->sprite = GoodsData::GetGoodsIconSprite(good->UIName);
         item.level = good->grade - 1;

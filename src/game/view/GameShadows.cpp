@@ -1,7 +1,6 @@
 #include "game/view/GameShadows.h"
 
 #include "game/GameMgr.h"
-#include "lockstep/match/MiniKestovaData.h"
 
 namespace Kestova {
 
@@ -29,11 +28,11 @@ void GroundShadow::OnDestroy() {
 }
 
 Ref<Node> GameShadows::Court() const {
-    return GameMgr::Instance().GameData->ModelRoot();
+    return GameMgr::Instance().NetworkedMatch().ModelRoot();
 }
 
 }  // namespace Kestova
 
 Ref<Node> EXName::ExGameShadows::Court() const {
-    return Kestova::GameMgr::Instance().EXGameData->ModelRoot();
+    return Kestova::GameMgr::Instance().LocalMatch().ModelRoot();
 }

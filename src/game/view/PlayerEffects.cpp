@@ -4,7 +4,7 @@
 #include "data/Music.h"
 #include "engine/audio/AudioSource.h"
 #include "game/GameMgr.h"
-#include "matchui/effects/EffectUltimateText.h"
+#include "game/view/EffectUltimateText.h"
 
 namespace Kestova::PlayerEffects {
 namespace {

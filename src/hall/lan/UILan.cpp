@@ -4,9 +4,9 @@
 #include "data/UIPathDefine.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "game/view/SkillSprites.h"
 #include "lockstep/lan/LanGameMgr.h"
 #include "lockstep/lan/LanTexts.h"
-#include "matchui/widgets/SkillSprites.h"
 #include "net/lan/LanNetMgr.h"
 #include "net/transport/NetMgr.h"
 

@@ -3,9 +3,9 @@
 #include "data/GameConfigMgr.h"
 #include "data/profile/UserData.h"
 #include "frame/helpers/Util.h"
+#include "game/view/SkillSprites.h"
 #include "hall/MenuMotion.h"
 #include "hall/league/UIGradingView.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
 namespace {

@@ -4,10 +4,10 @@
 #include "data/profile/UserData.h"
 #include "frame/events/EventManager.h"
 #include "frame/helpers/Util.h"
+#include "game/view/SkillSprites.h"
 #include "hall/HallTexts.h"
 #include "hall/Shortcuts.h"
 #include "hall/popups/UIExplain.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/GameMgr.h"
 #include "game/popups/UIAwardView.h"
 #include "hall/Shortcuts.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "matchui/settle/UIGameSettleView.h"
 
 using namespace Kestova;

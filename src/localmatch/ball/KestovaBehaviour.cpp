@@ -12,6 +12,7 @@
 #include "game/view/SiteUltimateBG.h"
 #include "localmatch/ball/RigidbodyExtension.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/PlayerBehaviour.h"
 
 using Kestova::EDirection;

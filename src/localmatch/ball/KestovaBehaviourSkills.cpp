@@ -4,6 +4,7 @@
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/ball/RigidbodyExtension.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "localmatch/skills/KestoSkillBase.h"
 

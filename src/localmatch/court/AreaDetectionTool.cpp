@@ -2,6 +2,7 @@
 
 #include "data/GameDefine.h"
 #include "game/GameMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 namespace EXName {
 namespace {

@@ -3,6 +3,7 @@
 #include "data/GameDefine.h"
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/PlayerBehaviour.h"
 
 using Kestova::EDirection;

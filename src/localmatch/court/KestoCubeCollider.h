@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Collider.h"
-#include "localmatch/court/KestoCollider.h"
+#include "game/match/KestoCollider.h"
 
 namespace EXName {
 

@@ -10,6 +10,7 @@
 #include "game/view/CameraControl.h"
 #include "localmatch/ai/PlayerAIControl.h"
 #include "localmatch/match/LocalPath.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/PlayerBehaviour.h"
 #include "localmatch/player/PlayerEnterSite.h"
 

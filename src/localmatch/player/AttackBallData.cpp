@@ -4,6 +4,7 @@
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
 #include "localmatch/ball/RigidbodyExtension.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 
 namespace EXName {

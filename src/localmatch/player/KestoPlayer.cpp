@@ -12,6 +12,7 @@
 #include "localmatch/court/UIAreaDetectionTool.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/ILocalMatchScreen.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/physics/QTKObject.h"
 #include "localmatch/skills/SkillTriggerData.h"
 

@@ -5,6 +5,7 @@
 #include "game/match/RallyTasks.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/ILocalMatchScreen.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "localmatch/skills/KestoSkillBase.h"
 #include "localmatch/skills/SkillTriggerData.h"

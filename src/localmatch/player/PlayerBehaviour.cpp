@@ -9,6 +9,7 @@
 #include "game/view/PlayerEffects.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/ILocalMatchScreen.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/skills/KestoSkillBase.h"
 
 namespace EXName {

@@ -2,6 +2,7 @@
 
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
 
 namespace EXName {

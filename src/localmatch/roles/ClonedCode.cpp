@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/roles/Player10000.h"
 
 namespace EXName {

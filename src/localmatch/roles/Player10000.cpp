@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameMgr.h"
 #include "localmatch/ai/PlayerAIControl.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/physics/QTKObject.h"
 
 namespace EXName {

@@ -2,6 +2,7 @@
 
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/roles/RoleSkillClonedBall.h"
 
 namespace EXName {

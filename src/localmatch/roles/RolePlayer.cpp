@@ -4,6 +4,7 @@
 #include "game/GameMgr.h"
 #include "game/view/SiteUltimateBG.h"
 #include "localmatch/match/GameStateMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 namespace EXName {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localmatch/court/KestoCollider.h"
+#include "game/match/KestoCollider.h"
 
 namespace EXName {
 

@@ -3,6 +3,7 @@
 #include "frame/events/EventManager.h"
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/skills/BallCharges.h"
 #include "localmatch/skills/BallWatchers.h"
 #include "localmatch/skills/SkillTriggerData.h"

@@ -1,8 +1,9 @@
 #include "localmatch/skills/TimedSkills.h"
 
 #include "game/GameMgr.h"
+#include "game/match/KestoCollider.h"
 #include "game/view/PlayerEffects.h"
-#include "localmatch/court/KestoCollider.h"
+#include "localmatch/match/MiniKestovaData.h"
 
 namespace EXName {
 

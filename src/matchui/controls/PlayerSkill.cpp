@@ -2,10 +2,10 @@
 
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
+#include "game/view/SkillSprites.h"
 #include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace EXName {
 

@@ -2,9 +2,9 @@
 
 #include "frame/widgets/UIEventListener.h"
 #include "game/GameMgr.h"
+#include "game/view/SkillSprites.h"
 #include "lockstep/player/KestoPlayer.h"
 #include "matchui/networked/UIGame.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
 

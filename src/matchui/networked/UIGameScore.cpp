@@ -1,10 +1,10 @@
 #include "matchui/networked/UIGameScore.h"
 
 #include "game/GameMgr.h"
+#include "game/view/SkillSprites.h"
 #include "lockstep/match/MiniKestovaData.h"
 #include "lockstep/player/KestoPlayer.h"
 #include "matchui/networked/UIGame.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace Kestova {
 

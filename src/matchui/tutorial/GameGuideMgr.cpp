@@ -3,6 +3,7 @@
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
 #include "localmatch/ball/KestovaBehaviour.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
 #include "matchui/tutorial/UIGuideMgr.h"

@@ -5,8 +5,8 @@
 #include "engine/anim/Particles.h"
 #include "engine/ui/Control.h"
 #include "frame/helpers/Util.h"
+#include "game/view/SkillSprites.h"
 #include "matchui/widgets/Pop.h"
-#include "matchui/widgets/SkillSprites.h"
 #include "matchui/widgets/UIGameSkillExplain.h"
 
 namespace Kestova {

@@ -1,10 +1,10 @@
 #include "matchui/widgets/UIGameScore.h"
 
 #include "game/GameMgr.h"
+#include "game/view/SkillSprites.h"
 #include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/KestoPlayer.h"
 #include "matchui/UIGame.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace EXName {
 

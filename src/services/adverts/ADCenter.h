@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/WebRequest.h"
+#include "game/IAdvertCentre.h"
 #include "services/adverts/ADMgr.h"
 #include "services/adverts/ADRule.h"
 
@@ -12,7 +13,7 @@ namespace MKBasic::AD {
 
 /// Turns a configuration into advert slots and numbered rules, and loads and plays adverts by rule. It starts with the
 /// copy that ships with the game, and changes to the one that it downloads.
-class ADCenter : public Object {
+class ADCenter : public Object, public Kestova::IAdvertCentre {
 public:
     /// The addresses are tried in turn.
     ADCenter(std::vector<std::string> urls, Ref<InformationCollection::ICMgr> icmgr);
@@ -22,8 +23,8 @@ public:
     /// Keeps the adverts of the units that stay.
     void LoadCfg(const ADCenterConfig& config);
 
-    void Load(int ruleId);
-    void Play(int ruleId);
+    void Load(int ruleId) override;
+    void Play(int ruleId) override;
     void Close(int ruleId);
     /// Unloads every slot.
     void Clear();
@@ -35,9 +36,6 @@ public:
     Ref<ADRule> GetRule(int id) const;
     Ref<ADOuterwear> GetADOByADId(const std::string& unitId) const;
 
-    // With the rule's id and the error, which is empty for success.
-    Event<int, const std::string&> OnResult;
-    Event<int, const std::string&> OnLoadResult;
     /// Where native adverts hang.
     Ref<Node> Data_Transform;
 

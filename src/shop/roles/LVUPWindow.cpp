@@ -4,8 +4,8 @@
 #include "data/profile/UserData.h"
 #include "frame/widgets/UIEffect.h"
 #include "frame/windows/UIBase.h"
+#include "game/view/SkillSprites.h"
 #include "hall/Toasts.h"
-#include "matchui/widgets/SkillSprites.h"
 #include "shop/roles/GrowthText.h"
 #include "shop/roles/Window_Att.h"
 

@@ -3,7 +3,7 @@
 #include "data/GameConfigMgr.h"
 #include "frame/helpers/Util.h"
 #include "game/popups/RoleGrade.h"
-#include "matchui/widgets/SkillSprites.h"
+#include "game/view/SkillSprites.h"
 
 using namespace Kestova;
 

@@ -4,7 +4,7 @@
 #include "data/tables/SkillTables.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/windows/UIBase.h"
-#include "matchui/widgets/SkillSprites.h"
+#include "game/view/SkillSprites.h"
 #include "shop/roles/TwoLookTab.h"
 
 namespace Kestova {

@@ -4,7 +4,9 @@
 #include "data/Music.h"
 #include "data/profile/UserData.h"
 #include "game/GameMgr.h"
+#include "game/view/SkillSprites.h"
 #include "hall/Toasts.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "shop/store/ShopTexts.h"
 #include "shop/store/UIShop.h"
 
@@ -14,10 +16,6 @@ namespace {
 using XmlConfig::GameStore;
 
 constexpr int ForGood = -1;
-
-Asset<Sprite> FromAtlas(std::string_view atlas, const std::string& name) {
-    return Util::LoadUIAtlas(fmt::format(fmt::runtime(GameDefine::UISpriteAtlas), atlas), name);
-}
 
 /// Where the profile keeps the skin in use of the offer's type. None for an offer that is no skin.
 SInt* SlotOf(const GameStore& item) {
@@ -54,12 +52,7 @@ void HandOver(const GameStore& item, bool isForGood) {
 }  // namespace
 
 Asset<Sprite> UIShop::LoadIcon(std::string_view type, int kind) {
-    if (type == GameStore::ShopType_Role) return FromAtlas("RoleIcon", fmt::format("RoleHead_{}", kind));
-    if (type == GameStore::ShopType_Ball) return FromAtlas("BallIcon", fmt::format("Ball_{}", kind));
-    if (type == GameStore::ShopType_Scene) return FromAtlas("BallIcon", fmt::format("Scene_{}", kind));
-    const XmlConfig::Good* good =
-        type == GameStore::ShopType_Prop ? GameConfigMgr::GoodCfg->GetGoodByID(kind) : nullptr;
-    return good ? FromAtlas("Goods", good->UIName) : nullptr;
+    return SkillSprites::ShopIcon(type, kind);
 }
 
 const GameStore* UIShop::GetGameStore(std::string_view type, int kind) {

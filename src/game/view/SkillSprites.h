@@ -13,5 +13,7 @@ Asset<Sprite> LoadIconBG(int kind);
 Asset<Sprite> Ultimate(const SpriteAtlas& atlas, int roleKind, EUltState order);
 /// The round portrait of a role.
 Asset<Sprite> RoleHead(int roleKind);
+/// The icon of a skin or a prop; `type` is one of `GameStore`'s. None for what the shop does not know.
+Asset<Sprite> ShopIcon(std::string_view type, int kind);
 
 }  // namespace Kestova::SkillSprites

@@ -1,4 +1,4 @@
-#include "game/matching/UIMatching.h"
+#include "hall/UIMatching.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"
@@ -16,12 +16,12 @@
 #include "game/GameMgr.h"
 #include "game/matching/Matchmaking.h"
 #include "game/view/SceneryPaths.h"
+#include "game/view/SkillSprites.h"
 #include "hall/UIHall.h"
 #include "localmatch/match/GameStateMgr.h"
 #include "localmatch/match/LocalPath.h"
 #include "localmatch/match/MiniKestovaData.h"
 #include "matchui/tutorial/UIGuideMgr.h"
-#include "matchui/widgets/SkillSprites.h"
 
 namespace EXName {
 namespace {

@@ -1,4 +1,4 @@
-#include "localmatch/court/KestoCollider.h"
+#include "game/match/KestoCollider.h"
 
 #include "game/GameMgr.h"
 

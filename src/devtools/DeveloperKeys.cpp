@@ -1,10 +1,11 @@
-#include "game/DeveloperKeys.h"
+#include "devtools/DeveloperKeys.h"
 
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"
 #include "data/UIPathDefine.h"
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
+#include "localmatch/match/MiniKestovaData.h"
 #include "localmatch/player/IPlayerBehaviour.h"
 #include "lockstep/match/GameStateMgr.h"
 #include "matchui/UIGame.h"

@@ -1,4 +1,4 @@
-#include "matchui/effects/EffectUltimateText.h"
+#include "game/view/EffectUltimateText.h"
 
 #include "frame/events/EventKey.h"
 
