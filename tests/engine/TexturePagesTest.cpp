@@ -52,6 +52,9 @@ protected:
                                               row < 32 ? uint8_t{0} : uint8_t{255}, 255};
             });
         });
+        cover = Pictures::Add([] {
+            return Filled(16, 16, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
+        });
         for (int index = 0; index < 2 * FillersAFrame; ++index) {
             fillers.push_back(Pictures::Add([this, index] {
                 ++fillerDecodes[index];
@@ -70,12 +73,27 @@ protected:
         return list;
     }
 
+    static Vector2 ScreenOf(Window& window) {
+        const Bitmap shot = window.Capture({});
+        return Vector2(shot.width, shot.height);
+    }
+
+    /// Ready or not, it is drawn once nothing covers it.
+    void ExpectTheMarkerDecodedOnceInTheBackground(Window& window) const {
+        const Bitmap shown = window.Capture(Frame(0, 0));
+        EXPECT_EQ(PixelAt(shown, 100, shown.height - 150), (std::array<uint8_t, 3>{255, 0, 0}));
+        EXPECT_EQ(markerDecodes, 1);
+        EXPECT_NE(markerDecoder.load(), std::this_thread::get_id());
+    }
+
     static std::array<uint8_t, 3> PixelAt(const Bitmap& shot, int x, int y) {
         const uint8_t* pixel = shot.At(x, y);
         return {pixel[0], pixel[1], pixel[2]};
     }
 
     PictureId marker = 0;
+    /// Blue, and opaque.
+    PictureId cover = 0;
     /// The marker may be decoded in the background.
     std::atomic<int> markerDecodes = 0;
     std::atomic<std::thread::id> markerDecoder;
@@ -114,10 +132,7 @@ TEST_F(TexturePagesTest, APictureDrawnSmallerIsHalvedFromItsCopyOnThePage) {
 
 TEST_F(TexturePagesTest, WhatTheScreenIsCoveredByIsNotWaitedFor) {
     Window window({.isOffscreen = true});
-    const PictureId cover = Pictures::Add([] {
-        return Filled(16, 16, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
-    });
-    const Vector2 screen = Vector2(window.Capture({}).width, window.Capture({}).height);
+    const Vector2 screen = ScreenOf(window);
     // Two halves, drawn once alone, since only what is loaded already can cover.
     const auto covered = [&](DrawList list, float alpha) {
         AddRect(list, cover, {-1, -1}, {screen.x / 2 + 1, screen.y + 2}, 0, alpha);
@@ -128,14 +143,34 @@ TEST_F(TexturePagesTest, WhatTheScreenIsCoveredByIsNotWaitedFor) {
 
     const Bitmap hidden = window.Capture(covered(Frame(0, 0), 1));
     EXPECT_EQ(PixelAt(hidden, 100, hidden.height - 150), (std::array<uint8_t, 3>{0, 0, 255}));
-    // Ready or not, it is drawn once the cover goes, and it was decoded once, in the background.
-    const Bitmap shown = window.Capture(Frame(0, 0));
-    EXPECT_EQ(PixelAt(shown, 100, shown.height - 150), (std::array<uint8_t, 3>{255, 0, 0}));
-    EXPECT_EQ(markerDecodes, 1);
-    EXPECT_NE(markerDecoder.load(), std::this_thread::get_id());
+    ExpectTheMarkerDecodedOnceInTheBackground(window);
 
     const Bitmap through = window.Capture(covered(Frame(0, 0), 0.5f));
     EXPECT_GT(PixelAt(through, 100, through.height - 150)[0], 100);
+}
+
+TEST_F(TexturePagesTest, AFrameThatFillsThePageAfreshLeavesTheBackgroundToTheNext) {
+    Window window({.isOffscreen = true});
+    const Vector2 screen = ScreenOf(window);
+    // The marker under a cover, and fillers over it.
+    const auto frame = [&](bool hasMarker, int first) {
+        DrawList list;
+        if (hasMarker) AddSquare(list, marker, {0, 0}, 200);
+        AddRect(list, cover, {-1, -1}, {screen.x + 2, screen.y + 2});
+        for (int index = first; index < first + FillersAFrame; ++index) {
+            AddSquare(list, fillers[index], {300.f + 4 * static_cast<float>(index), 300}, 4);
+        }
+        return list;
+    };
+    window.Capture(frame(false, 0));
+
+    window.Capture(frame(true, FillersAFrame));
+    EXPECT_EQ(fillerDecodes[FillersAFrame], 1);
+    // Long enough for a decoding begun in that frame to be done.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(markerDecodes, 0);
+    window.Capture(frame(true, FillersAFrame));
+    ExpectTheMarkerDecodedOnceInTheBackground(window);
 }
 
 TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {

@@ -149,6 +149,7 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     ++frame;
     this->firstSeen = firstSeen;
+    later.reset();
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
@@ -160,6 +161,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         load.bitmap = {};
     }
     if (!loads.empty()) HandBackFreedPictures();
+    StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
 }
 
@@ -180,8 +182,13 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
 }
 
 void TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
-    if (!coming.empty()) return;
-    coming[KeyOf(polygon)] = std::async(std::launch::async, [polygon, premultiply = isPremultiplied] {
+    if (coming.empty() && !later) later = polygon;
+}
+
+void TextureCache::StartLater(bool repacks) {
+    const std::optional<DrawList::Polygon> polygon = std::exchange(later, std::nullopt);
+    if (!polygon || repacks || !coming.empty()) return;
+    coming[KeyOf(*polygon)] = std::async(std::launch::async, [polygon = *polygon, premultiply = isPremultiplied] {
         Load load{polygon};
         load.Decode(premultiply);
         return load;

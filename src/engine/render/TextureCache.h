@@ -89,8 +89,11 @@ private:
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
-    /// In the background, one at a time like a large one.
+    /// In the background, one at a time like a large one, from the end of the frame.
     void DecodeLater(const DrawList::Polygon& polygon);
+    /// Begins on what `DecodeLater` was asked for first, unless the frame repacked: its decoded picture would lie
+    /// beside all that the repacking copied, and the frame after has the cores to itself.
+    void StartLater(bool repacks);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
@@ -122,6 +125,8 @@ private:
     std::vector<Page> pages;
     /// What is being decoded in the background, by the key of its entry: one at a time, to leave the game the cores.
     std::map<int, std::future<Load>> coming;
+    /// What is to be decoded in the background once this frame's own work is done.
+    std::optional<DrawList::Polygon> later;
     int64_t frame = 0;
     size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.
