@@ -19,7 +19,7 @@ using MKBasic::Net::MPInfo;
 class PlatformLink : public Engine::Object {
 public:
     PlatformLink(EventLoop& eventLoop, std::string platformHost, uint16_t platformPort, std::string sharedSecret);
-    ~PlatformLink();
+    ~PlatformLink() override;
 
     /// Starts. The game server must outlive this.
     void Serve(GameServer& gameServer, const std::string& listenAddress);

@@ -18,6 +18,7 @@ protected:
         options.AddTo(line);
         words.insert(words.begin(), "kestova");
         std::vector<char*> arguments;
+        arguments.reserve(words.size());
         for (std::string& word : words) arguments.push_back(word.data());
         EXPECT_EQ(line.Run(static_cast<int>(arguments.size()), arguments.data(), [](auto&) {}), 0);
         options.Apply();

@@ -10,8 +10,6 @@
 #include "engine/ui/Slider.h"
 #include "support/EngineTest.h"
 
-using testing::ElementsAre;
-
 namespace {
 
 /// Takes every pointer event of its node.

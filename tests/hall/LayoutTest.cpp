@@ -108,7 +108,7 @@ std::vector<std::string> Frowns(const Node& root) {
     std::vector<Ink> inks;
     for (const Ref<Text>& text : root.GetComponentsInChildren<Text>()) {
         const Node& node = text->GetNode();
-        if (!text->IsEnabled() || text->GetText().find_first_not_of(" ") == std::string::npos || !IsSeen(node))
+        if (!text->IsEnabled() || text->GetText().find_first_not_of(' ') == std::string::npos || !IsSeen(node))
             continue;
         TextLayout layout;
         layout.Update(text->GetText(),

@@ -270,6 +270,7 @@ TEST_F(PlatformServerTest, PasswordsFromACrowdWaitTheirTurnAndTheRestAreToldThat
     holder.join();
 
     std::vector<std::string> answers;
+    answers.reserve(crowd.size());
     for (const auto& player : crowd) {
         answers.push_back(player->Expect<CMD_MB_LogonFailure>(MDM_MB_LOGON, SUB_MB_LOGON_FAILURE).szDescribeString);
     }

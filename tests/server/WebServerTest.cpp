@@ -136,8 +136,8 @@ TEST_F(WebSide, WritesComeOnlyFromADeviceOnWhichTheirUserHasLoggedOn) {
 
 TEST_F(WebSide, GuessingCodesIsSlowedDownByDeviceAndByAddress) {
     for (const std::string& machine : {Ann, Bob}) LogOn(machine, machine == Ann ? 1 : 2);
-    std::vector<int> statuses;
-    for (int guess = 0; guess < 8; ++guess) statuses.push_back(RedemptionStatus(Ann, 1, "127.0.0.2"));
+    std::vector<int> statuses(8);
+    for (int& status : statuses) status = RedemptionStatus(Ann, 1, "127.0.0.2");
     // Five in a row, and then one in twenty seconds.
     EXPECT_THAT(statuses, ElementsAre(200, 200, 200, 200, 200, 429, 429, 429));
     EXPECT_EQ(RedemptionStatus(Bob, 2, "127.0.0.2"), 200);

@@ -45,7 +45,6 @@ constexpr std::string_view NotFromTheHall[]{"GoodsItem",     "OnlineGame",     "
 constexpr std::string_view Screens[]{"UIRole", "UIRoom", "UIShop", "UISignView", "UISkill", "UISuperLeague", "UITask"};
 
 /// What the game measured, by name, to be printed beside the floor's.
-using Figures::Print;
 using Measured = std::map<std::string, double, std::less<>>;
 
 /// The game as the desktop host runs it: in a real window where there is a display, and else drawn into memory.

@@ -262,7 +262,6 @@ bool Measure(Port port, const Settings& settings) {
 
 int main(int count, char** arguments) {
     Settings settings;
-    const auto number = [](const std::string& value) { return Engine::Parse<size_t>(value); };
     CommandLine line("kestova-crowd [options]",
                      "Has a crowd from 127.0.0.2 and up hold connections to each port of a running kestova-server, "
                      "and re-open what is cut, while an honest client from 127.0.0.1 tries it. Fails when the "
@@ -270,14 +269,15 @@ int main(int count, char** arguments) {
     line.Add("--port N", "the server's first port (18001)",
              [&](auto& value) { settings.port = Engine::Parse<uint16_t>(value); });
     line.Add("--connections N", "the crowd, at each port (3000)",
-             [&](auto& value) { settings.connections = number(value); });
-    line.Add("--addresses N", "from how many addresses (12)", [&](auto& value) { settings.addresses = number(value); });
+             [&](auto& value) { settings.connections = Engine::Parse<size_t>(value); });
+    line.Add("--addresses N", "from how many addresses (12)",
+             [&](auto& value) { settings.addresses = Engine::Parse<size_t>(value); });
     line.Add("--tries N", "of the honest client, at each port (100)",
-             [&](auto& value) { settings.tries = number(value); });
+             [&](auto& value) { settings.tries = Engine::Parse<size_t>(value); });
     line.Add("--within S", "seconds in which an answer counts (1)",
              [&](auto& value) { settings.within = Engine::Parse<double>(value); });
     line.Add("--needed N", "percent of the tries that must be answered in time (95)",
-             [&](auto& value) { settings.needed = number(value); });
+             [&](auto& value) { settings.needed = Engine::Parse<size_t>(value); });
     return line.Run(count, arguments, [&](const std::vector<std::string>& rest) {
         if (!rest.empty()) Engine::Fail("it takes only options (try --help)");
         if (settings.addresses == 0 || settings.addresses > 250 || settings.tries == 0 || settings.within <= 0) {

@@ -6,7 +6,8 @@
 #include <span>
 #include <string>
 
-struct _SDL_AudioStream;
+// SDL's own tag for SDL_AudioStream, whose reserved name is not ours to change: so this header leaves SDL out.
+struct _SDL_AudioStream;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Engine {
 
