@@ -97,6 +97,7 @@ uint64_t NewRecordId() {
 /// "id:record id:record", oldest first.
 std::string WriteSealed(const auto& records) {
     std::vector<std::string> words;
+    words.reserve(records.size());
     for (const auto& record : records) words.push_back(fmt::format("{}:{}", record.id, ToHex(record.change)));
     return fmt::format("{}", fmt::join(words, " "));
 }
