@@ -19,7 +19,7 @@ void WireGameRoot() {
     };
     parts.openLogin = [](MKBasic::UI::UIMgr& windows) { windows.CreateUIByPath(UIPathDefine::UILogin); };
     parts.startGame = [](GameMainKestova& root) {
-        const Ref<Kestova::GameMgr> game = Kestova::GameMgr::Instance();
+        Ref<Kestova::GameMgr> game = Kestova::GameMgr::Instance();
         game->GameMain = &root;
         game->OnInit();
         root.ModelCameraTrans = std::make_shared<Kestova::TransformData>(root.ModelCamera->GetNode());
