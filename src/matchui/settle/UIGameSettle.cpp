@@ -13,7 +13,6 @@
 namespace EXName {
 namespace {
 
-using Kestova::EADTypeKestova;
 using Kestova::GameMgr;
 
 constexpr int RevivalPrice = 100;
