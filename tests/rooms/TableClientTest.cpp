@@ -172,6 +172,11 @@ TEST_F(ScriptedTable, AJoinThatFailsSaysSoAndOpensTheHall) {
              Hear(1, 102);
              Hear(3, 103, Bytes{});
          }},
+        {"no opponent",
+         [&] {
+             SitDown();
+             Hear(3, 103, CMD_GR_RequestFailure{0, "Your opponent did not come to the match."});
+         }},
         {"a role that does not exist",
          [&] {
              GameRoomMgr::Ins().m_roominfo.roomplayersdata[0]->roleid = 12345;

@@ -262,9 +262,10 @@ void GameRoom::OnRequestFailure(const CMD_GR_RequestFailure& failure) {
     Sockets().CloseSocket(enSocketType::Game);
 }
 
-// While joining nothing else would come, and the player would wait for a seat for ever.
+// Until the table's first match has begun nothing else would come once the socket is closed, and the player would wait
+// for ever: for a seat, or, when the opponent never came, for the match.
 bool GameRoom::OnRefused(const std::string& description) {
-    if (curState == State::Joining) {
+    if (curState == State::Joining || (curState == State::Starting && !isResetGame)) {
         Note(description);
         GiveUp(description.empty() ? Util::LoadLibrary(JoinAgain) : Util::Translate(description));
         return true;
