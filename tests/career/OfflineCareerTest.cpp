@@ -121,6 +121,24 @@ TEST_F(OfflineCareer, ANewcomerWinsMostOfHisFirstTenRankedMatches) {
     EXPECT_GE(wins, 6);
 }
 
+// At a low frame rate the landing marker may show a frame before the ball's turn does, and he must still see where
+// the ball comes down. Each start is fresh, so that each seed meets the computer anew.
+TEST_F(OfflineCareer, ANewcomerBeatsTheEasyComputerAtThirtyFramesASecond) {
+    options.framesPerSecond = 30;
+    options.game.Tune("testActive=true");
+    options.game.Tune("AILevel=简单");
+    int wins = 0;
+    for (options.seed = 1; options.seed <= 8; ++options.seed) {
+        TemporaryFolder fresh;
+        options.game.dataFolder = fresh.Path();
+        gold = coupons = 0;
+        Launch();
+        wins += PlayMatch("UIHall/Matching", "newcomer");
+        game.reset();
+    }
+    EXPECT_GE(wins, 5);
+}
+
 TEST_F(OfflineCareer, EightDaysOfGiftsTasksAndLeagueWithARestartEveryDay) {
     const std::array<std::pair<int*, int>, 7> gifts{
         {{&gold, 60}, {&gold, 100}, {&coupons, 10}, {&gold, 150}, {&coupons, 15}, {&gold, 300}, {&coupons, 40}}};

@@ -11,6 +11,7 @@ constexpr double ReactionSeconds = 0.25;
 constexpr Vector2 PressError{-0.1f, 0.1f};
 constexpr double ServeSeconds = 1;
 constexpr float ServeReach = 1.5f;
+constexpr double StrikeBlurSeconds = 0.2;
 
 /// Slower than this across the court, the ball is taken to stand still.
 constexpr float StillSpeed = 0.5f;
@@ -52,6 +53,15 @@ bool Newcomer::IsOwnServe(const KestoPlayer& player) const {
 
 void Newcomer::Watch(const KestoPlayer& player) {
     if (Time::Delta() <= 0) return;
+    // The marker pops up as the ball is struck, where it will land; the one for the last flight may still be fading,
+    // and this one fades before a long flight ends, but a marker that has been seen is not forgotten.
+    const Ref<Node> marker = Scene::Find(LandingMarker);
+    if (marker && marker->Position().x != markerPlace) {
+        markerPlace = marker->Position().x;
+        landing = markerPlace;
+        landingSeenAt = Time::Now();
+    }
+
     const Vector2 position = player.KestoPos();
     const Vector2 velocity = hasSeenBall ? (position - sight.position) / Time::Delta() : Vector2(0);
     const int direction = std::abs(velocity.x) < StillSpeed ? 0 : velocity.x > 0 ? 1 : -1;
@@ -59,22 +69,20 @@ void Newcomer::Watch(const KestoPlayer& player) {
     if (hasSeenBall && direction != 0 && direction != sight.direction) SeeStrike();
     sight = {position, velocity, direction};
     hasSeenBall = true;
-
-    // The marker fades before a long flight ends, and one for the last flight may still be fading; but a marker
-    // that has been seen is not forgotten.
-    const Ref<Node> marker = Scene::Find(LandingMarker);
-    if (marker && marker->Position().x != lastLanding) landing = marker->Position().x;
 }
 
+// The ball may show its new way a frame or two after the marker has shown where it goes: both are the one strike.
 void Newcomer::SeeStrike() {
-    struckAt = Time::Now();
-    ForgetFlight();
+    const bool isMarkerOfThisStrike =
+        landing && Time::Now() - landingSeenAt <= std::max(StrikeBlurSeconds, 2.0 * Time::Delta());
+    struckAt = isMarkerOfThisStrike ? landingSeenAt : Time::Now();
+    if (!isMarkerOfThisStrike) ForgetFlight();
     pressError = Draw(chance, PressError);
     hasPressed = false;
 }
 
 void Newcomer::ForgetFlight() {
-    if (landing) lastLanding = *std::exchange(landing, std::nullopt);
+    landing.reset();
 }
 
 Newcomer::Keys Newcomer::Receive(const KestoPlayer& player, float marker) {

@@ -49,9 +49,11 @@ private:
     /// How far off its press will be for this ball, in seconds; positive is late.
     float pressError = 0;
     bool hasPressed = false;
-    /// Where the landing marker of this flight, and of the one before, stood.
+    /// Where the landing marker of this flight stands, and when it showed there.
     std::optional<float> landing;
-    float lastLanding = 0;
+    double landingSeenAt = 0;
+    /// Where it last saw a landing marker, of this flight or of one before.
+    float markerPlace = 0;
     /// When it saw that it is to serve; below 0 while it is not.
     double ownServeSeenAt = -1;
 };
