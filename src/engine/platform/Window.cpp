@@ -138,11 +138,14 @@ private:
         SDL_SetWindowFullscreen(window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
-    // Only the window's own place is remembered: the whole screen and a maximised window are the desktop's.
+    // Only the window's own place is remembered: the whole screen and a maximised window are the desktop's. The
+    // corner is the frame's, as a new window is put by it: the inner corner would bring it back lower by its title bar.
     void NotePlace() {
         if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
         SDL_GetWindowPosition(window.get(), &place.corner.x, &place.corner.y);
         SDL_GetWindowSize(window.get(), &place.size.x, &place.size.y);
+        glm::ivec2 frame{};
+        if (SDL_GetWindowBordersSize(window.get(), &frame.y, &frame.x, nullptr, nullptr) == 0) place.corner -= frame;
     }
 
     // With no display to wait for, the driver would put the work off until somebody reads a pixel.
