@@ -68,8 +68,11 @@ public:
     explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
         place = options.isOffscreen ? DesktopArea{{}, Screen::Size()} : PlaceWindow(Screens(), options.remembered);
         // Made for OpenGL at once: the renderer would otherwise make the window again, and it would be mapped twice.
+        // Shown only once it is set up: SDL puts a window back where it was made as it takes its smallest size, and
+        // would undo a move that came before.
         const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN
-                                                 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+                                                 : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                                       SDL_WINDOW_OPENGL;
         window.reset(
             SDL_CreateWindow(options.title.c_str(), place.corner.x, place.corner.y, place.size.x, place.size.y, flags));
         const Uint32 presenting = options.waitsForTheDisplay && !options.isOffscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -80,6 +83,7 @@ public:
 
         SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
         if (!options.icon.empty()) SetIcon(Bitmap::Load(options.icon));
+        SDL_ShowWindow(window.get());
         SDL_StopTextInput();
         Device::HostRequests().onVibrate.Add(this, &Backend::Rumble);
         Screen::SetSize(PixelSize());
