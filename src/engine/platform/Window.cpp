@@ -68,8 +68,11 @@ public:
     explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
         place = options.isOffscreen ? DesktopArea{{}, Screen::Size()} : PlaceWindow(Screens(), options.remembered);
         // Made for OpenGL at once: the renderer would otherwise make the window again, and it would be mapped twice.
+        // Shown only once it is set up: SDL puts a window back where it was made as it takes its smallest size, and
+        // would undo a move that came before.
         const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN
-                                                 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+                                                 : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                                       SDL_WINDOW_OPENGL;
         window.reset(
             SDL_CreateWindow(options.title.c_str(), place.corner.x, place.corner.y, place.size.x, place.size.y, flags));
         const Uint32 presenting = options.waitsForTheDisplay && !options.isOffscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -80,6 +83,7 @@ public:
 
         SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
         if (!options.icon.empty()) SetIcon(Bitmap::Load(options.icon));
+        SDL_ShowWindow(window.get());
         SDL_StopTextInput();
         Device::HostRequests().onVibrate.Add(this, &Backend::Rumble);
         Screen::SetSize(PixelSize());
@@ -138,11 +142,14 @@ private:
         SDL_SetWindowFullscreen(window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
-    // Only the window's own place is remembered: the whole screen and a maximised window are the desktop's.
+    // Only the window's own place is remembered: the whole screen and a maximised window are the desktop's. The
+    // corner is the frame's, as a new window is put by it: the inner corner would bring it back lower by its title bar.
     void NotePlace() {
         if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
         SDL_GetWindowPosition(window.get(), &place.corner.x, &place.corner.y);
         SDL_GetWindowSize(window.get(), &place.size.x, &place.size.y);
+        glm::ivec2 frame{};
+        if (SDL_GetWindowBordersSize(window.get(), &frame.y, &frame.x, nullptr, nullptr) == 0) place.corner -= frame;
     }
 
     // With no display to wait for, the driver would put the work off until somebody reads a pixel.

@@ -1,0 +1,72 @@
+# The desktop window opens again where it was left, on a display of its own with a window manager that frames it. A
+# build without the game, or a machine without the display's tools, skips this.
+source "$(dirname "$0")/../support/processes.sh"
+[[ -x $bin/kestova ]] || { echo "skipped: the game is not built here"; exit 77; }
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "skipped: there is no $tool"; exit 77; }
+done
+
+exec {shown}< <(exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1366x768x24 2>>"$work/display.log")
+process[display]=$!
+read -r number <&"$shown" || fail "the display did not start"
+export DISPLAY=:$number
+openbox >>"$work/desktop.log" 2>&1 &
+process[desktop]=$!
+
+# eventually WHAT COMMAND...: waits at most 30 seconds for the command to succeed.
+eventually() {
+    local what=$1
+    shift
+    for _ in {1..300}; do
+        "$@" 2>/dev/null && return
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+has_manager() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+has_window() {
+    window=$(xdotool search --name '^Kestova$' | head -n 1)
+    [[ -n $window ]] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =
+}
+
+# Under the leak check, what the desktop's message bus keeps when a real window closes is the system's, not ours.
+echo 'leak:libdbus-1.so' >"$work/leaks"
+start_window() {
+    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks \
+        "$bin/kestova" --data-dir "$work/game" --offline >>"$work/game.log" 2>&1 &
+    process[game]=$!
+    eventually "the window did not open in a frame" has_window
+}
+
+# The window's inner corner on the screen.
+corner() {
+    xwininfo -id "$window" | awk '/Absolute upper-left/ { printf "%s%s", $NF, (/X:/ ? " " : "\n") }'
+}
+
+# As a player closes it: the window manager asks the game to quit, after all that it has told it before.
+close_window() {
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    wait "${process[game]}" || fail "the game did not quit cleanly"
+    unset "process[game]"
+}
+
+eventually "the window manager did not start" has_manager
+start_window
+first=$(corner)
+moved() {
+    xdotool windowmove "$window" 40 30
+    left=$(corner)
+    [[ $left != "$first" ]]
+}
+eventually "the window could not be moved" moved
+close_window
+
+for start in second third; do
+    start_window
+    same "the inner corner at the $start start" "$left" "$(corner)"
+    close_window
+done
