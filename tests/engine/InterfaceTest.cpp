@@ -191,6 +191,7 @@ TEST(TextLayout, BreaksLinesAsEachScriptWants) {
         // A grade or a number stays with the character that it belongs to.
         {"达到B-级", 30, {"达到", "B-级"}},
         {"冷却20秒", 30, {"冷却", "20秒"}},
+        {"每天第7天", 30, {"每天", "第7天"}},
         // No paragraph ends with a character alone, nor with one and its punctuation.
         {"未完成不可领取", 30, {"未完成", "不可", "领取"}},
         {"未完成不可领取。\n一二", 30, {"未完成", "不可", "领取。\n", "一二"}},

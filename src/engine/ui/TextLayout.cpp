@@ -29,10 +29,14 @@ bool IsWordLetter(char32_t code) {
            code == U'+' || code == U'-';
 }
 
+/// Makes the number that follows it an ordinal, as in "第7天".
+constexpr char32_t Ordinal = U'第';
+
 /// After a space or hyphen, and around Chinese characters, but never so that a line starts with closing punctuation,
 /// ends with opening punctuation, or parts a number or a grade from the character that it belongs to.
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsClosing(after) || Opening.find(before) != Opening.npos) return false;
+    if (before == Ordinal && IsWordLetter(after)) return false;
     if (IsWide(after)) return !IsWordLetter(before);
     return before == U' ' || before == U'-' || IsWide(before);
 }
