@@ -34,33 +34,45 @@ bool PlatformServer::IsPasswordOf(uint32_t userId, std::string_view digest) cons
 
 namespace {
 
-// A password's hash takes some 50 ms, so a logon that finds the queue full would have waited over a second.
-constexpr size_t MostWaitingWork = 24;
+// A password's hash takes some 50 ms. The addresses take turns, so a logon from a new one waits for at most one hash
+// of each of the others, some 0.8 s.
+constexpr size_t MostWaitingAddresses = 16;
 constexpr size_t MostWaitingWorkFromOneAddress = 2;
 
 }  // namespace
 
-bool PlatformServer::WorkAside(const std::string& address, std::function<std::function<void()>()> work) {
-    size_t& fromAddress = waitingWorkFrom[address];
-    if (waitingWork >= MostWaitingWork || fromAddress >= MostWaitingWorkFromOneAddress) {
-        if (fromAddress == 0) waitingWorkFrom.erase(address);
+bool PlatformServer::WorkAside(const std::string& address, AsideWork work) {
+    const auto known = waitingWork.find(address);
+    const size_t fromAddress = known == waitingWork.end() ? 0 : known->second.size();
+    if (fromAddress >= MostWaitingWorkFromOneAddress ||
+        (fromAddress == 0 && waitingWork.size() >= MostWaitingAddresses)) {
         return false;
     }
-    ++waitingWork;
-    ++fromAddress;
-    const auto done = [this, address] {
-        --waitingWork;
-        if (--waitingWorkFrom.at(address) == 0) waitingWorkFrom.erase(address);
-    };
-    asio::post(*hashing, [this, work = std::move(work), done] {
+    // An address whose work is being done comes back to its turn once that is done.
+    if (fromAddress == 0) turns.push_back(address);
+    waitingWork[address].push_back(std::move(work));
+    WorkNext();
+    return true;
+}
+
+void PlatformServer::WorkNext() {
+    if (isWorking || turns.empty()) return;
+    isWorking = true;
+    std::string address = std::move(turns.front());
+    turns.pop_front();
+    AsideWork work = waitingWork.at(address).front();
+    asio::post(*hashing, [this, address = std::move(address), work = std::move(work)] {
         std::function<void()> then;
         Engine::Guarded([&] { then = work(); });
-        loop.Post([then = std::move(then), done] {
-            done();
+        loop.Post([this, address, then = std::move(then)] {
+            std::deque<AsideWork>& left = waitingWork.at(address);
+            left.pop_front();
+            left.empty() ? static_cast<void>(waitingWork.erase(address)) : turns.push_back(address);
+            isWorking = false;
+            WorkNext();
             if (then) then();
         });
     });
-    return true;
 }
 
 void PlatformServer::Admit(PlatformClient& client, std::string_view digest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "server/net/Listener.h"
@@ -54,9 +55,14 @@ public:
 private:
     friend class PlatformClient;
 
-    /// Runs `work` off the loop, and then what it returns on the loop. False, and nothing runs, when much such work
-    /// waits already, or some for the same address: a crowd that logs on with passwords cannot keep the others waiting.
-    bool WorkAside(const std::string& address, std::function<std::function<void()>()> work);
+    /// Done off the loop: it hands back what then runs on the loop.
+    using AsideWork = std::function<std::function<void()>()>;
+
+    /// Runs `work` off the loop, and then what it returns on the loop. The addresses take turns, one piece of work
+    /// each. False, and nothing runs, when two pieces wait for the same address already, or work for many others: a
+    /// crowd that logs on with passwords cannot keep the others waiting.
+    bool WorkAside(const std::string& address, AsideWork work);
+    void WorkNext();
     /// Throws out whoever was logged on as the client's user.
     void Admit(PlatformClient& client, std::string_view digest);
     void Release(const PlatformClient& client);
@@ -69,8 +75,11 @@ private:
     /// Each new visitor is a new row in the store.
     Throttle newVisitors;
     std::unique_ptr<asio::thread_pool> hashing;
-    size_t waitingWork = 0;
-    std::map<std::string, size_t> waitingWorkFrom;
+    /// By address: its work that waits, and first the piece that is being done.
+    std::map<std::string, std::deque<AsideWork>> waitingWork;
+    /// The addresses whose next piece of work waits for its turn.
+    std::deque<std::string> turns;
+    bool isWorking = false;
     Listener listener;
 };
 

@@ -382,6 +382,16 @@ TEST_F(TablesTest, ATableWithANegativeOrAbsurdPriceIsRefused) {
         Read<SkillsUpgrading>(R"(<SkillsUpgrading><SkillConfig><Skill Kind="100" conversionPrice="-5"/>
             </SkillConfig></SkillsUpgrading>)");
     }));
+    // Training to a grade takes its gold and goods: a negative count would give them.
+    const auto grade = [](std::string_view need) {
+        return fmt::format(R"(<GradeProperty><GradePropertyItem><Item Roleid="10000"><Property_Grade>
+            <Item Name="C" Need="{}"/></Property_Grade></Item></GradePropertyItem></GradeProperty>)",
+                           need);
+    };
+    for (const char* need : {"0,-200|11,1", "0,200|11,-3", "0,200|11", "0,200000000"}) {
+        EXPECT_TRUE(refuses([&] { Read<GradeProperty>(grade(need)); })) << need;
+    }
+    EXPECT_FALSE(refuses([&] { Read<GradeProperty>(grade("0,0")); }));
     // What is not a price may be anything: an offer for adverts names how many, a grading offer its tier.
     EXPECT_FALSE(refuses([] {
         Read<GameConfigData>(R"(<GameConfig><GameStore><Item Type="BallSkin" getType="grading" kind="5"

@@ -251,6 +251,11 @@ TEST_F(PlatformServerTest, AProfileThatCannotBeReadIsRefusedForGoodWithAReason) 
 }
 
 TEST_F(PlatformServerTest, PasswordsFromACrowdWaitTheirTurnAndTheRestAreToldThatTheServerIsBusy) {
+    const std::string digest = Md5Hex("secret");
+    {
+        Player ann(server, "ann");
+        ASSERT_TRUE(ann.Bind("ann", digest));
+    }
     // All of them come while the loop is held, long before the first password has been checked.
     std::promise<void> held, release;
     std::thread holder([&] {
@@ -262,13 +267,24 @@ TEST_F(PlatformServerTest, PasswordsFromACrowdWaitTheirTurnAndTheRestAreToldThat
     });
     held.get_future().wait();
     std::vector<std::unique_ptr<Player>> crowd;
-    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+    const auto guess = [&](const char* from) {
         auto& player = crowd.emplace_back(std::make_unique<Player>(server, from, Player::Unnamed));
         player->LogOn("nobody", "guess");
+    };
+    for (int time = 0; time < 5; ++time) guess("127.0.0.2");
+    // Guessers from more addresses, each as many as one address may have waiting.
+    std::vector<std::string> addresses;
+    for (int address = 3; address < 15; ++address) addresses.push_back(fmt::format("127.0.0.{}", address));
+    for (const std::string& from : addresses) {
+        guess(from.c_str());
+        guess(from.c_str());
     }
+    Player ann(server, "127.0.0.1", Player::Unnamed);
+    ann.LogOn("ann", "secret");
     release.set_value();
     holder.join();
 
+    ann.ExpectWelcome();
     std::vector<std::string> answers;
     answers.reserve(crowd.size());
     for (const auto& player : crowd) {
@@ -276,7 +292,9 @@ TEST_F(PlatformServerTest, PasswordsFromACrowdWaitTheirTurnAndTheRestAreToldThat
     }
     const std::string wrong = "The account or the password is wrong",
                       busy = "The server is busy. Please try again in a moment.";
-    EXPECT_THAT(answers, testing::ElementsAre(wrong, wrong, busy, busy, busy, wrong));
+    EXPECT_THAT(std::vector(answers.begin(), answers.begin() + 5),
+                testing::ElementsAre(wrong, wrong, busy, busy, busy));
+    EXPECT_EQ(std::ranges::count(answers, wrong), 2 + 2 * addresses.size());
 }
 
 TEST_F(PlatformServerTest, MessagesMayComeByteByByteAndOutOfOrder) {

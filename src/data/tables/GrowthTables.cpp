@@ -11,4 +11,8 @@ std::vector<glm::ivec2> Property_Grade::GetNeeds() const {
     return needs;
 }
 
+void Property_Grade::Check() const {
+    for (const glm::ivec2& need : GetNeeds()) CheckPrice(need.y, "reaching the grade", need.x);
+}
+
 }  // namespace Kestova::XmlConfig

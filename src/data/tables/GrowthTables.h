@@ -81,6 +81,8 @@ struct Property_Grade {
 
     /// What reaching this grade costs, as ids and counts. The first count is gold; the other pairs are goods.
     std::vector<glm::ivec2> GetNeeds() const;
+    /// As it loads: each need is an id and a count that can be paid.
+    void Check() const;
 };
 
 struct GradePropertyItem {
