@@ -112,10 +112,6 @@ bool PrivateRooms::InOwnRoom(PlatformClient& client, const MPInfo& message,
     return true;
 }
 
-bool PrivateRooms::Room::IsKeptFor(uint32_t userId) const {
-    return userId != 0 && std::ranges::find(players, userId) != players.end();
-}
-
 void PrivateRooms::SendList(PlatformClient& client, uint16_t kind) {
     if (kind != KIND_ID)
         return client.Send(MDM_GP_Manager, SUB_GP_S_RefreshPlazaRoomResult,
@@ -125,9 +121,7 @@ void PrivateRooms::SendList(PlatformClient& client, uint16_t kind) {
     // Those that can be joined come first.
     for (const bool isFull : {false, true}) {
         for (auto& [id, room] : rooms) {
-            // A room that waits for the two of its last match is theirs alone.
-            const bool isWaiting = room.Count() == 0 && !room.IsKeptFor(client.UserId());
-            if (!room.isPublic || isWaiting || isFull != !room.SeatOf(0)) continue;
+            if (!room.isPublic || isFull != !room.SeatOf(0)) continue;
             client.Send(MDM_GP_Manager, SUB_GP_S_PlazaRoomInfo, room.Info());
             ++count;
         }
@@ -157,7 +151,6 @@ PrivateRooms::Result PrivateRooms::Join(uint32_t userId, const CMD_GP_C_RequestJ
     if (IsPlaying(userId)) return ResultType_Private_NoInTable;
     if (!rooms.contains(request.nIndexTable)) return ResultType_Private_NoExistIDTable;
     Room& room = rooms.at(request.nIndexTable);
-    if (room.Count() == 0 && !room.IsKeptFor(userId)) return ResultType_Private_NoExistIDTable;
     if (room.SeatOf(userId))
         return room.host == userId ? ResultType_Private_CreatedTable_Play : ResultType_Private_JoinedTable_Play;
     if (room.password != PasswordHash::Fingerprint(request.arrcPassword)) return ResultType_Private_PasswordError;
@@ -257,14 +250,7 @@ void PrivateRooms::OnSeated(uint32_t roomId, uint16_t server, uint16_t table) {
 
 // Nothing else closes a room that is playing, so it is still there.
 void PrivateRooms::EndMatch(uint32_t roomId) {
-    Room& room = rooms.at(roomId);
-    room.players = {room.seats[0].userId, room.seats[1].userId};
-    SendEverybodyOut(room, PlazaRoomCloseReason_GameEnd);
-    room.status = PlazaRoomStatus_Ready;
-    room.server = 0;
-    room.next.Start(rematchWait, [this, &room] { Close(room, PlazaRoomCloseReason_TimeOut); });
-    // To the others it is gone: nobody else may take it over.
-    TellList(room, SUB_GP_S_PlazaRoomClose, CMD_GP_S_PlazaRoomClose{room.id, PlazaRoomCloseReason_GameEnd});
+    Close(rooms.at(roomId), PlazaRoomCloseReason_GameEnd);
 }
 
 void PrivateRooms::SeatUser(Room& room, uint32_t userId, const Bytes& userData) {

@@ -10,9 +10,8 @@ namespace Server {
 
 class ServerList;
 
-/// The rooms in which two players meet for a match. A room closes when its last player leaves. After a match it is
-/// emptied and leaves the list of all others, but stays for a while under its number, so that the same two can come
-/// back to it.
+/// The rooms in which two players meet for a match. A room closes when its last player leaves, and when its match
+/// ends: an empty room on the list would only be taken over by whoever joins it first.
 class PrivateRooms final : public PlatformService {
 public:
     PrivateRooms(EventLoop& eventLoop, PlatformServer& platformServer, ServerList& gameServers)
@@ -21,9 +20,6 @@ public:
     void OnLogon(PlatformClient& client) override;
     bool OnMessage(PlatformClient& client, const MPInfo& message) override;
     void OnLogoff(uint32_t userId) override;
-
-    /// How long a room waits for its players after their match.
-    Clock::duration rematchWait = std::chrono::minutes(10);
 
 private:
     using Result = GRMessage::ResultType_Private;
@@ -44,8 +40,6 @@ private:
         GRMessage::CMD_GP_S_PlazaRoomInfo Info() const { return {id, name, status, Count()}; }
         GRMessage::CMD_GP_S_PlazaRoomUserEnter Entry(const Seat& seat) const;
         bool IsPlaying() const { return status == GRMessage::PlazaRoomStatus_Playing; }
-        /// Empty after its match, and kept for the two who played it.
-        bool IsKeptFor(uint32_t userId) const;
 
         uint32_t id = 0;
         std::string name;
@@ -57,9 +51,7 @@ private:
         uint32_t host = 0;
         /// That of its match, once it has a table.
         uint16_t server = 0;
-        /// Those of the last match.
-        std::array<uint32_t, 2> players{};
-        /// Sends the notice of the start, or closes a room that nobody came back to.
+        /// Sends the notice of the start.
         Timer next;
     };
 

@@ -184,26 +184,18 @@ TEST_F(RoomServerTest, ARunningMatchHoldsItsSeatsAndIsReportedAtTheNextLogon) {
     EXPECT_THAT(Peer(server.Port(), "guest").News(), IsEmpty());
 }
 
-TEST_F(RoomServerTest, ARoomWaitsAWhileForAnotherMatchOfItsTwoAndLeavesTheList) {
+TEST_F(RoomServerTest, ARoomClosesForEverybodyWhenItsMatchEnds) {
     StartMatch();
     EXPECT_THAT(stranger.List(), ElementsAre("Den 2"));
     EndMatch();
     EXPECT_EQ(stranger.Await<CMD_GP_S_PlazaRoomClose>(5, 304).eReason, PlazaRoomCloseReason_GameEnd);
-    EXPECT_THAT(stranger.List(), IsEmpty());
-    EXPECT_EQ(stranger.Join(host.room), ResultType_Private_NoExistIDTable);
-    EXPECT_THAT(guest.List(), ElementsAre("Den 0"));
-    EXPECT_EQ(guest.Join(guest.room), ResultType_Private_Success);
-    EXPECT_THAT(stranger.List(), ElementsAre("Den 1"));
-    EXPECT_EQ(host.Join(host.room), ResultType_Private_Success);
-    host.Ready();
-    EXPECT_EQ(guest.Ready(), ResultType_Private_Success);
-    host.Await(5, 504);
-
-    server.Ask([](Server::Peers& peers) { peers.Rooms().rematchWait = {}; });
-    EndMatch();
-    EXPECT_EQ(stranger.Await<CMD_GP_S_PlazaRoomClose>(5, 304).eReason, PlazaRoomCloseReason_GameEnd);
-    EXPECT_EQ(stranger.Await<CMD_GP_S_PlazaRoomClose>(5, 304).eReason, PlazaRoomCloseReason_TimeOut);
-    EXPECT_EQ(guest.Join(guest.room), ResultType_Private_NoExistIDTable);
+    for (Peer* player : {&stranger, &guest, &host}) {
+        EXPECT_THAT(player->List(), IsEmpty());
+        EXPECT_EQ(player->Join(host.room), ResultType_Private_NoExistIDTable);
+    }
+    // The two meet again in a new room.
+    EXPECT_EQ(guest.Join(host.Create("Den")), ResultType_Private_Success);
+    EXPECT_THAT(stranger.List(), ElementsAre("Den 2"));
 }
 
 /// The real game and its windows, with a scripted player on the other side.

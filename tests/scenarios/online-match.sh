@@ -44,11 +44,8 @@ meet ann bo
 start_room ann bo
 play_out first
 
-# They change chairs.
-for name in bo ann; do
-    open_rooms "$name"
-    join_room "$name"
-done
+# They change chairs, in a new room: the first closed as its match ended.
+meet bo ann
 ask_relay spoil
 start_room bo ann
 play_out second
