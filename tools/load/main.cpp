@@ -314,17 +314,22 @@ std::pair<uint16_t, std::array<Player::Seat, 2>> OpenRoom(asio::io_context& cont
                                                           uint32_t number) {
     Visitor host(context, platform, number * 2);
     Visitor guest(context, platform, number * 2 + 1);
-    const auto ask = [](Visitor& visitor, int subId, const auto& request) {
+    // The matches of a run that has just ended hold their players until their wait for a reconnection is over.
+    const auto expectSuccess = [](ResultType_Private result, int subId) {
+        if (result != ResultType_Private_Success)
+            Engine::Fail("the platform answered {} to {}", static_cast<int>(result), subId);
+    };
+    const auto ask = [&](Visitor& visitor, int subId, const auto& request) {
         visitor.Send(MDM_GP_Manager, subId, request);
-        const auto answer = visitor.Await<PlazaRoomResult>(MDM_GP_Manager, subId);
-        if (answer.eResult != ResultType_Private_Success)
-            Engine::Fail("the platform answered {} to {}", static_cast<int>(answer.eResult), subId);
+        expectSuccess(visitor.Await<PlazaRoomResult>(MDM_GP_Manager, subId).eResult, subId);
     };
     const Bytes userData{1};
     host.Send(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select,
               CMD_GP_C_RequestCreateGame_Select{.nIDKind = KIND_ID, .arrcName = "load", .arrnUserData = userData});
-    const uint32_t room =
-        host.Await<CMD_GP_S_RequestCreateGame_Select>(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select).nIDTable;
+    const auto created =
+        host.Await<CMD_GP_S_RequestCreateGame_Select>(MDM_GP_Manager, SUB_GP_C_RequestCreateGame_Select);
+    expectSuccess(created.eResult, SUB_GP_C_RequestCreateGame_Select);
+    const uint32_t room = created.nIDTable;
     ask(guest, SUB_GP_C_RequestJoinGame_Select,
         CMD_GP_C_RequestJoinGame_Select{.nIndexTable = room, .arrnUserData = userData});
     ask(guest, SUB_GP_C_PlazaRoomUserReady, CMD_GP_C_PlazaRoomUserReady{room, 1});
