@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/scene/ComponentTypes.h"
 #include "support/EngineTest.h"
 
@@ -242,6 +244,21 @@ TEST_F(SceneTest, NoPathLeadsOutOfTheContent) {
     EXPECT_TRUE(Content::Locate("Assets/Content.asset"));
     EXPECT_FALSE(Content::Locate("Assets/../CMakeLists.txt"));
     EXPECT_FALSE(Content::Locate("/etc/passwd"));
+}
+
+// What was found is kept, but what was missing is looked for again.
+TEST_F(SceneTest, AFileThatComesAfterItWasMissedIsFound) {
+    const std::string path = "tests/engine/Late.prefab";
+    const std::filesystem::path content =
+        std::filesystem::path(*Content::Locate("Assets/Content.asset")).parent_path().parent_path().parent_path();
+    const std::filesystem::path file = content / "built" / path;
+    std::filesystem::remove(file);
+    EXPECT_FALSE(Content::Locate(path));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"(<Node><Node name="Late"/></Node>)";
+    EXPECT_EQ(Content::Locate(path), file.string());
+    EXPECT_EQ(Build(fmt::format(R"(<Node><Include template="{}"/></Node>)", path))->Child(0)->Name(), "Late");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <thread>
 
+#include "app/GameRun.h"
 #include "data/UIPathDefine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "frame/config/XmlTool.h"
 #include "frame/entry/TNMain.h"
 #include "frame/events/EventManager.h"
@@ -63,6 +65,23 @@ TEST_F(FrameTest, TheRegistryTellsOnlyOfRealChangesAndTheRunningGameIsNotLoadedA
     StepSeconds(1);
     EXPECT_TRUE(root);
     EXPECT_EQ(GameMainKestova::Ins, root);
+}
+
+// Drawn, the overlay waits for the pictures that it reads ahead, and the tables are read meanwhile and not again.
+TEST_F(FrameTest, ADrawnLoadingOverlayReadsTheTablesBeforeTheGameIsBuilt) {
+    Restart();
+    Scene::Load(GameRun::FirstScene);
+    DrawList picture;
+    bool wereReadFirst = false;
+    ASSERT_TRUE(StepUntil([&] {
+        picture.Build();
+        const Tonnel::Core::GameCenter& loading = *TNMain::Instance->GameCenter;
+        wereReadFirst = wereReadFirst || (loading.AreTablesRead && !loading.Assets);
+        return Tonnel::Core::GameCenter::IsLoadGameOver;
+    }));
+    EXPECT_TRUE(wereReadFirst);
+    EXPECT_TRUE(TNMain::Instance->GameCenter->AreTablesRead);
+    EXPECT_NE(Util::LoadLibrary(3002), "");
 }
 
 TEST_F(FrameTest, ToastsAreCappedClosedAndReusedWithoutTheirOldTweens) {

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/assets/Xml.h"
 #include "engine/core/PerRun.h"
@@ -72,6 +74,8 @@ struct Index {
     }
 
     std::vector<std::string> searchFolders;
+    /// What a reference by name has been found as, for the same names come up again and again.
+    std::unordered_map<std::string, std::string> foundByName;
     std::map<std::string, Color> palette;
     std::map<std::string, XmlElement> styles;
 };
@@ -99,13 +103,28 @@ struct Cache {
 
 }  // namespace
 
+// Where each file was found is kept, since a screen asks for the same ones many times over, and each look on disk
+// walks the whole path. A file that is missing is looked for again every time.
 std::optional<std::string> Locate(std::string_view path) {
     // Paths are put together from table rows and from what peers send, so none may lead out of the content.
     if (path.starts_with('/') || Contains(path, "..")) return std::nullopt;
-    for (const char* kind : {"source", "built"}) {
-        const fs::path file = ContentFolder() / kind / path;
+    static constexpr const char* Kinds[] = {"source", "built"};
+    static std::mutex guard;
+    static std::unordered_map<std::string, int> kindOf;
+    std::string key(path);
+    {
+        const std::scoped_lock lock(guard);
+        if (const auto known = kindOf.find(key); known != kindOf.end()) {
+            return (ContentFolder() / Kinds[known->second] / path).string();
+        }
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+        fs::path file = ContentFolder() / Kinds[kind] / path;
         std::error_code error;
-        if (fs::is_regular_file(file, error)) return file.string();
+        if (!fs::is_regular_file(file, error)) continue;
+        const std::scoped_lock lock(guard);
+        kindOf.insert_or_assign(std::move(key), kind);
+        return file.string();
     }
     return std::nullopt;
 }
@@ -142,20 +161,22 @@ std::string Resolve(std::string_view reference, std::string_view extension, cons
     std::string file(reference);
     if (!file.ends_with(extension)) file += extension;
 
-    std::vector<std::string> candidates;
+    std::string path;
     if (file.starts_with('.') && from.file) {
-        candidates.push_back((fs::path(*from.file).parent_path() / file).lexically_normal());
+        path = (fs::path(*from.file).parent_path() / file).lexically_normal();
     } else if (file.starts_with("Assets/") || file.starts_with("tests/")) {
-        candidates.push_back(file);
+        path = file;
     } else {
-        for (const std::string& folder : PerRun<Index>().searchFolders) {
-            candidates.push_back(fmt::format("{}/{}", folder, file));
+        Index& index = PerRun<Index>();
+        if (const auto known = index.foundByName.find(file); known != index.foundByName.end()) return known->second;
+        for (const std::string& folder : index.searchFolders) {
+            path = fmt::format("{}/{}", folder, file);
+            if (Locate(path)) return index.foundByName.insert_or_assign(file, path).first->second;
         }
+        path.clear();
     }
-    const auto found =
-        std::ranges::find_if(candidates, [](const std::string& path) { return Locate(path).has_value(); });
-    if (found == candidates.end()) from.Reject(fmt::format("there is no {}", file));
-    return *found;
+    if (path.empty() || !Locate(path)) from.Reject(fmt::format("there is no {}", file));
+    return path;
 }
 
 std::optional<Color> TryParseColor(std::string_view text) {

@@ -34,6 +34,8 @@ public:
     /// Drawn in the last frame, and not yet done: something is still to be read, or a large picture to be loaded. A
     /// loading screen waits for it; where nothing is drawn there is nothing to wait for.
     bool IsBusy() const;
+    /// Every template that it was given has been read, and only pictures may be still to come.
+    bool HasReadAll() const { return unread.empty(); }
 
     void Draw(Painter& painter) override;
 

@@ -1,5 +1,6 @@
 #include "frame/entry/GameCenter.h"
 
+#include "frame/entry/GameMainKestova.h"
 #include "frame/entry/LoadWindow.h"
 #include "frame/entry/TNMain.h"
 #include "frame/log/XDebug.h"
@@ -30,13 +31,22 @@ void GameCenter::SwitchGame(const std::string& name) {
 
 Routine GameCenter::IESwitchGame(std::string name) {
     auto root = std::make_unique<AssetRoot>();
+    AreTablesRead = false;
     LoadSetting(*root, name);
     co_await NextFrame();
     // The overlay is drawn once before anything can wait for what it reads.
     if (CurSetting && !CurSetting->Preload.empty()) {
         co_await NextFrame();
         const double givesUp = Time::RealNow() + LongestPreloadSeconds;
-        while (loadWin->IsPreloading() && Time::RealNow() < givesUp) co_await NextFrame();
+        while (loadWin->IsPreloading() && Time::RealNow() < givesUp) {
+            // The tables are read in a frame that only waits, and not in the one that builds the game.
+            const auto& readTables = GameMainKestova::parts.loadTables;
+            if (readTables && !AreTablesRead && loadWin->IsWaitingForPictures()) {
+                readTables(root.get());
+                AreTablesRead = true;
+            }
+            co_await NextFrame();
+        }
     }
 
     Assets = std::move(root);

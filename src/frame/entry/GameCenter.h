@@ -23,6 +23,8 @@ public:
 
     std::optional<GameSetting> CurSetting;
     std::unique_ptr<AssetRoot> Assets;
+    /// The game's tables were read from `Assets` while the overlay waited, and its scene need not read them.
+    bool AreTablesRead = false;
 
 private:
     Routine IESwitchGame(std::string name);

@@ -20,7 +20,7 @@ void GameMainKestova::OnInte() {
     Assets = TNMain::Instance->GameCenter->Assets.get();
     WinMgr = std::make_unique<MKBasic::UI::UIMgr>(Assets);
     AudioMgr = MKBasic::Common::AudioMgr::Create(Assets);
-    parts.loadTables(Assets);
+    if (!TNMain::Instance->GameCenter->AreTablesRead) parts.loadTables(Assets);
     if (TNMain::isOnlineGame) {
         parts.openLogin(*WinMgr);
     } else {
