@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
@@ -45,30 +43,6 @@ TEST(OpaqueRowsTest, TheLongestOpaqueBandLessTheRowsThatFilteringBlends) {
     EXPECT_NEAR(spoilt.OpaqueRows().y, 0.25F, 1e-6F);
 }
 
-TEST(OpaqueRowsTest, WhatShowsOfAPictureWithTheRimThatFilteringBlends) {
-    // A picture of 10 by 10 with one pixel that shows, and one that lets almost everything through.
-    struct Case {
-        glm::ivec2 pixel;
-        uint8_t alpha;
-        Rect expected;
-    };
-    const Case cases[]{
-        {{4, 2}, 255, {{0.3F, 0.6F}, {0.6F, 0.9F}}},
-        {{0, 9}, 1, {{0, 0}, {0.2F, 0.2F}}},
-        {{9, 0}, 128, {{0.8F, 0.8F}, {1, 1}}},
-    };
-    for (const Case& each : cases) {
-        Bitmap bitmap = WithRows(std::vector<uint8_t>(10, 0), 10);
-        bitmap.At(each.pixel.x, each.pixel.y)[3] = each.alpha;
-        const Rect shown = bitmap.ShownArea();
-        for (const auto& [got, expected] : {std::pair(shown.min, each.expected.min), {shown.max, each.expected.max}}) {
-            EXPECT_NEAR(got.x, expected.x, 1e-6F) << each.pixel.x << "," << each.pixel.y;
-            EXPECT_NEAR(got.y, expected.y, 1e-6F) << each.pixel.x << "," << each.pixel.y;
-        }
-    }
-    EXPECT_TRUE(WithRows(std::vector<uint8_t>(10, 0)).ShownArea().IsEmpty());
-}
-
 void AddRect(DrawList& list, PictureId picture, Vector2 from, Vector2 size, float alpha = 1) {
     list.polygons.push_back({.picture = picture,
                              .color = White.WithAlpha(alpha),
@@ -112,136 +86,6 @@ TEST_F(OpaqueBandsTest, WhatAnOpaqueBandHidesLooksTheSameLeftOut) {
     EXPECT_EQ(blueAt(screen.y - 5), 0);
     // The small one under the band is hidden either way.
     EXPECT_EQ(cut.At(120, cut.height - 1 - 80)[1], 0);
-}
-
-// Drawn as five corners, a quad is not cut; its added corner lies on its edge.
-TEST_F(OpaqueBandsTest, APictureLooksTheSameWithoutItsClearRim) {
-    // A ring of colours within a wide clear rim, on a page and in a texture of its own.
-    const auto ring = [](int side) {
-        Bitmap bitmap = WithRows(std::vector<uint8_t>(side, 0), side);
-        for (int y = side / 3; y < side * 2 / 3; ++y) {
-            for (int x = side / 4; x < side * 3 / 4; ++x) {
-                uint8_t* pixel = bitmap.At(x, y);
-                pixel[0] = static_cast<uint8_t>(x * 7);
-                pixel[1] = static_cast<uint8_t>(y * 5);
-                pixel[3] = static_cast<uint8_t>(128 + (x + y) % 128);
-            }
-        }
-        return bitmap;
-    };
-    const PictureId small = Pictures::Add([&] { return ring(64); });
-    const PictureId large = Pictures::Add([&] { return ring(600); });
-    const PictureId backdrop = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {0, 90, 40}); });
-
-    Window window({.isOffscreen = true});
-    const Vector2 screen(window.Capture({}).width, window.Capture({}).height);
-    const auto frame = [&](bool isCut, PictureId picture, Vector2 from, Vector2 size, bool isMirrored) {
-        DrawList list;
-        AddRect(list, backdrop, {0, 0}, screen);
-        AddRect(list, picture, from, size);
-        if (isMirrored) {
-            for (size_t corner = list.vertices.size() - 4; corner < list.vertices.size(); ++corner) {
-                list.vertices[corner].share.x = 1 - list.vertices[corner].share.x;
-            }
-        }
-        if (!isCut) {
-            const Vertex first = list.vertices[list.vertices.size() - 4],
-                         second = list.vertices[list.vertices.size() - 3];
-            list.vertices.insert(list.vertices.end() - 3,
-                                 {(first.position + second.position) * 0.5F, (first.share + second.share) * 0.5F});
-            list.polygons.back().vertexCount = 5;
-        }
-        return list;
-    };
-    struct Case {
-        PictureId picture;
-        Vector2 from, size;
-        bool isMirrored;
-    };
-    const Case cases[]{
-        {small, {10.25F, 20.5F}, {300.5F, 170.25F}, false},
-        {small, {400, 100}, {37, 91}, true},
-        {large, {-40.5F, -3}, {screen.x * 0.7F, screen.y + 10}, false},
-        {large, {200, 50}, {333.3F, 222.2F}, true},
-    };
-    for (const Case& each : cases) {
-        window.Capture(frame(true, each.picture, each.from, each.size, each.isMirrored));
-        const Bitmap cut = window.Capture(frame(true, each.picture, each.from, each.size, each.isMirrored));
-        const Bitmap whole = window.Capture(frame(false, each.picture, each.from, each.size, each.isMirrored));
-        ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
-        int most = 0;
-        for (size_t index = 0; index < cut.pixels.size(); ++index)
-            most = std::max(most, std::abs(cut.pixels[index] - whole.pixels[index]));
-        EXPECT_LE(most, 1) << each.from.x << "," << each.from.y;
-    }
-}
-
-// Each frame is drawn once before it is counted, since only what is loaded already can cover.
-TEST_F(OpaqueBandsTest, WhatCannotShowIsNotDrawn) {
-    const PictureId backdrop = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {255, 0, 0}); });
-    const PictureId hidden = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {0, 255, 0}); });
-    const PictureId clear = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 0), 640, {0, 255, 0}); });
-
-    Window window({.isOffscreen = true});
-    const Vector2 screen(window.Capture({}).width, window.Capture({}).height);
-    const auto whole = [&](DrawList& list, PictureId picture) { AddRect(list, picture, {0, 0}, screen); };
-    // Two halves cover the screen together, as doors do. Their corners are placed one by one, and differ in their
-    // last bits.
-    const auto askew = [&](DrawList& list, PictureId picture) {
-        AddRect(list, picture, {0, 0}, {screen.x / 2, screen.y});
-        list.vertices[list.vertices.size() - 3].position += Vector2(2e-4F, -1e-4F);
-        AddRect(list, picture, {screen.x / 2, 0}, {screen.x / 2, screen.y});
-        list.vertices[list.vertices.size() - 4].position.y -= 1e-4F;
-    };
-    // An outline shows one pixel of its picture in all its corners.
-    const auto outline = [&](DrawList& list, PictureId picture) {
-        AddRect(list, picture, {0, 0}, screen);
-        for (size_t corner = list.vertices.size() - 4; corner < list.vertices.size(); ++corner) {
-            list.vertices[corner].share = {0.5F, 0.5F};
-        }
-    };
-    struct Case {
-        const char* what;
-        std::function<void(DrawList&)> draw;
-        int drawCalls;
-    };
-    const Case cases[]{
-        {"a backdrop", [&](DrawList& list) { whole(list, backdrop); }, 1},
-        {"a clear picture over it",
-         [&](DrawList& list) {
-             whole(list, backdrop);
-             whole(list, clear);
-         },
-         1},
-        {"a picture under two halves that are a little askew",
-         [&](DrawList& list) {
-             whole(list, hidden);
-             askew(list, backdrop);
-         },
-         1},
-        // Neither is blended, so they share a draw call.
-        {"a plain outline under a plain rectangle",
-         [&](DrawList& list) {
-             outline(list, Pictures::Plain);
-             AddRect(list, Pictures::Plain, {10, 10}, screen - Vector2(20));
-         },
-         1},
-    };
-    DrawList alone;
-    whole(alone, backdrop);
-    window.Capture(alone);
-    const Bitmap backdropAlone = window.Capture(alone);
-    for (const Case& each : cases) {
-        DrawList list;
-        each.draw(list);
-        window.Show(list);
-        EXPECT_EQ(window.Show(list), each.drawCalls) << each.what;
-    }
-    for (const size_t index : {1, 2}) {
-        DrawList list;
-        cases[index].draw(list);
-        EXPECT_TRUE(window.Capture(list).pixels == backdropAlone.pixels) << cases[index].what;
-    }
 }
 
 }  // namespace

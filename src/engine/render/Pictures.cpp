@@ -82,23 +82,6 @@ Vector2 Bitmap::OpaqueRows() const {
     return {share(last), share(first)};
 }
 
-Rect Bitmap::ShownArea() const {
-    glm::ivec2 low(width, height), high(-1);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = At(0, y);
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            low = glm::min(low, glm::ivec2(x, y));
-            high = glm::max(high, glm::ivec2(x, y));
-        }
-    }
-    if (high.x < 0) return {};
-    low = glm::max(low - 1, glm::ivec2(0));
-    high = glm::min(high + 2, glm::ivec2(width, height));
-    const Vector2 size(width, height);
-    return {{low.x / size.x, 1 - high.y / size.y}, {high.x / size.x, 1 - low.y / size.y}};
-}
-
 PictureId Pictures::Add(std::function<Bitmap()> source) {
     const std::lock_guard lock(sourcesLock);
     Sources().push_back(std::move(source));

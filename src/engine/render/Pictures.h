@@ -21,9 +21,6 @@ struct Bitmap {
     /// The longest band of rows in which every pixel is opaque, less the row at each inner end that filtering blends
     /// with the rows outside: shares of the height from the bottom, as a vertex's. Empty when there is none.
     Vector2 OpaqueRows() const;
-    /// The smallest rectangle out of which nothing shows, widened by the pixel at each side that filtering blends with
-    /// it: shares from the lower left, as a vertex's. Empty when no pixel shows.
-    Rect ShownArea() const;
 
     uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

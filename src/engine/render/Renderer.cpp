@@ -129,37 +129,6 @@ struct Upright {
         return rows.Intersection({low.position.y, high.position.y});
     }
 
-    /// The part of it that shows the picture between these shares, or nothing. Beyond its edges a picture repeats
-    /// them, so a picture's edge does not bound it.
-    std::optional<Upright> Within(const Rect& shares) const {
-        Upright part = *this;
-        for (const int axis : {0, 1}) {
-            const float from = low.share[axis], to = high.share[axis];
-            const float least = shares.min[axis] <= 0 ? -INFINITY : shares.min[axis];
-            const float most = shares.max[axis] >= 1 ? INFINITY : shares.max[axis];
-            if (from == to) {
-                if (from < least || from > most) return std::nullopt;
-                continue;
-            }
-            const auto at = [&](float share) {
-                return low.position[axis] + (share - from) / (to - from) * (high.position[axis] - low.position[axis]);
-            };
-            const float first = std::max(std::min(at(least), at(most)), low.position[axis]);
-            const float last = std::min(std::max(at(least), at(most)), high.position[axis]);
-            if (first == low.position[axis] && last == high.position[axis]) continue;
-            if (last <= first) return std::nullopt;
-            const auto shareAt = [&](float position) {
-                return from +
-                       (position - low.position[axis]) / (high.position[axis] - low.position[axis]) * (to - from);
-            };
-            part.low.position[axis] = first;
-            part.high.position[axis] = last;
-            part.low.share[axis] = shareAt(first);
-            part.high.share[axis] = shareAt(last);
-        }
-        return part;
-    }
-
     std::array<Vertex, 4> Rows(RowSpan rows) const {
         const float lower = ShareAt(rows.from), upper = ShareAt(rows.to);
         return {Vertex{{low.position.x, rows.from}, {low.share.x, lower}},
@@ -270,17 +239,14 @@ int Renderer::Draw(const DrawList& list, int screenHeight) {
     for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
         const TextureCache::Slot& slot = textures->Find(polygon);
-        if (!slot.texture || slot.shown.IsEmpty()) continue;
+        if (!slot.texture || slot.isClear) continue;
         Color color = polygon.color;
         if (textures->IsPremultiplied()) color = (color * color.a).WithAlpha(polygon.additive ? 0 : color.a);
         const SDL_Color bytes = ToBytes(color);
         const SDL_BlendMode blending = textures->BlendMode(polygon.additive);
         const bool isSolid = polygon.color.a >= 1 && !polygon.additive;
         const Vertex* corners = &list.vertices[polygon.firstVertex];
-        const auto upright = UprightOf(std::span(corners, polygon.vertexCount));
-        // Where the picture is clear, drawing it changes nothing.
-        const auto quad = upright ? upright->Within(slot.shown) : std::nullopt;
-        if (upright && !quad) continue;
+        const auto quad = UprightOf(std::span(corners, polygon.vertexCount));
         if (!quad) {
             const bool covers = slot.isOpaque && isSolid && AreaOf(corners) > LargeArea;
             batch->Use(slot.texture, covers ? SDL_BLENDMODE_NONE : blending);

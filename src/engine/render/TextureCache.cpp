@@ -106,6 +106,13 @@ bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
     return isOpaque;
 }
 
+bool IsClear(const Bitmap& bitmap) {
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+        if (bitmap.pixels[alpha] != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TextureCache::Load::Decode(bool premultiply) {
@@ -113,6 +120,7 @@ void TextureCache::Load::Decode(bool premultiply) {
     try {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
+        isClear = IsClear(bitmap);
         isPrepared = true;
         Fit();
     } catch (...) {
@@ -123,7 +131,6 @@ void TextureCache::Load::Decode(bool premultiply) {
 void TextureCache::Load::Fit() {
     for (int done = 0; done < polygon.halvings; ++done) bitmap = Halve(bitmap);
     isShared = SharesPage(bitmap.width, bitmap.height);
-    shown = isOpaque ? Rect{{0, 0}, {1, 1}} : bitmap.ShownArea();
     if (isShared) bitmap = WithMargin(bitmap);
     opaqueRows = isShared || isOpaque ? Vector2{0, 0} : bitmap.OpaqueRows();
 }
@@ -217,7 +224,7 @@ void TextureCache::TakeAhead(Load& load) {
         if (whole.isShared && polygon.halvings > 0) return;
         load.bitmap = std::move(whole.bitmap);
         load.isOpaque = whole.isOpaque;
-        load.shown = whole.shown;
+        load.isClear = whole.isClear;
         load.isShared = whole.isShared;
         load.opaqueRows = whole.opaqueRows;
         load.isPrepared = whole.isPrepared;
@@ -232,6 +239,7 @@ void TextureCache::TakeAhead(Load& load) {
     load.bitmap = ReadPage(whole->second.slot, false);
     if (load.bitmap.pixels.empty()) return;
     load.isOpaque = whole->second.slot.isOpaque;
+    load.isClear = whole->second.slot.isClear;
     load.isPrepared = true;
     load.Fit();
 }
@@ -312,7 +320,7 @@ std::vector<TextureCache::Load> TextureCache::ReadBack() {
         if (load.bitmap.pixels.empty()) continue;
         load.isPrepared = load.isShared = true;
         load.isOpaque = entry.slot.isOpaque;
-        load.shown = entry.slot.shown;
+        load.isClear = entry.slot.isClear;
         kept.push_back(std::move(load));
     }
     return kept;
@@ -351,7 +359,7 @@ void TextureCache::Upload(const Load& load) {
         entry.own = MakeTexture(bitmap.width, bitmap.height);
         entry.ownBytes = bitmap.pixels.size();
         SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque, load.opaqueRows, load.shown};
+        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque, load.opaqueRows, load.isClear};
         return;
     }
     std::optional<SDL_Rect> place =
@@ -367,7 +375,7 @@ void TextureCache::Upload(const Load& load) {
                   {first / float{PageSize}, last / float{PageSize}},
                   load.isOpaque,
                   {0, 0},
-                  load.shown};
+                  load.isClear};
 }
 
 TextureCache::Space::Space() : filled(PageSize / ColumnWidth) {}
