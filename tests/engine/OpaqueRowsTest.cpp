@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
@@ -86,6 +88,74 @@ TEST_F(OpaqueBandsTest, WhatAnOpaqueBandHidesLooksTheSameLeftOut) {
     EXPECT_EQ(blueAt(screen.y - 5), 0);
     // The small one under the band is hidden either way.
     EXPECT_EQ(cut.At(120, cut.height - 1 - 80)[1], 0);
+}
+
+// Each frame is drawn once before it is counted, since only what is loaded already can cover.
+TEST_F(OpaqueBandsTest, WhatCannotShowIsNotDrawn) {
+    const PictureId backdrop = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {255, 0, 0}); });
+    const PictureId hidden = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {0, 255, 0}); });
+    const PictureId clear = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 0), 640, {0, 255, 0}); });
+
+    Window window({.isOffscreen = true});
+    const Vector2 screen(window.Capture({}).width, window.Capture({}).height);
+    const auto whole = [&](DrawList& list, PictureId picture) { AddRect(list, picture, {0, 0}, screen); };
+    // Two halves cover the screen together, as doors do. Their corners are placed one by one, and differ in their
+    // last bits.
+    const auto askew = [&](DrawList& list, PictureId picture) {
+        AddRect(list, picture, {0, 0}, {screen.x / 2, screen.y});
+        list.vertices[list.vertices.size() - 3].position += Vector2(2e-4F, -1e-4F);
+        AddRect(list, picture, {screen.x / 2, 0}, {screen.x / 2, screen.y});
+        list.vertices[list.vertices.size() - 4].position.y -= 1e-4F;
+    };
+    // An outline shows one pixel of its picture in all its corners.
+    const auto outline = [&](DrawList& list, PictureId picture) {
+        AddRect(list, picture, {0, 0}, screen);
+        for (size_t corner = list.vertices.size() - 4; corner < list.vertices.size(); ++corner) {
+            list.vertices[corner].share = {0.5F, 0.5F};
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        int drawCalls;
+    };
+    const Case cases[]{
+        {"a backdrop", [&](DrawList& list) { whole(list, backdrop); }, 1},
+        {"a clear picture over it",
+         [&](DrawList& list) {
+             whole(list, backdrop);
+             whole(list, clear);
+         },
+         1},
+        {"a picture under two halves that are a little askew",
+         [&](DrawList& list) {
+             whole(list, hidden);
+             askew(list, backdrop);
+         },
+         1},
+        // Neither is blended, so they share a draw call.
+        {"a plain outline under a plain rectangle",
+         [&](DrawList& list) {
+             outline(list, Pictures::Plain);
+             AddRect(list, Pictures::Plain, {10, 10}, screen - Vector2(20));
+         },
+         1},
+    };
+    DrawList alone;
+    whole(alone, backdrop);
+    window.Capture(alone);
+    const Bitmap backdropAlone = window.Capture(alone);
+    for (const Case& each : cases) {
+        DrawList list;
+        each.draw(list);
+        window.Show(list);
+        EXPECT_EQ(window.Show(list), each.drawCalls) << each.what;
+    }
+    for (const size_t index : {1, 2}) {
+        DrawList list;
+        cases[index].draw(list);
+        EXPECT_TRUE(window.Capture(list).pixels == backdropAlone.pixels) << cases[index].what;
+    }
 }
 
 }  // namespace

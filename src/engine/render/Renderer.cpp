@@ -41,15 +41,20 @@ std::pair<Vector2, Vector2> BoundsOf(std::span<const Vertex> corners) {
     return {low, high};
 }
 
-/// The pixels whose centres an upright rectangle holds, which are all that it fills.
+/// The corners of a quad are placed one by one, and what should lie on one line differs in the last bits.
+constexpr float NearPoints = 1e-3F;
+
+/// The pixels whose centres an upright rectangle surely holds, which are all that it fills.
 std::optional<PixelRect> UprightPixels(std::span<const Vertex> corners) {
+    const auto near = [](float one, float other) { return std::abs(one - other) <= NearPoints; };
     if (corners.size() != 4) return std::nullopt;
     const auto [low, high] = BoundsOf(corners);
     for (const Vertex& corner : corners) {
         const Vector2 point = corner.position;
-        if ((point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y)) return std::nullopt;
+        if ((!near(point.x, low.x) && !near(point.x, high.x)) || (!near(point.y, low.y) && !near(point.y, high.y)))
+            return std::nullopt;
     }
-    return PixelRect{glm::ceil(low - 0.5f), glm::ceil(high - 0.5f)};
+    return PixelRect{glm::ceil(low + NearPoints - 0.5f), glm::ceil(high - NearPoints - 0.5f)};
 }
 
 bool CoverTogether(std::span<const PixelRect> rects, glm::ivec2 screen) {
@@ -110,7 +115,12 @@ struct Upright {
 
     /// The rows that show the picture's rows between these shares of its height.
     RowSpan RowsOf(Vector2 shares) const {
-        if (shares.y <= shares.x || high.share.y == low.share.y) return {};
+        if (shares.y <= shares.x) return {};
+        // A quad that shows one row of its picture throughout, as an outline does, shows it in all its rows.
+        if (high.share.y == low.share.y) {
+            return shares.x <= low.share.y && low.share.y <= shares.y ? RowSpan{low.position.y, high.position.y}
+                                                                      : RowSpan{};
+        }
         const auto rowAt = [&](float share) {
             return low.position.y +
                    (share - low.share.y) / (high.share.y - low.share.y) * (high.position.y - low.position.y);
@@ -128,9 +138,8 @@ struct Upright {
     }
 };
 
-// The corners of a quad are placed one by one, and what should lie on one line differs in the last bits.
 std::optional<Upright> UprightOf(std::span<const Vertex> corners) {
-    constexpr float Points = 1e-3F, Shares = 1e-5F;
+    constexpr float Points = NearPoints, Shares = 1e-5F;
     const auto near = [](float one, float other, float tolerance) { return std::abs(one - other) <= tolerance; };
     if (corners.size() != 4) return std::nullopt;
     const auto [low, high] = BoundsOf(corners);
@@ -230,7 +239,7 @@ int Renderer::Draw(const DrawList& list, int screenHeight) {
     for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
         const TextureCache::Slot& slot = textures->Find(polygon);
-        if (!slot.texture) continue;
+        if (!slot.texture || slot.isClear) continue;
         Color color = polygon.color;
         if (textures->IsPremultiplied()) color = (color * color.a).WithAlpha(polygon.additive ? 0 : color.a);
         const SDL_Color bytes = ToBytes(color);

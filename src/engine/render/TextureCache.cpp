@@ -106,6 +106,13 @@ bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
     return isOpaque;
 }
 
+bool IsClear(const Bitmap& bitmap) {
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+        if (bitmap.pixels[alpha] != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TextureCache::Load::Decode(bool premultiply) {
@@ -113,6 +120,7 @@ void TextureCache::Load::Decode(bool premultiply) {
     try {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
+        isClear = IsClear(bitmap);
         isPrepared = true;
         Fit();
     } catch (...) {
@@ -216,6 +224,7 @@ void TextureCache::TakeAhead(Load& load) {
         if (whole.isShared && polygon.halvings > 0) return;
         load.bitmap = std::move(whole.bitmap);
         load.isOpaque = whole.isOpaque;
+        load.isClear = whole.isClear;
         load.isShared = whole.isShared;
         load.opaqueRows = whole.opaqueRows;
         load.isPrepared = whole.isPrepared;
@@ -230,6 +239,7 @@ void TextureCache::TakeAhead(Load& load) {
     load.bitmap = ReadPage(whole->second.slot, false);
     if (load.bitmap.pixels.empty()) return;
     load.isOpaque = whole->second.slot.isOpaque;
+    load.isClear = whole->second.slot.isClear;
     load.isPrepared = true;
     load.Fit();
 }
@@ -310,6 +320,7 @@ std::vector<TextureCache::Load> TextureCache::ReadBack() {
         if (load.bitmap.pixels.empty()) continue;
         load.isPrepared = load.isShared = true;
         load.isOpaque = entry.slot.isOpaque;
+        load.isClear = entry.slot.isClear;
         kept.push_back(std::move(load));
     }
     return kept;
@@ -348,7 +359,7 @@ void TextureCache::Upload(const Load& load) {
         entry.own = MakeTexture(bitmap.width, bitmap.height);
         entry.ownBytes = bitmap.pixels.size();
         SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque, load.opaqueRows};
+        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque, load.opaqueRows, load.isClear};
         return;
     }
     std::optional<SDL_Rect> place =
@@ -360,7 +371,11 @@ void TextureCache::Upload(const Load& load) {
     SDL_UpdateTexture(pages.back().texture.get(), &*place, bitmap.pixels.data(), bitmap.width * 4);
 
     const Vector2 first(place->x + 1, place->y + 1), last(place->x + place->w - 1, place->y + place->h - 1);
-    entry.slot = {pages.back().texture.get(), {first / float{PageSize}, last / float{PageSize}}, load.isOpaque};
+    entry.slot = {pages.back().texture.get(),
+                  {first / float{PageSize}, last / float{PageSize}},
+                  load.isOpaque,
+                  {0, 0},
+                  load.isClear};
 }
 
 TextureCache::Space::Space() : filled(PageSize / ColumnWidth) {}

@@ -23,6 +23,8 @@ public:
         /// The rows in which the picture lets nothing through, and neither does its filtering: shares of its height
         /// from the bottom, as a vertex's. Empty for one on a page, and for an opaque one, which is opaque throughout.
         Vector2 opaqueRows{0, 0};
+        /// Not one pixel shows, so drawing the picture changes nothing.
+        bool isClear = false;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -80,6 +82,7 @@ private:
         Bitmap bitmap;
         bool isPrepared = false;
         bool isOpaque = false;
+        bool isClear = false;
         bool isShared = false;
         /// As the slot's, found when the picture is fitted for a texture of its own.
         Vector2 opaqueRows{0, 0};
