@@ -1,6 +1,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #ifdef __linux__
@@ -23,6 +26,10 @@ constexpr int64_t GraceFrames = 200;
 /// screen that takes its place, which keeps a stale loading screen from riding along into a match.
 constexpr size_t LargeBytes = 24 << 20;
 constexpr size_t MostThreads = 8;
+/// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
+/// pairs the same rows as halving the whole; so many bands at most wait for this thread.
+constexpr int BandRows = 64;
+constexpr size_t MostBands = 4;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
 /// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
@@ -108,8 +115,116 @@ bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
 
 }  // namespace
 
+/// A large picture's rows on their way from a thread that decodes them into its texture, a band at a time: no whole
+/// decoded copy lies beside the texture. The texture is made and filled on the renderer's thread.
+class TextureCache::Stream {
+public:
+    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, Texture texture)
+        : texture(std::move(texture)),
+          rows(std::move(rows)),
+          polygon(polygon),
+          premultiply(premultiply),
+          worker([this] { Decode(); }) {}
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream() {
+        {
+            const std::lock_guard hold(lock);
+            stops = true;
+        }
+        changed.notify_all();
+        worker.join();
+    }
+
+    /// The picture's size once halved as the polygon asks.
+    static glm::ivec2 SizeOf(const PngRows& rows, int halvings) {
+        glm::ivec2 size(rows.Width(), rows.Height());
+        for (int done = 0; done < halvings; ++done) size = (size + 1) / 2;
+        return size;
+    }
+
+    /// Copies into the texture what is decoded, and when `waits`, waits for the rest. True once all is there.
+    bool Fill(bool waits) {
+        while (true) {
+            std::deque<Band> taken;
+            bool isEnd = false;
+            {
+                std::unique_lock hold(lock);
+                if (waits) changed.wait(hold, [&] { return !ready.empty() || isDone; });
+                taken.swap(ready);
+                isEnd = isDone;
+            }
+            changed.notify_all();
+            for (const Band& band : taken) {
+                const SDL_Rect place{0, band.top, band.pixels.width, band.pixels.height};
+                SDL_UpdateTexture(texture.get(), &place, band.pixels.pixels.data(), band.pixels.width * 4);
+            }
+            if (isEnd && taken.empty()) return true;
+            if (!waits && !isEnd) return false;
+        }
+    }
+
+    Slot Finish() {
+        if (fault) std::rethrow_exception(fault);
+        return {texture.get(), {{0, 0}, {1, 1}}, isOpaque, isOpaque ? Vector2{0, 0} : Bitmap::OpaqueRows(opaqueRows)};
+    }
+
+    Texture texture;
+
+private:
+    struct Band {
+        int top = 0;
+        Bitmap pixels;
+    };
+
+    void Decode() {
+        try {
+            for (int top = 0; top < rows->Height() && !IsStopped(); top += BandRows) {
+                Bitmap band{rows->Width(), std::min(BandRows, rows->Height() - top)};
+                band.pixels.resize(static_cast<size_t>(band.width) * band.height * 4);
+                rows->Read(band.pixels.data(), band.height);
+                isOpaque = Prepare(band, polygon.grey, premultiply) && isOpaque;
+                for (int done = 0; done < polygon.halvings; ++done) band = Halve(band);
+                for (int y = 0; y < band.height; ++y) opaqueRows.push_back(band.IsOpaqueRow(y));
+                std::unique_lock hold(lock);
+                changed.wait(hold, [&] { return ready.size() < MostBands || stops; });
+                ready.push_back({top >> polygon.halvings, std::move(band)});
+                hold.unlock();
+                changed.notify_all();
+            }
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        {
+            const std::lock_guard hold(lock);
+            isDone = true;
+        }
+        changed.notify_all();
+    }
+
+    bool IsStopped() {
+        const std::lock_guard hold(lock);
+        return stops;
+    }
+
+    std::unique_ptr<PngRows> rows;
+    DrawList::Polygon polygon;
+    bool premultiply;
+    /// Found by the decoding thread, and read once it is done.
+    bool isOpaque = true;
+    std::vector<bool> opaqueRows;
+    std::exception_ptr fault;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Band> ready;
+    bool isDone = false;
+    bool stops = false;
+    std::thread worker;
+};
+
 void TextureCache::Load::Decode(bool premultiply) {
-    if (isPrepared || fault) return;
+    if (isPrepared || fault || stream) return;
     try {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
@@ -137,6 +252,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     isPremultiplied = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), BlendMode(false)) == 0;
     pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
 }
+
+TextureCache::~TextureCache() = default;
 
 SDL_BlendMode TextureCache::BlendMode(bool additive) const {
     if (!isPremultiplied) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -182,12 +299,16 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
 }
 
 void TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
-    if (coming.empty() && !later) later = polygon;
+    if (coming.empty() && streaming.empty() && !later) later = polygon;
 }
 
 void TextureCache::StartLater(bool repacks) {
     const std::optional<DrawList::Polygon> polygon = std::exchange(later, std::nullopt);
-    if (!polygon || repacks || !coming.empty()) return;
+    if (!polygon || repacks || !coming.empty() || !streaming.empty()) return;
+    if (std::unique_ptr<Stream> stream = StartStream(*polygon)) {
+        streaming[KeyOf(*polygon)] = std::move(stream);
+        return;
+    }
     coming[KeyOf(*polygon)] = std::async(std::launch::async, [polygon = *polygon, premultiply = isPremultiplied] {
         Load load{polygon};
         load.Decode(premultiply);
@@ -196,15 +317,40 @@ void TextureCache::StartLater(bool repacks) {
 }
 
 void TextureCache::Decode(std::vector<Load>& loads) {
-    for (Load& load : loads) TakeAhead(load);
+    for (Load& load : loads) {
+        TakeAhead(load);
+        if (!load.isPrepared && !load.fault && !load.stream) load.stream = StartStream(load.polygon);
+    }
     const auto decode = [&](size_t index) { loads[index].Decode(isPremultiplied); };
     if (!loads.empty()) InParallel(loads.size(), decode);
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
 }
 
+std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon) {
+    const std::optional<std::string> file = Pictures::File(polygon.picture);
+    if (!file) return nullptr;
+    std::unique_ptr<PngRows> rows;
+    try {
+        rows = PngRows::Open(*file);
+    } catch (const ContentError&) {
+        // Read whole instead, which tells what is wrong with it.
+    }
+    if (!rows) return nullptr;
+    const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
+    if (SharesPage(size.x, size.y)) return nullptr;
+    const size_t bytes = size_t{4} * size.x * size.y;
+    MakeRoom(bytes);
+    return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, MakeTexture(size.x, size.y));
+}
+
 // A large picture is decoded ahead at its full size, and may be drawn smaller.
 void TextureCache::TakeAhead(Load& load) {
     const DrawList::Polygon& polygon = load.polygon;
+    if (const auto same = streaming.find(KeyOf(polygon)); same != streaming.end()) {
+        load.stream = std::move(same->second);
+        streaming.erase(same);
+        return;
+    }
     if (const auto same = coming.find(KeyOf(polygon)); same != coming.end() && same->second.valid()) {
         load = same->second.get();
         return;
@@ -265,6 +411,16 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
 
 std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
     std::vector<Load> loads;
+    if (!streaming.empty()) {
+        auto begun = streaming.begin();
+        if (!begun->second->Fill(false)) return loads;
+        entries[begun->first].lastDrawn = frame;
+        const int key = begun->first;
+        loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
+        loads.back().stream = std::move(begun->second);
+        streaming.erase(begun);
+        return loads;
+    }
     if (coming.empty() || coming.begin()->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return loads;
     entries[coming.begin()->first].lastDrawn = frame;
@@ -342,6 +498,15 @@ const TextureCache::Slot* TextureCache::Held(const DrawList::Polygon& polygon) c
 void TextureCache::Upload(const Load& load) {
     if (load.fault) std::rethrow_exception(load.fault);
     Entry& entry = entries.at(KeyOf(load.polygon));
+    if (load.stream) {
+        load.stream->Fill(true);
+        entry.slot = load.stream->Finish();
+        int width = 0, height = 0;
+        SDL_QueryTexture(entry.slot.texture, nullptr, nullptr, &width, &height);
+        entry.ownBytes = size_t{4} * width * height;
+        entry.own = std::move(load.stream->texture);
+        return;
+    }
     const Bitmap& bitmap = load.bitmap;
     if (!load.isShared) {
         MakeRoom(bitmap.pixels.size());

@@ -26,6 +26,9 @@ public:
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
 
     /// Whether a picture of that size goes on a page, or has a texture of its own.
     static bool SharesPage(int width, int height);
@@ -45,6 +48,7 @@ public:
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    class Stream;
 
     struct Entry {
         Slot slot;
@@ -84,6 +88,9 @@ private:
         /// As the slot's, found when the picture is fitted for a texture of its own.
         Vector2 opaqueRows{0, 0};
         std::exception_ptr fault;
+        /// For a large picture read from a file: it goes into its texture a band of rows at a time, and `bitmap` stays
+        /// empty.
+        std::unique_ptr<Stream> stream;
     };
 
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
@@ -96,6 +103,8 @@ private:
     void StartLater(bool repacks);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
+    /// Null for a picture that is not read from a file, or that goes on a page.
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
@@ -125,6 +134,8 @@ private:
     std::vector<Page> pages;
     /// What is being decoded in the background, by the key of its entry: one at a time, to leave the game the cores.
     std::map<int, std::future<Load>> coming;
+    /// As `coming`, for a large picture that goes into its texture as it is decoded.
+    std::map<int, std::unique_ptr<Stream>> streaming;
     /// What is to be decoded in the background once this frame's own work is done.
     std::optional<DrawList::Polygon> later;
     int64_t frame = 0;
