@@ -104,6 +104,8 @@ protected:
 
 TEST_F(TexturePagesTest, AFullPageIsFilledAfreshByCopyingWhatIsStillDrawn) {
     Window window({.isOffscreen = true});
+    // First on the page, where the fillers go when it is filled afresh: it is copied before they cover it.
+    window.Capture(Frame(0, 0));
     const Bitmap before = window.Capture(Frame(0, FillersAFrame));
     // These no longer fit beside the first thirty, which are dropped; the marker is kept without being decoded again.
     const Bitmap after = window.Capture(Frame(FillersAFrame, FillersAFrame));

@@ -99,6 +99,13 @@ Bitmap WithMargin(const Bitmap& source) {
     return framed;
 }
 
+/// In a page's pixels, with a border of so many.
+SDL_Rect PlaceOf(const Rect& area, int border) {
+    const glm::ivec2 first = glm::ivec2(glm::round(area.min * float{PageSize})) - border;
+    const glm::ivec2 last = glm::ivec2(glm::round(area.max * float{PageSize})) + border;
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
 /// True when no pixel lets anything through.
 bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
     bool isOpaque = true;
@@ -273,9 +280,9 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     TallestFirst(loads);
     const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
     if (repacks) Repack(list, loads);
-    for (Load& load : loads) {
-        Guarded([&] { Upload(load); });
-        load.bitmap = {};
+    for (size_t index = 0; index < loads.size(); ++index) {
+        Guarded([&] { Upload(loads[index], std::span(loads).subspan(index + 1)); });
+        loads[index].bitmap = {};
     }
     if (!loads.empty()) HandBackFreedPictures();
     StartLater(repacks);
@@ -380,9 +387,13 @@ void TextureCache::TakeAhead(Load& load) {
     load.Fit();
 }
 
+int TextureCache::Load::Height() const {
+    return lying ? PlaceOf(lying->area, 1).h : bitmap.height;
+}
+
 // The tallest first pack the most tightly.
 void TextureCache::TallestFirst(std::vector<Load>& loads) {
-    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.bitmap.height; });
+    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.Height(); });
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
@@ -462,20 +473,30 @@ std::vector<TextureCache::Load> TextureCache::ReadBack() {
     std::vector<Load> kept;
     for (const auto& [key, entry] : entries) {
         if (entry.own || !entry.slot.texture || entry.lastDrawn != frame) continue;
-        Load load{{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}, ReadPage(entry.slot, true)};
-        if (load.bitmap.pixels.empty()) continue;
+        Load load{{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}};
         load.isPrepared = load.isShared = true;
         load.isOpaque = entry.slot.isOpaque;
+        if (entry.slot.texture == pages.front().texture.get()) {
+            load.lying = entry.slot;
+        } else {
+            load.bitmap = ReadPage(entry.slot, true);
+            if (load.bitmap.pixels.empty()) continue;
+        }
         kept.push_back(std::move(load));
     }
     return kept;
 }
 
+void TextureCache::PickUp(Load& load) {
+    if (!load.lying) return;
+    load.bitmap = ReadPage(*std::exchange(load.lying, std::nullopt), true);
+    if (!load.bitmap.pixels.empty()) return;
+    load.isPrepared = false;
+    load.Decode(isPremultiplied);
+}
+
 Bitmap TextureCache::ReadPage(const Slot& slot, bool isFramed) {
-    const int border = isFramed ? 1 : 0;
-    const glm::ivec2 first = glm::ivec2(glm::round(slot.area.min * float{PageSize})) - border;
-    const glm::ivec2 last = glm::ivec2(glm::round(slot.area.max * float{PageSize})) + border;
-    const SDL_Rect place{first.x, first.y, last.x - first.x, last.y - first.y};
+    const SDL_Rect place = PlaceOf(slot.area, isFramed ? 1 : 0);
     Bitmap pixels{place.w, place.h};
     pixels.pixels.resize(static_cast<size_t>(place.w) * place.h * 4);
     SDL_Texture* const screen = SDL_GetRenderTarget(renderer);
@@ -495,7 +516,8 @@ const TextureCache::Slot* TextureCache::Held(const DrawList::Polygon& polygon) c
     return entry == entries.end() || !entry->second.slot.texture ? nullptr : &entry->second.slot;
 }
 
-void TextureCache::Upload(const Load& load) {
+void TextureCache::Upload(Load& load, std::span<Load> others) {
+    PickUp(load);
     if (load.fault) std::rethrow_exception(load.fault);
     Entry& entry = entries.at(KeyOf(load.polygon));
     if (load.stream) {
@@ -521,6 +543,11 @@ void TextureCache::Upload(const Load& load) {
     if (!place) {
         pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
         place = pages.back().space.Claim(bitmap.width, bitmap.height);
+    }
+    for (Load& other : others) {
+        if (!other.lying || other.lying->texture != pages.back().texture.get()) continue;
+        const SDL_Rect lies = PlaceOf(other.lying->area, 1);
+        if (SDL_HasIntersection(&*place, &lies)) PickUp(other);
     }
     SDL_UpdateTexture(pages.back().texture.get(), &*place, bitmap.pixels.data(), bitmap.width * 4);
 

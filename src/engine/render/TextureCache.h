@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -91,6 +92,12 @@ private:
         /// For a large picture read from a file: it goes into its texture a band of rows at a time, and `bitmap` stays
         /// empty.
         std::unique_ptr<Stream> stream;
+        /// For one that is kept on the first page as it is filled afresh: where it lies now. It is read from there
+        /// only just before something takes its place, so that few copies of those kept exist at once.
+        std::optional<Slot> lying;
+
+        /// With its frame.
+        int Height() const;
     };
 
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
@@ -118,15 +125,18 @@ private:
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
-    /// Copies those out of the pages, which is much quicker than decoding them again. What cannot be read back is left
-    /// out.
+    /// Copies those out of the pages, which is much quicker than decoding them again; those on the first page are left
+    /// lying until they are uploaded. What cannot be read back is left out.
     std::vector<Load> ReadBack();
+    /// Gives a lying load its pixels, or else decodes it again.
+    void PickUp(Load& load);
     /// The pixels of a picture on a page, with or without its frame of repeated pixels. Empty when the page cannot be
     /// read.
     Bitmap ReadPage(const Slot& slot, bool isFramed);
     /// A page is drawn into only to be read back.
     Texture MakeTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) const;
-    void Upload(const Load& load);
+    /// Those of `others` that lie where it goes are picked up first.
+    void Upload(Load& load, std::span<Load> others);
 
     SDL_Renderer* renderer;
     bool isPremultiplied = true;
