@@ -29,7 +29,7 @@ constexpr size_t MostThreads = 8;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
 /// pairs the same rows as halving the whole; so many bands at most wait for this thread.
 constexpr int BandRows = 64;
-constexpr size_t MostBands = 4;
+constexpr size_t MostBands = 8;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
 /// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
@@ -276,10 +276,12 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     later.reset();
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
+    std::ranges::move(TakeStreamed(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
     TallestFirst(loads);
     const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
     if (repacks) Repack(list, loads);
+    FillSideBySide(loads);
     for (size_t index = 0; index < loads.size(); ++index) {
         Guarded([&] { Upload(loads[index], std::span(loads).subspan(index + 1)); });
         loads[index].bitmap = {};
@@ -331,6 +333,17 @@ void TextureCache::Decode(std::vector<Load>& loads) {
     const auto decode = [&](size_t index) { loads[index].Decode(isPremultiplied); };
     if (!loads.empty()) InParallel(loads.size(), decode);
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
+}
+
+void TextureCache::FillSideBySide(std::vector<Load>& loads) {
+    if (std::ranges::count_if(loads, [](const Load& load) { return load.stream != nullptr; }) < 2) return;
+    for (bool isFilled = false; !isFilled;) {
+        isFilled = true;
+        for (Load& load : loads) {
+            if (load.stream) isFilled = load.stream->Fill(false) && isFilled;
+        }
+        if (!isFilled) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon) {
@@ -420,7 +433,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
     return loads;
 }
 
-std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
+std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
     std::vector<Load> loads;
     if (!streaming.empty()) {
         auto begun = streaming.begin();
@@ -430,8 +443,12 @@ std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
         loads.back().stream = std::move(begun->second);
         streaming.erase(begun);
-        return loads;
     }
+    return loads;
+}
+
+std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
+    std::vector<Load> loads;
     if (coming.empty() || coming.begin()->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return loads;
     entries[coming.begin()->first].lastDrawn = frame;

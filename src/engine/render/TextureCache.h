@@ -110,6 +110,9 @@ private:
     void StartLater(bool repacks);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
+    /// Copies into their textures the bands of all the frame's large pictures as they come, so that none of their
+    /// threads waits while another's picture is copied.
+    void FillSideBySide(std::vector<Load>& loads);
     /// Null for a picture that is not read from a file, or that goes on a page.
     std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
@@ -118,6 +121,9 @@ private:
     static void TallestFirst(std::vector<Load>& loads);
     /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
     std::vector<Load> DecodeExpected();
+    /// Copies into its texture what is decoded of a large picture in the background, in every frame so that its
+    /// thread seldom waits; the picture once it is all there.
+    std::vector<Load> TakeStreamed();
     /// What has been decoded in the background, if it is ready.
     std::vector<Load> TakeDecoded();
     /// Drops the large pictures that were drawn longest ago.
