@@ -104,6 +104,8 @@ protected:
 
 TEST_F(TexturePagesTest, AFullPageIsFilledAfreshByCopyingWhatIsStillDrawn) {
     Window window({.isOffscreen = true});
+    // First on the page, where the fillers go when it is filled afresh: it is copied before they cover it.
+    window.Capture(Frame(0, 0));
     const Bitmap before = window.Capture(Frame(0, FillersAFrame));
     // These no longer fit beside the first thirty, which are dropped; the marker is kept without being decoded again.
     const Bitmap after = window.Capture(Frame(FillersAFrame, FillersAFrame));
@@ -173,6 +175,75 @@ TEST_F(TexturePagesTest, AFrameThatFillsThePageAfreshLeavesTheBackgroundToTheNex
     ExpectTheMarkerDecodedOnceInTheBackground(window);
 }
 
+/// Every pixel differs from its neighbours, and the upper rows let light through, so that a band out of place, a colour
+/// not multiplied by alpha or an opaque band in the wrong place shows.
+Bitmap Striped(int width, int height) {
+    Bitmap bitmap{width, height};
+    bitmap.pixels.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = bitmap.At(x, y);
+            pixel[0] = static_cast<uint8_t>(x * 7 + y);
+            pixel[1] = static_cast<uint8_t>(y * 3);
+            pixel[2] = static_cast<uint8_t>(x ^ y);
+            pixel[3] = y < height / 3 ? static_cast<uint8_t>(x + y) : 255;
+        }
+    }
+    return bitmap;
+}
+
+TEST(Pictures, AFileReadAFewRowsAtATimeHasThePixelsOfOneReadWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "striped.png";
+    Striped(300, 101).SavePng(path);
+    const Bitmap whole = Bitmap::Load(path);
+    const std::unique_ptr<PngRows> rows = PngRows::Open(path);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(std::pair(rows->Width(), rows->Height()), std::pair(300, 101));
+    std::vector<uint8_t> read(whole.pixels.size());
+    for (int top = 0; top < rows->Height(); top += 7) {
+        rows->Read(read.data() + static_cast<size_t>(top) * 300 * 4, std::min(7, rows->Height() - top));
+    }
+    EXPECT_TRUE(read == whole.pixels);
+
+    // A file cut short fails where its rows end.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    const std::unique_ptr<PngRows> cut = PngRows::Open(path);
+    ASSERT_TRUE(cut);
+    EXPECT_THROW(cut->Read(read.data(), cut->Height()), ContentError);
+    EXPECT_THROW(PngRows::Open(folder.Path() / "missing.png"), ContentError);
+}
+
+// Decoded a band at a time straight into its texture, whether the frame waits for it or it comes in the background.
+TEST_F(TexturePagesTest, ALargePictureFromAFileLooksAsOneDecodedWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "striped.png";
+    // Too large for a page even halved.
+    Striped(1300, 901).SavePng(path);
+    Window window({.isOffscreen = true});
+    const Vector2 screen = ScreenOf(window);
+    for (const int halvings : {0, 1}) {
+        for (const bool grey : {false, true}) {
+            const PictureId streamed = Pictures::AddFile(path);
+            const PictureId whole = Pictures::Add([&] { return Bitmap::Load(path); });
+            const auto frame = [&](PictureId picture, bool isCovered = false) {
+                DrawList list;
+                AddRect(list, picture, {-3.25F, -10}, screen + Vector2(7, 20), halvings);
+                list.polygons.back().grey = grey;
+                if (isCovered) AddRect(list, cover, {-1, -1}, screen + Vector2(2, 2));
+                return list;
+            };
+            window.Capture(frame(cover, true));
+            // The one that is drawn at once, and the one that is hidden first and so decoded in the background.
+            const Bitmap expected = window.Capture(frame(whole));
+            EXPECT_TRUE(window.Capture(frame(streamed)).pixels == expected.pixels) << halvings << grey;
+            const PictureId later = Pictures::AddFile(path);
+            window.Capture(frame(later, true));
+            EXPECT_TRUE(window.Capture(frame(later)).pixels == expected.pixels) << halvings << grey;
+        }
+    }
+}
+
 TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {
     // The signature, a header of 60000x60000 in colour with alpha, no pixels and the end: 57 bytes that ask for 14 GB.
     const uint8_t claim[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
@@ -182,11 +253,15 @@ TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomF
     const TemporaryFolder folder;
     const std::string path = folder.Path() / "huge.png";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(claim), sizeof claim);
-    try {
-        Bitmap::Load(path);
-        ADD_FAILURE() << "it was read";
-    } catch (const ContentError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("huge.png: at 60000x60000 it is larger than a picture may be"));
+    for (const auto& read :
+         std::initializer_list<std::function<void()>>{[&] { Bitmap::Load(path); }, [&] { PngRows::Open(path); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "it was read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(),
+                        testing::HasSubstr("huge.png: at 60000x60000 it is larger than a picture may be"));
+        }
     }
 }
 

@@ -38,7 +38,7 @@ constexpr std::string_view Ground = "Assets/Games/Kestova/Prefabs/SceneModel/Bea
 constexpr std::string_view SpriteFolder = "Assets/Games/Kestova/UI/Icon";
 
 PictureId LoadPicture(std::string_view path) {
-    return Pictures::Add([file = std::string(path)] { return Bitmap::Load(file); });
+    return Pictures::AddFile(std::string(path));
 }
 
 std::vector<PictureId> LoadSprites() {

@@ -32,7 +32,7 @@ XmlElement ReadSvgTag(const std::string& path) {
 /// A sprite that is loaded again keeps its place in the renderer's pages.
 PictureId PictureOf(const std::string& path) {
     static std::map<std::string, PictureId> known;
-    if (!known.contains(path)) known[path] = Pictures::Add([path] { return Bitmap::Load(path); });
+    if (!known.contains(path)) known[path] = Pictures::AddFile(path);
     return known.at(path);
 }
 

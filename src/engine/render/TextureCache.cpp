@@ -1,6 +1,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #ifdef __linux__
@@ -23,6 +26,10 @@ constexpr int64_t GraceFrames = 200;
 /// screen that takes its place, which keeps a stale loading screen from riding along into a match.
 constexpr size_t LargeBytes = 24 << 20;
 constexpr size_t MostThreads = 8;
+/// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
+/// pairs the same rows as halving the whole; so many bands at most wait for this thread.
+constexpr int BandRows = 64;
+constexpr size_t MostBands = 8;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
 /// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
@@ -92,6 +99,13 @@ Bitmap WithMargin(const Bitmap& source) {
     return framed;
 }
 
+/// In a page's pixels, with a border of so many.
+SDL_Rect PlaceOf(const Rect& area, int border) {
+    const glm::ivec2 first = glm::ivec2(glm::round(area.min * float{PageSize})) - border;
+    const glm::ivec2 last = glm::ivec2(glm::round(area.max * float{PageSize})) + border;
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
 /// True when no pixel lets anything through.
 bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
     bool isOpaque = true;
@@ -115,8 +129,116 @@ bool IsClear(const Bitmap& bitmap) {
 
 }  // namespace
 
+/// A large picture's rows on their way from a thread that decodes them into its texture, a band at a time: no whole
+/// decoded copy lies beside the texture. The texture is made and filled on the renderer's thread.
+class TextureCache::Stream {
+public:
+    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, Texture texture)
+        : texture(std::move(texture)),
+          rows(std::move(rows)),
+          polygon(polygon),
+          premultiply(premultiply),
+          worker([this] { Decode(); }) {}
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream() {
+        {
+            const std::lock_guard hold(lock);
+            stops = true;
+        }
+        changed.notify_all();
+        worker.join();
+    }
+
+    /// The picture's size once halved as the polygon asks.
+    static glm::ivec2 SizeOf(const PngRows& rows, int halvings) {
+        glm::ivec2 size(rows.Width(), rows.Height());
+        for (int done = 0; done < halvings; ++done) size = (size + 1) / 2;
+        return size;
+    }
+
+    /// Copies into the texture what is decoded, and when `waits`, waits for the rest. True once all is there.
+    bool Fill(bool waits) {
+        while (true) {
+            std::deque<Band> taken;
+            bool isEnd = false;
+            {
+                std::unique_lock hold(lock);
+                if (waits) changed.wait(hold, [&] { return !ready.empty() || isDone; });
+                taken.swap(ready);
+                isEnd = isDone;
+            }
+            changed.notify_all();
+            for (const Band& band : taken) {
+                const SDL_Rect place{0, band.top, band.pixels.width, band.pixels.height};
+                SDL_UpdateTexture(texture.get(), &place, band.pixels.pixels.data(), band.pixels.width * 4);
+            }
+            if (isEnd && taken.empty()) return true;
+            if (!waits && !isEnd) return false;
+        }
+    }
+
+    Slot Finish() {
+        if (fault) std::rethrow_exception(fault);
+        return {texture.get(), {{0, 0}, {1, 1}}, isOpaque, isOpaque ? Vector2{0, 0} : Bitmap::OpaqueRows(opaqueRows)};
+    }
+
+    Texture texture;
+
+private:
+    struct Band {
+        int top = 0;
+        Bitmap pixels;
+    };
+
+    void Decode() {
+        try {
+            for (int top = 0; top < rows->Height() && !IsStopped(); top += BandRows) {
+                Bitmap band{rows->Width(), std::min(BandRows, rows->Height() - top)};
+                band.pixels.resize(static_cast<size_t>(band.width) * band.height * 4);
+                rows->Read(band.pixels.data(), band.height);
+                isOpaque = Prepare(band, polygon.grey, premultiply) && isOpaque;
+                for (int done = 0; done < polygon.halvings; ++done) band = Halve(band);
+                for (int y = 0; y < band.height; ++y) opaqueRows.push_back(band.IsOpaqueRow(y));
+                std::unique_lock hold(lock);
+                changed.wait(hold, [&] { return ready.size() < MostBands || stops; });
+                ready.push_back({top >> polygon.halvings, std::move(band)});
+                hold.unlock();
+                changed.notify_all();
+            }
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        {
+            const std::lock_guard hold(lock);
+            isDone = true;
+        }
+        changed.notify_all();
+    }
+
+    bool IsStopped() {
+        const std::lock_guard hold(lock);
+        return stops;
+    }
+
+    std::unique_ptr<PngRows> rows;
+    DrawList::Polygon polygon;
+    bool premultiply;
+    /// Found by the decoding thread, and read once it is done.
+    bool isOpaque = true;
+    std::vector<bool> opaqueRows;
+    std::exception_ptr fault;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Band> ready;
+    bool isDone = false;
+    bool stops = false;
+    std::thread worker;
+};
+
 void TextureCache::Load::Decode(bool premultiply) {
-    if (isPrepared || fault) return;
+    if (isPrepared || fault || stream) return;
     try {
         bitmap = Pictures::Pixels(polygon.picture);
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
@@ -146,6 +268,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
 }
 
+TextureCache::~TextureCache() = default;
+
 SDL_BlendMode TextureCache::BlendMode(bool additive) const {
     if (!isPremultiplied) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -160,13 +284,15 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     later.reset();
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
+    std::ranges::move(TakeStreamed(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
     TallestFirst(loads);
     const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
     if (repacks) Repack(list, loads);
-    for (Load& load : loads) {
-        Guarded([&] { Upload(load); });
-        load.bitmap = {};
+    FillSideBySide(loads);
+    for (size_t index = 0; index < loads.size(); ++index) {
+        Guarded([&] { Upload(loads[index], std::span(loads).subspan(index + 1)); });
+        loads[index].bitmap = {};
     }
     if (!loads.empty()) HandBackFreedPictures();
     StartLater(repacks);
@@ -190,12 +316,16 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
 }
 
 void TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
-    if (coming.empty() && !later) later = polygon;
+    if (coming.empty() && streaming.empty() && !later) later = polygon;
 }
 
 void TextureCache::StartLater(bool repacks) {
     const std::optional<DrawList::Polygon> polygon = std::exchange(later, std::nullopt);
-    if (!polygon || repacks || !coming.empty()) return;
+    if (!polygon || repacks || !coming.empty() || !streaming.empty()) return;
+    if (std::unique_ptr<Stream> stream = StartStream(*polygon)) {
+        streaming[KeyOf(*polygon)] = std::move(stream);
+        return;
+    }
     coming[KeyOf(*polygon)] = std::async(std::launch::async, [polygon = *polygon, premultiply = isPremultiplied] {
         Load load{polygon};
         load.Decode(premultiply);
@@ -204,15 +334,51 @@ void TextureCache::StartLater(bool repacks) {
 }
 
 void TextureCache::Decode(std::vector<Load>& loads) {
-    for (Load& load : loads) TakeAhead(load);
+    for (Load& load : loads) {
+        TakeAhead(load);
+        if (!load.isPrepared && !load.fault && !load.stream) load.stream = StartStream(load.polygon);
+    }
     const auto decode = [&](size_t index) { loads[index].Decode(isPremultiplied); };
     if (!loads.empty()) InParallel(loads.size(), decode);
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
 }
 
+void TextureCache::FillSideBySide(std::vector<Load>& loads) {
+    if (std::ranges::count_if(loads, [](const Load& load) { return load.stream != nullptr; }) < 2) return;
+    for (bool isFilled = false; !isFilled;) {
+        isFilled = true;
+        for (Load& load : loads) {
+            if (load.stream) isFilled = load.stream->Fill(false) && isFilled;
+        }
+        if (!isFilled) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon) {
+    const std::optional<std::string> file = Pictures::File(polygon.picture);
+    if (!file) return nullptr;
+    std::unique_ptr<PngRows> rows;
+    try {
+        rows = PngRows::Open(*file);
+    } catch (const ContentError&) {
+        // Read whole instead, which tells what is wrong with it.
+    }
+    if (!rows) return nullptr;
+    const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
+    if (SharesPage(size.x, size.y)) return nullptr;
+    const size_t bytes = size_t{4} * size.x * size.y;
+    MakeRoom(bytes);
+    return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, MakeTexture(size.x, size.y));
+}
+
 // A large picture is decoded ahead at its full size, and may be drawn smaller.
 void TextureCache::TakeAhead(Load& load) {
     const DrawList::Polygon& polygon = load.polygon;
+    if (const auto same = streaming.find(KeyOf(polygon)); same != streaming.end()) {
+        load.stream = std::move(same->second);
+        streaming.erase(same);
+        return;
+    }
     if (const auto same = coming.find(KeyOf(polygon)); same != coming.end() && same->second.valid()) {
         load = same->second.get();
         return;
@@ -244,9 +410,13 @@ void TextureCache::TakeAhead(Load& load) {
     load.Fit();
 }
 
+int TextureCache::Load::Height() const {
+    return lying ? PlaceOf(lying->area, 1).h : bitmap.height;
+}
+
 // The tallest first pack the most tightly.
 void TextureCache::TallestFirst(std::vector<Load>& loads) {
-    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.bitmap.height; });
+    std::ranges::stable_sort(loads, std::greater(), [](const Load& load) { return load.Height(); });
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
@@ -270,6 +440,20 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
         if (!isHeld(picture)) DecodeLater({.picture = picture});
     }
     Preloader::NoteHeld(std::move(held));
+    return loads;
+}
+
+std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
+    std::vector<Load> loads;
+    if (!streaming.empty()) {
+        auto begun = streaming.begin();
+        if (!begun->second->Fill(false)) return loads;
+        entries[begun->first].lastDrawn = frame;
+        const int key = begun->first;
+        loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
+        loads.back().stream = std::move(begun->second);
+        streaming.erase(begun);
+    }
     return loads;
 }
 
@@ -316,21 +500,31 @@ std::vector<TextureCache::Load> TextureCache::ReadBack() {
     std::vector<Load> kept;
     for (const auto& [key, entry] : entries) {
         if (entry.own || !entry.slot.texture || entry.lastDrawn != frame) continue;
-        Load load{{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}, ReadPage(entry.slot, true)};
-        if (load.bitmap.pixels.empty()) continue;
+        Load load{{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}};
         load.isPrepared = load.isShared = true;
         load.isOpaque = entry.slot.isOpaque;
         load.isClear = entry.slot.isClear;
+        if (entry.slot.texture == pages.front().texture.get()) {
+            load.lying = entry.slot;
+        } else {
+            load.bitmap = ReadPage(entry.slot, true);
+            if (load.bitmap.pixels.empty()) continue;
+        }
         kept.push_back(std::move(load));
     }
     return kept;
 }
 
+void TextureCache::PickUp(Load& load) {
+    if (!load.lying) return;
+    load.bitmap = ReadPage(*std::exchange(load.lying, std::nullopt), true);
+    if (!load.bitmap.pixels.empty()) return;
+    load.isPrepared = false;
+    load.Decode(isPremultiplied);
+}
+
 Bitmap TextureCache::ReadPage(const Slot& slot, bool isFramed) {
-    const int border = isFramed ? 1 : 0;
-    const glm::ivec2 first = glm::ivec2(glm::round(slot.area.min * float{PageSize})) - border;
-    const glm::ivec2 last = glm::ivec2(glm::round(slot.area.max * float{PageSize})) + border;
-    const SDL_Rect place{first.x, first.y, last.x - first.x, last.y - first.y};
+    const SDL_Rect place = PlaceOf(slot.area, isFramed ? 1 : 0);
     Bitmap pixels{place.w, place.h};
     pixels.pixels.resize(static_cast<size_t>(place.w) * place.h * 4);
     SDL_Texture* const screen = SDL_GetRenderTarget(renderer);
@@ -350,9 +544,19 @@ const TextureCache::Slot* TextureCache::Held(const DrawList::Polygon& polygon) c
     return entry == entries.end() || !entry->second.slot.texture ? nullptr : &entry->second.slot;
 }
 
-void TextureCache::Upload(const Load& load) {
+void TextureCache::Upload(Load& load, std::span<Load> others) {
+    PickUp(load);
     if (load.fault) std::rethrow_exception(load.fault);
     Entry& entry = entries.at(KeyOf(load.polygon));
+    if (load.stream) {
+        load.stream->Fill(true);
+        entry.slot = load.stream->Finish();
+        int width = 0, height = 0;
+        SDL_QueryTexture(entry.slot.texture, nullptr, nullptr, &width, &height);
+        entry.ownBytes = size_t{4} * width * height;
+        entry.own = std::move(load.stream->texture);
+        return;
+    }
     const Bitmap& bitmap = load.bitmap;
     if (!load.isShared) {
         MakeRoom(bitmap.pixels.size());
@@ -367,6 +571,11 @@ void TextureCache::Upload(const Load& load) {
     if (!place) {
         pages.push_back({MakeTexture(PageSize, PageSize, SDL_TEXTUREACCESS_TARGET)});
         place = pages.back().space.Claim(bitmap.width, bitmap.height);
+    }
+    for (Load& other : others) {
+        if (!other.lying || other.lying->texture != pages.back().texture.get()) continue;
+        const SDL_Rect lies = PlaceOf(other.lying->area, 1);
+        if (SDL_HasIntersection(&*place, &lies)) PickUp(other);
     }
     SDL_UpdateTexture(pages.back().texture.get(), &*place, bitmap.pixels.data(), bitmap.width * 4);
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -28,6 +29,9 @@ public:
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
 
     /// Whether a picture of that size goes on a page, or has a texture of its own.
     static bool SharesPage(int width, int height);
@@ -47,6 +51,7 @@ public:
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    class Stream;
 
     struct Entry {
         Slot slot;
@@ -87,6 +92,15 @@ private:
         /// As the slot's, found when the picture is fitted for a texture of its own.
         Vector2 opaqueRows{0, 0};
         std::exception_ptr fault;
+        /// For a large picture read from a file: it goes into its texture a band of rows at a time, and `bitmap` stays
+        /// empty.
+        std::unique_ptr<Stream> stream;
+        /// For one that is kept on the first page as it is filled afresh: where it lies now. It is read from there
+        /// only just before something takes its place, so that few copies of those kept exist at once.
+        std::optional<Slot> lying;
+
+        /// With its frame.
+        int Height() const;
     };
 
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
@@ -99,12 +113,20 @@ private:
     void StartLater(bool repacks);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
+    /// Copies into their textures the bands of all the frame's large pictures as they come, so that none of their
+    /// threads waits while another's picture is copied.
+    void FillSideBySide(std::vector<Load>& loads);
+    /// Null for a picture that is not read from a file, or that goes on a page.
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
     static void TallestFirst(std::vector<Load>& loads);
     /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
     std::vector<Load> DecodeExpected();
+    /// Copies into its texture what is decoded of a large picture in the background, in every frame so that its
+    /// thread seldom waits; the picture once it is all there.
+    std::vector<Load> TakeStreamed();
     /// What has been decoded in the background, if it is ready.
     std::vector<Load> TakeDecoded();
     /// Drops the large pictures that were drawn longest ago.
@@ -112,15 +134,18 @@ private:
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
-    /// Copies those out of the pages, which is much quicker than decoding them again. What cannot be read back is left
-    /// out.
+    /// Copies those out of the pages, which is much quicker than decoding them again; those on the first page are left
+    /// lying until they are uploaded. What cannot be read back is left out.
     std::vector<Load> ReadBack();
+    /// Gives a lying load its pixels, or else decodes it again.
+    void PickUp(Load& load);
     /// The pixels of a picture on a page, with or without its frame of repeated pixels. Empty when the page cannot be
     /// read.
     Bitmap ReadPage(const Slot& slot, bool isFramed);
     /// A page is drawn into only to be read back.
     Texture MakeTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) const;
-    void Upload(const Load& load);
+    /// Those of `others` that lie where it goes are picked up first.
+    void Upload(Load& load, std::span<Load> others);
 
     SDL_Renderer* renderer;
     bool isPremultiplied = true;
@@ -128,6 +153,8 @@ private:
     std::vector<Page> pages;
     /// What is being decoded in the background, by the key of its entry: one at a time, to leave the game the cores.
     std::map<int, std::future<Load>> coming;
+    /// As `coming`, for a large picture that goes into its texture as it is decoded.
+    std::map<int, std::unique_ptr<Stream>> streaming;
     /// What is to be decoded in the background once this frame's own work is done.
     std::optional<DrawList::Polygon> later;
     int64_t frame = 0;
