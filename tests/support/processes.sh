@@ -7,7 +7,7 @@ work=$(mktemp -d)
 exec {report}>&2
 port=0
 # By name: the process of each game and of the server, and the pipes to and from it.
-declare -A process to from
+declare -A process=() to=() from=()
 
 finish() {
     local status=$? log
