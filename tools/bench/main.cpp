@@ -186,10 +186,15 @@ private:
             frame();
             hasSettled = hasSettled || IsOpen("UIGameSettle");
             if (hasSettled && IsOpen("UIHall")) return Input::FeedKey("Return", false);
-            // Return is the main button of every window on the way, and Escape leaves those that have none.
+            // Return is the main button of every window on the way, and Escape leaves those that have none. An advert
+            // is watched to its end: a key while it counts would close it unwatched, and the box that played it
+            // would offer it again for ever.
+            const bool isAdvertCounting = IsOpen("UIHouseAdvert") && !IsOpen("UIHouseAdvert/Collect");
             const bool isBetweenMatches = hasSettled || !IsOpen("UIGame") || IsOpen("UIMysticalBox");
-            Input::FeedKey("Return", isBetweenMatches && count % 2 == 0);
-            Input::FeedKey("Escape", IsOpen("UISignView") && count % 2 == 1);
+            // Escape is meant for the daily gifts, and would reach whatever covers them.
+            const bool isGiftsOnTop = IsOpen("UISignView") && !IsOpen("UIGame") && !IsOpen("UIHouseAdvert");
+            Input::FeedKey("Return", isBetweenMatches && !isAdvertCounting && count % 2 == 0);
+            Input::FeedKey("Escape", isGiftsOnTop && count % 2 == 1);
         }
         Fail("the match does not end");
     }
