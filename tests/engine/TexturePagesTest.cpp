@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Glyphs.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -242,6 +243,36 @@ TEST_F(TexturePagesTest, ALargePictureFromAFileLooksAsOneDecodedWhole) {
             EXPECT_TRUE(window.Capture(frame(later)).pixels == expected.pixels) << halvings << grey;
         }
     }
+}
+
+// Three of these take more than the large pictures may: one that is no longer drawn goes as soon as they are over.
+TEST_F(TexturePagesTest, LargePicturesThatAreNoLongerDrawnAreDroppedOnceTheyTakeMoreThanTheBudget) {
+    constexpr int Side = 1450;
+    std::array<std::atomic<int>, 3> decodes{};
+    std::vector<PictureId> large;
+    large.reserve(decodes.size());
+    for (std::atomic<int>& count : decodes) {
+        large.push_back(Pictures::Add([&count] {
+            ++count;
+            return Filled(Side, Side, [](int) { return std::array<uint8_t, 4>{200, 0, 0, 255}; });
+        }));
+    }
+    ASSERT_GT(3 * size_t{4} * Side * Side, Renderer::LargePictureBudget());
+    ASSERT_LE(2 * size_t{4} * Side * Side, Renderer::LargePictureBudget());
+    const auto frame = [&](std::initializer_list<int> drawn) {
+        DrawList list;
+        for (const int index : drawn) AddSquare(list, large[index], {10.f * static_cast<float>(index), 0}, 5);
+        return list;
+    };
+    Window window({.isOffscreen = true});
+    // All that a frame draws is kept, whatever it takes.
+    window.Capture(frame({0, 1, 2}));
+    EXPECT_GE(Renderer::MostLargePictures(), 3 * size_t{4} * Side * Side);
+    window.Capture(frame({1, 2}));
+    window.Capture(frame({0, 1, 2}));
+    EXPECT_EQ(decodes[0], 2);
+    EXPECT_EQ(decodes[1], 1);
+    EXPECT_EQ(decodes[2], 1);
 }
 
 TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {

@@ -13,6 +13,7 @@
 #include "drive/Autoplayer.h"
 #include "engine/audio/Speaker.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Input.h"
 #include "frame/entry/GameMainKestova.h"
 #include "game/GameMgr.h"
@@ -92,7 +93,12 @@ public:
         Note("draw_calls_max", mostDrawCalls);
     }
 
-    void MeasureMemory() { Note("rss_mb", Figures::PeakResidentMegabytes()); }
+    void MeasureMemory() {
+        Note("rss_mb", Figures::PeakResidentMegabytes());
+        constexpr double Megabyte = 1 << 20;
+        Note("large_pictures_budget_mb", static_cast<double>(Renderer::LargePictureBudget()) / Megabyte);
+        Note("large_pictures_mb_max", static_cast<double>(Renderer::MostLargePictures()) / Megabyte);
+    }
 
     /// Every match is drawn, as a player sees it.
     void MeasureGrowth() {

@@ -12,8 +12,8 @@ namespace Engine {
 class Template;
 
 /// While its node is shown, gets ready what is likely to be shown next: it reads one template a frame, and has their
-/// large pictures decoded in the background. Where nothing is drawn it does nothing, and the game never waits for it,
-/// except behind a loading screen.
+/// large pictures decoded in the background, as far as the large pictures' budget allows. Where nothing is drawn it
+/// does nothing, and the game never waits for it, except behind a loading screen.
 class Preloader final : public Drawable {
 public:
     /// What the renderer is asked to load.

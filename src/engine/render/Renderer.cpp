@@ -226,6 +226,14 @@ Renderer::Renderer(SDL_Renderer* target)
 
 Renderer::~Renderer() = default;
 
+size_t Renderer::LargePictureBudget() {
+    return TextureCache::LargeBudget();
+}
+
+size_t Renderer::MostLargePictures() {
+    return TextureCache::MostLargeHeld();
+}
+
 int Renderer::Draw(const DrawList& list, int screenHeight) {
     glm::ivec2 screen;
     SDL_GetRendererOutputSize(target, &screen.x, &screen.y);

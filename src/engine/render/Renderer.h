@@ -19,6 +19,10 @@ public:
 
     /// Returns the number of draw calls.
     int Draw(const DrawList& list, int screenHeight);
+    /// In bytes: what the large pictures, which have textures of their own, may take together, and the most that they
+    /// have taken at once.
+    static size_t LargePictureBudget();
+    static size_t MostLargePictures();
 
 private:
     class Batch;

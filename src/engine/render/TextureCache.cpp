@@ -21,9 +21,11 @@ constexpr int LargestShared = 520;
 constexpr int ColumnWidth = 8;
 /// How long a repacking that did not help puts off the next.
 constexpr int64_t GraceFrames = 200;
-/// For the large pictures together. What a frame draws or a `Preloader` expects is kept whatever it takes; the others
-/// are dropped, those drawn longest ago first, as soon as all would take more: enough for the hall's backdrop and the
-/// screen that takes its place, which keeps a stale loading screen from riding along into a match.
+/// For the large pictures together: enough for the hall's backdrop and the screen that takes its place, or for a court
+/// with its players' close-ups, an ultimate and the banner of the settlement. What a frame draws is kept whatever it
+/// takes. What a `Preloader` expects is loaded ahead only while it fits, and is dropped again to make room for what is
+/// drawn. The others are dropped, those drawn longest ago first, as soon as all would take more: so a stale loading
+/// screen does not ride along into a match, nor the court that was not drawn by lot.
 constexpr size_t LargeBytes = 24 << 20;
 constexpr size_t MostThreads = 8;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
@@ -48,6 +50,15 @@ void HandBackFreedPictures() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+/// The most that the large pictures have taken at once.
+std::atomic<size_t> mostLargeHeld = 0;
+
+size_t BytesOf(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return size_t{4} * width * height;
 }
 
 int KeyOf(const DrawList::Polygon& polygon) {
@@ -261,6 +272,14 @@ bool TextureCache::SharesPage(int width, int height) {
     return width * height <= LargestShared * LargestShared && std::max(width, height) <= 2 * LargestShared;
 }
 
+size_t TextureCache::LargeBudget() {
+    return LargeBytes;
+}
+
+size_t TextureCache::MostLargeHeld() {
+    return mostLargeHeld;
+}
+
 // Every frame draws on the first page, and making one takes a good part of a frame.
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     HandBackLargeBuffers();
@@ -297,6 +316,8 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     if (!loads.empty()) HandBackFreedPictures();
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
+    MakeRoom(0, false);
+    mostLargeHeld = std::max(mostLargeHeld.load(), LargeHeld());
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
@@ -308,24 +329,29 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
             continue;
         }
         const auto [entry, isNew] = entries.try_emplace(KeyOf(polygon));
-        entry->second.lastDrawn = frame;
+        entry->second.lastDrawn = entry->second.lastShown = frame;
         if (isNew) loads.push_back({polygon});
     }
     Decode(loads);
     return loads;
 }
 
-void TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
+bool TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
+    const auto size = largeSizes.find(KeyOf(polygon));
+    if (size != largeSizes.end() && !FitsExpected(size->second)) return false;
     if (coming.empty() && streaming.empty() && !later) later = polygon;
+    return true;
 }
 
 void TextureCache::StartLater(bool repacks) {
     const std::optional<DrawList::Polygon> polygon = std::exchange(later, std::nullopt);
     if (!polygon || repacks || !coming.empty() || !streaming.empty()) return;
-    if (std::unique_ptr<Stream> stream = StartStream(*polygon)) {
+    bool isRefused = false;
+    if (std::unique_ptr<Stream> stream = StartStream(*polygon, false, &isRefused)) {
         streaming[KeyOf(*polygon)] = std::move(stream);
         return;
     }
+    if (isRefused) return;
     coming[KeyOf(*polygon)] = std::async(std::launch::async, [polygon = *polygon, premultiply = isPremultiplied] {
         Load load{polygon};
         load.Decode(premultiply);
@@ -336,7 +362,7 @@ void TextureCache::StartLater(bool repacks) {
 void TextureCache::Decode(std::vector<Load>& loads) {
     for (Load& load : loads) {
         TakeAhead(load);
-        if (!load.isPrepared && !load.fault && !load.stream) load.stream = StartStream(load.polygon);
+        if (!load.isPrepared && !load.fault && !load.stream) load.stream = StartStream(load.polygon, true);
     }
     const auto decode = [&](size_t index) { loads[index].Decode(isPremultiplied); };
     if (!loads.empty()) InParallel(loads.size(), decode);
@@ -354,7 +380,8 @@ void TextureCache::FillSideBySide(std::vector<Load>& loads) {
     }
 }
 
-std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon) {
+std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
+                                                                bool* isRefused) {
     const std::optional<std::string> file = Pictures::File(polygon.picture);
     if (!file) return nullptr;
     std::unique_ptr<PngRows> rows;
@@ -367,7 +394,12 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
     const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
     if (SharesPage(size.x, size.y)) return nullptr;
     const size_t bytes = size_t{4} * size.x * size.y;
-    MakeRoom(bytes);
+    largeSizes[KeyOf(polygon)] = bytes;
+    if (!isDrawn && !FitsExpected(bytes)) {
+        if (isRefused) *isRefused = true;
+        return nullptr;
+    }
+    MakeRoom(bytes, isDrawn);
     return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, MakeTexture(size.x, size.y));
 }
 
@@ -436,8 +468,9 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
     for (const Load& load : loads) entries[KeyOf(load.polygon)].lastDrawn = frame;
     Decode(loads);
 
+    // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
     for (const PictureId picture : expected.large) {
-        if (!isHeld(picture)) DecodeLater({.picture = picture});
+        if (!isHeld(picture) && !DecodeLater({.picture = picture})) held.insert(picture);
     }
     Preloader::NoteHeld(std::move(held));
     return loads;
@@ -467,15 +500,39 @@ std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
     return loads;
 }
 
-void TextureCache::MakeRoom(size_t bytes) {
-    std::multimap<int64_t, int> idle;
+bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
+    bytes += LargeHeld();
+    if (bytes <= LargeBytes) return true;
+    std::multimap<int64_t, int> idle, expectedOnly;
     for (const auto& [key, entry] : entries) {
-        bytes += entry.ownBytes;
-        if (entry.own && entry.lastDrawn < frame) idle.emplace(entry.lastDrawn, key);
+        if (!entry.own) continue;
+        if (entry.lastDrawn < frame) {
+            idle.emplace(entry.lastDrawn, key);
+        } else if (isDrawn && entry.lastShown < frame) {
+            expectedOnly.emplace(entry.lastShown, key);
+        }
     }
-    for (auto oldest = idle.begin(); oldest != idle.end() && bytes > LargeBytes; ++oldest) {
-        bytes -= entries.extract(oldest->second).mapped().ownBytes;
+    for (const auto* dropped : {&idle, &expectedOnly}) {
+        for (auto oldest = dropped->begin(); oldest != dropped->end() && bytes > LargeBytes; ++oldest) {
+            bytes -= entries.extract(oldest->second).mapped().ownBytes;
+        }
     }
+    return bytes <= LargeBytes;
+}
+
+size_t TextureCache::LargeHeld() const {
+    size_t bytes = 0;
+    for (const auto& [key, entry] : entries) bytes += entry.ownBytes;
+    for (const auto& [key, stream] : streaming) bytes += BytesOf(stream->texture.get());
+    return bytes;
+}
+
+bool TextureCache::FitsExpected(size_t bytes) const {
+    for (const auto& [key, entry] : entries) {
+        if (entry.lastDrawn >= frame) bytes += entry.ownBytes;
+    }
+    for (const auto& [key, stream] : streaming) bytes += BytesOf(stream->texture.get());
+    return bytes <= LargeBytes;
 }
 
 bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {
@@ -551,15 +608,13 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
     if (load.stream) {
         load.stream->Fill(true);
         entry.slot = load.stream->Finish();
-        int width = 0, height = 0;
-        SDL_QueryTexture(entry.slot.texture, nullptr, nullptr, &width, &height);
-        entry.ownBytes = size_t{4} * width * height;
+        entry.ownBytes = BytesOf(entry.slot.texture);
         entry.own = std::move(load.stream->texture);
         return;
     }
     const Bitmap& bitmap = load.bitmap;
     if (!load.isShared) {
-        MakeRoom(bitmap.pixels.size());
+        MakeRoom(bitmap.pixels.size(), true);
         entry.own = MakeTexture(bitmap.width, bitmap.height);
         entry.ownBytes = bitmap.pixels.size();
         SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);

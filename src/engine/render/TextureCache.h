@@ -35,6 +35,9 @@ public:
 
     /// Whether a picture of that size goes on a page, or has a texture of its own.
     static bool SharesPage(int width, int height);
+    /// The bytes that the large pictures may take together, and the most that they have taken at once in this process.
+    static size_t LargeBudget();
+    static size_t MostLargeHeld();
 
     /// Loads what the list needs, on all cores at once. What is drawn before `firstSeen` is hidden: a picture that only
     /// it needs is decoded in the background meanwhile, and is not drawn until it is ready.
@@ -57,7 +60,10 @@ private:
         Slot slot;
         Texture own{nullptr, SDL_DestroyTexture};
         size_t ownBytes = 0;
+        /// Drawn, or expected by a `Preloader`.
         int64_t lastDrawn = 0;
+        /// Drawn only.
+        int64_t lastShown = 0;
     };
 
     /// What is taken of a page.
@@ -106,8 +112,9 @@ private:
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
-    /// In the background, one at a time like a large one, from the end of the frame.
-    void DecodeLater(const DrawList::Polygon& polygon);
+    /// In the background, one at a time like a large one, from the end of the frame. False for a large picture that is
+    /// known not to fit in the budget, which is left until it is drawn.
+    bool DecodeLater(const DrawList::Polygon& polygon);
     /// Begins on what `DecodeLater` was asked for first, unless the frame repacked: its decoded picture would lie
     /// beside all that the repacking copied, and the frame after has the cores to itself.
     void StartLater(bool repacks);
@@ -116,8 +123,9 @@ private:
     /// Copies into their textures the bands of all the frame's large pictures as they come, so that none of their
     /// threads waits while another's picture is copied.
     void FillSideBySide(std::vector<Load>& loads);
-    /// Null for a picture that is not read from a file, or that goes on a page.
-    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon);
+    /// Null for a picture that is not read from a file, or that goes on a page, or that is only expected and does not
+    /// fit in the budget: then `isRefused`.
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
@@ -129,8 +137,13 @@ private:
     std::vector<Load> TakeStreamed();
     /// What has been decoded in the background, if it is ready.
     std::vector<Load> TakeDecoded();
-    /// Drops the large pictures that were drawn longest ago.
-    void MakeRoom(size_t bytes);
+    /// Drops the large pictures that were drawn longest ago, and for one that is drawn, those that are only expected.
+    /// False when that is not enough.
+    bool MakeRoom(size_t bytes, bool isDrawn);
+    /// What the large pictures take now, with those being decoded into their textures.
+    size_t LargeHeld() const;
+    /// Whether an expected large picture of that many bytes would fit without dropping anything drawn or expected.
+    bool FitsExpected(size_t bytes) const;
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
@@ -157,6 +170,9 @@ private:
     std::map<int, std::unique_ptr<Stream>> streaming;
     /// What is to be decoded in the background once this frame's own work is done.
     std::optional<DrawList::Polygon> later;
+    /// The size in bytes of each large picture read from a file, once known, so that an expected one that does not fit
+    /// is not opened again.
+    std::unordered_map<PictureId, size_t> largeSizes;
     int64_t frame = 0;
     size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.
