@@ -167,8 +167,10 @@ void UIHall::OnStart() {
     Music::SwitchTrack(Music::MatchMusic, Music::HallMusic);
 }
 
-// One a frame, and none in the hall's first, which has the most to do. The sign-in may follow at once.
+// One a frame, and none in the hall's first two, which have the most to do: the hall is laid out, its texts shaped and
+// its pictures loaded. The sign-in may follow at once.
 Routine UIHall::ReadWindowsAhead() {
+    co_await NextFrame();
     for (std::string_view window :
          {UIPathDefine::UISignView, UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UIGradingView,
           UIPathDefine::UIRole, UIPathDefine::UITask, UIPathDefine::UISuperLeague, UIPathDefine::UIRoom}) {

@@ -1,10 +1,14 @@
 #include "engine/render/Glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/Content.h"
 #include "engine/core/Failure.h"
@@ -28,11 +32,104 @@ struct Raster {
     Rect extent;
 };
 
+/// A font file read a block at a time, with the blocks read last at hand. FreeType reads a letter in many small pieces,
+/// and through stdio each cost a seek and a read of the file: some ninety calls a letter, two thirds of its time.
+class FontFile {
+public:
+    /// The font closes it.
+    static SDL_RWops* Open(const std::string& path) {
+        auto file = std::make_unique<FontFile>();
+        file->descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (file->descriptor < 0 || fstat(file->descriptor, &status) != 0) return nullptr;
+        file->size = status.st_size;
+        SDL_RWops* const stream = SDL_AllocRW();
+        if (!stream) return nullptr;
+        stream->size = [](SDL_RWops* self) { return Of(self).size; };
+        stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return Of(self).Seek(offset, whence); };
+        stream->read = [](SDL_RWops* self, void* bytes, size_t size, size_t count) {
+            return Of(self).Read(static_cast<uint8_t*>(bytes), size, count);
+        };
+        stream->write = [](SDL_RWops*, const void*, size_t, size_t) { return size_t{0}; };
+        stream->close = [](SDL_RWops* self) {
+            delete &Of(self);
+            SDL_FreeRW(self);
+            return 0;
+        };
+        stream->hidden.unknown.data1 = file.release();
+        return stream;
+    }
+
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+private:
+    /// A letter's outline, its place in the index and its width lie in different tables, and with these many blocks
+    /// held most of them are at hand.
+    static constexpr Sint64 BlockBytes = 8 << 10;
+    static constexpr size_t HeldBlocks = 16;
+
+    static FontFile& Of(SDL_RWops* stream) { return *static_cast<FontFile*>(stream->hidden.unknown.data1); }
+
+    Sint64 Seek(Sint64 offset, int whence) {
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? position : size;
+        if (base + offset < 0 || base + offset > size) return SDL_SetError("a seek outside the font");
+        return position = base + offset;
+    }
+
+    size_t Read(uint8_t* bytes, size_t size, size_t count) {
+        const Sint64 wanted = std::min<Sint64>(static_cast<Sint64>(size * count), this->size - position);
+        Sint64 done = 0;
+        while (done < wanted) {
+            const Sint64 at = position + done;
+            const auto holds = [at](const Block& block) { return at >= block.start && at < block.End(); };
+            auto block = std::ranges::find_if(blocks, holds);
+            if (block == blocks.end() && !ReadBlock(*(block = std::ranges::min_element(blocks, {}, &Block::used)), at))
+                break;
+            block->used = ++reads;
+            const Sint64 taken = std::min(wanted - done, block->End() - at);
+            std::copy_n(block->bytes.data() + (at - block->start), taken, bytes + done);
+            done += taken;
+        }
+        position += done;
+        return size == 0 ? 0 : static_cast<size_t>(done) / size;
+    }
+
+    struct Block {
+        Sint64 End() const { return start + static_cast<Sint64>(bytes.size()); }
+
+        Sint64 start = 0;
+        std::vector<uint8_t> bytes;
+        /// When it was last read from, to find the one to read into next.
+        uint64_t used = 0;
+    };
+
+    bool ReadBlock(Block& block, Sint64 at) const {
+        block.start = at - at % BlockBytes;
+        block.bytes.resize(BlockBytes);
+        const ssize_t read = pread(descriptor, block.bytes.data(), block.bytes.size(), block.start);
+        block.bytes.resize(std::max<ssize_t>(read, 0));
+        return read > 0;
+    }
+
+    int descriptor = -1;
+    Sint64 size = 0;
+    Sint64 position = 0;
+    std::array<Block, HeldBlocks> blocks;
+    uint64_t reads = 0;
+};
+
 class Face {
 public:
     explicit Face(const std::string& path) : font(nullptr, TTF_CloseFont) {
         if (!TTF_WasInit()) TTF_Init();
-        font.reset(TTF_OpenFont(Content::Locate(path).value_or(path).c_str(), MeasuringSize));
+        SDL_RWops* const file = FontFile::Open(Content::Locate(path).value_or(path));
+        if (!file) throw ContentError(fmt::format("{}: cannot be read", path));
+        font.reset(TTF_OpenFontRW(file, 1, MeasuringSize));
         if (!font) throw ContentError(fmt::format("{}: {}", path, TTF_GetError()));
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     }
