@@ -24,6 +24,10 @@ constexpr int Channels = 24;
 constexpr int CutMilliseconds = 25;
 /// Sounds longer than this, the music, are read from their files as they play instead of being decoded whole.
 constexpr float LongestDecodedSeconds = 8;
+/// Unpitched sounds longer than this are read from their files as they play as well, which gives the same samples as
+/// decoding them: kept decoded, they held megabytes between plays. A pitched sound stays decoded, since the stream
+/// would resample it otherwise.
+constexpr float LongestKeptSeconds = 1;
 constexpr size_t SilenceBytes = 4096;
 
 /// Samples as the device wants them. A sound is pitched by pretending that it was recorded at another rate.
@@ -99,6 +103,11 @@ private:
         }
     };
 
+    static bool IsStreamed(const Voice& voice) {
+        const float seconds = voice.clip->seconds;
+        return seconds > LongestDecodedSeconds || (voice.pitch == 1 && seconds > LongestKeptSeconds);
+    }
+
     static int Level(const Voice& voice) { return static_cast<int>(Clamp01(voice.volume) * MIX_MAX_VOLUME); }
 
     void StartStream(int channel, const Voice& voice) {
@@ -120,7 +129,7 @@ private:
         EndStream(channel);
         Mix_Volume(channel, Level(*voice));
         voices[channel] = voice;
-        if (voice->clip->seconds > LongestDecodedSeconds) return StartStream(channel, *voice);
+        if (IsStreamed(*voice)) return StartStream(channel, *voice);
 
         Sound& sound = sounds[{voice->clip->path, voice->pitch}];
         if (sound.samples.empty()) {
