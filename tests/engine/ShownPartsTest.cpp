@@ -19,7 +19,8 @@ Corners InPixels(const std::vector<Vector2>& shares, const Bitmap& bitmap) {
 bool IsWithin(const Corners& polygon, Vector2 point) {
     bool hasLeft = false, hasRight = false;
     for (size_t index = 0; index < polygon.size(); ++index) {
-        const Vector2 from = polygon[index], along = polygon[(index + 1) % polygon.size()] - from;
+        const Vector2& from = polygon[index];
+        const Vector2 along = polygon[(index + 1) % polygon.size()] - from;
         const float side = along.x * (point.y - from.y) - along.y * (point.x - from.x);
         hasLeft |= side > 1e-4F;
         hasRight |= side < -1e-4F;
@@ -65,7 +66,8 @@ TEST_F(ShownPartsTest, APictureShowsNothingOutsideItsPartsAndLetsNothingThroughI
                 const auto holds = [&](const Corners& part) {
                     // Strictly inside: parts that only share an edge are drawn once along it.
                     for (size_t index = 0; index < part.size(); ++index) {
-                        const Vector2 from = part[index], along = part[(index + 1) % part.size()] - from;
+                        const Vector2& from = part[index];
+                        const Vector2 along = part[(index + 1) % part.size()] - from;
                         const float side = along.x * (centre.y - from.y) - along.y * (centre.x - from.x);
                         if (std::abs(side) < 1e-2F * glm::length(along)) return false;
                     }

@@ -83,7 +83,8 @@ Corners2 KeepLeft(const Corners2& corners, Vector2 from, Vector2 to) {
 float TwiceArea(std::span<const Vector2> corners) {
     float area = 0;
     for (size_t index = 0; index < corners.size(); ++index) {
-        const Vector2 one = corners[index], other = corners[(index + 1) % corners.size()];
+        const Vector2& one = corners[index];
+        const Vector2& other = corners[(index + 1) % corners.size()];
         area += one.x * other.y - other.x * one.y;
     }
     return area;
@@ -153,7 +154,8 @@ void Painter::DrawSpriteAround(const Sprite* sprite, const Rect& place, const Pa
     for (const Corners2& unwound : outers) {
         const Corners2 outer = Wound(unwound);
         for (size_t edge = 0; edge < inner.size(); ++edge) {
-            const Vector2 from = inner[edge], to = inner[(edge + 1) % inner.size()];
+            const Vector2& from = inner[edge];
+            const Vector2& to = inner[(edge + 1) % inner.size()];
             Corners2 piece{from, beyond(from), beyond(to), to};
             for (size_t side = 0; side < outer.size() && piece.size() >= 3; ++side) {
                 piece = KeepLeft(piece, outer[side], outer[(side + 1) % outer.size()]);
