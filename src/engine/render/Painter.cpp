@@ -1,6 +1,9 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -55,6 +58,45 @@ DrawList::Polygon PolygonOf(const Sprite* sprite, const Paint& paint) {
     return {.picture = picture, .grey = paint.grey, .additive = paint.additive, .color = paint.color};
 }
 
+/// A convex polygon's corners, in the order of its winding.
+using Corners2 = std::vector<Vector2>;
+
+/// The part of a convex polygon on the left of the line from `from` to `to`. A corner cut on an edge is found the
+/// same way from either of the two polygons that share the edge, so that they meet without a seam.
+Corners2 KeepLeft(const Corners2& corners, Vector2 from, Vector2 to) {
+    const auto depth = [&](Vector2 point) {
+        const Vector2 along = to - from, away = point - from;
+        return along.x * away.y - along.y * away.x;
+    };
+    Corners2 kept;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        Vector2 one = corners[index], other = corners[(index + 1) % corners.size()];
+        if (depth(one) >= 0) kept.push_back(one);
+        if ((depth(one) < 0) == (depth(other) < 0)) continue;
+        if (std::tie(other.x, other.y) < std::tie(one.x, one.y)) std::swap(one, other);
+        const float oneDepth = depth(one), otherDepth = depth(other);
+        kept.push_back(Lerp(one, other, oneDepth / (oneDepth - otherDepth)));
+    }
+    return kept;
+}
+
+float TwiceArea(std::span<const Vector2> corners) {
+    float area = 0;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vector2& one = corners[index];
+        const Vector2& other = corners[(index + 1) % corners.size()];
+        area += one.x * other.y - other.x * one.y;
+    }
+    return area;
+}
+
+/// Counter-clockwise.
+Corners2 Wound(std::span<const Vector2> corners) {
+    Corners2 wound(corners.begin(), corners.end());
+    if (TwiceArea(wound) < 0) std::ranges::reverse(wound);
+    return wound;
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, const Stage::Item& item) : list(list), item(item), clip{{}, Screen::Size()} {
@@ -67,7 +109,73 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& place, const Paint& p
     const Placement placement = item.appearance.placement * within;
     DrawList::Polygon polygon = PolygonOf(sprite, paint);
     if (sprite && part == Whole) polygon.halvings = HalvingsFor(*sprite, place.Size() * AxisLengths(placement));
+    // A halved picture spreads further than its own clear margins.
+    if (sprite && part == Whole && polygon.halvings == 0 && !sprite->shown.empty()) {
+        for (const std::vector<Vector2>& shares : sprite->shown) {
+            std::array<Vertex, 8> corners;
+            const size_t count = std::min(shares.size(), corners.size());
+            for (size_t index = 0; index < count; ++index) corners[index] = {place.At(shares[index]), shares[index]};
+            Add(polygon, std::span(corners.data(), count), placement);
+        }
+        return;
+    }
     Add(polygon, Corners(place, part), placement);
+}
+
+// The rest of the picture is cut into one piece beyond each edge of `hidden`, between the rays from its middle
+// through the edge's ends.
+void Painter::DrawSpriteAround(const Sprite* sprite, const Rect& place, const Paint& paint,
+                               std::span<const Vector2> hidden, std::span<const Vector2> outline) {
+    DrawList::Polygon polygon = PolygonOf(sprite, paint);
+    const Placement& placement = item.appearance.placement;
+    if (sprite) polygon.halvings = HalvingsFor(*sprite, place.Size() * AxisLengths(placement));
+    if (hidden.size() < 3 || polygon.halvings != 0) return DrawSprite(sprite, place, paint);
+
+    const Corners2 inner = Wound(hidden);
+    Vector2 middle(0);
+    for (const Vector2& corner : inner) middle += corner / static_cast<float>(inner.size());
+    const float reach = glm::length(place.Size()) + glm::length(place.Center() - middle);
+    const auto beyond = [&](Vector2 corner) {
+        const Vector2 way = corner - middle;
+        return corner + way * (reach / std::max(glm::length(way), 1e-6F));
+    };
+    std::vector<Corners2> outers;
+    if (!outline.empty()) outers.emplace_back(outline.begin(), outline.end());
+    for (const std::vector<Vector2>& part : outline.empty() && sprite ? sprite->shown : std::vector<Corners2>{}) {
+        outers.emplace_back();
+        for (const Vector2& share : part) outers.back().push_back(place.At(share));
+    }
+    if (outers.empty())
+        outers.push_back({place.min, {place.max.x, place.min.y}, place.max, {place.min.x, place.max.y}});
+    // A plain colour looks the same from any share.
+    const auto corner = [&](Vector2 point) {
+        return Vertex{point, sprite ? (point - place.min) / place.Size() : Vector2(0.5f)};
+    };
+    for (const Corners2& unwound : outers) {
+        const Corners2 outer = Wound(unwound);
+        for (size_t edge = 0; edge < inner.size(); ++edge) {
+            const Vector2& from = inner[edge];
+            const Vector2& to = inner[(edge + 1) % inner.size()];
+            Corners2 piece{from, beyond(from), beyond(to), to};
+            for (size_t side = 0; side < outer.size() && piece.size() >= 3; ++side) {
+                piece = KeepLeft(piece, outer[side], outer[(side + 1) % outer.size()]);
+            }
+            if (piece.size() < 3) continue;
+            // A piece of many corners is drawn as a fan of smaller ones.
+            constexpr size_t Most = 8;
+            for (size_t first = 1; first + 1 < piece.size(); first += Most - 2) {
+                std::vector<Vertex> fan{corner(piece[0])};
+                for (size_t index = first; index < std::min(piece.size(), first + Most - 1); ++index) {
+                    fan.push_back(corner(piece[index]));
+                }
+                Add(polygon, fan, placement);
+            }
+        }
+    }
+}
+
+bool Painter::IsSolid(const Paint& paint) const {
+    return !paint.additive && paint.color.a * item.appearance.alpha >= 1;
 }
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners, const Paint& paint) {

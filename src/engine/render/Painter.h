@@ -23,6 +23,13 @@ public:
     /// Stretches a part of the sprite over `place`, moved by `within`. Without a sprite it is a plain colour.
     void DrawSprite(const Sprite* sprite, const Rect& place, const Paint& paint, const Rect& part = Whole,
                     const Placement& within = {});
+    /// Like `DrawSprite` over the whole sprite, but leaves out what lies within `hidden`, a convex polygon in the
+    /// node's space over which something opaque is drawn afterwards. A convex `outline` in the node's space, where
+    /// given, stands for the sprite's own.
+    void DrawSpriteAround(const Sprite* sprite, const Rect& place, const Paint& paint, std::span<const Vector2> hidden,
+                          std::span<const Vector2> outline = {});
+    /// Whether a polygon drawn with the paint lets nothing through where its picture is opaque.
+    bool IsSolid(const Paint& paint) const;
     /// A convex one, of at most eight corners.
     void DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners, const Paint& paint);
     void DrawPicture(PictureId picture, const Rect& place, Color color);

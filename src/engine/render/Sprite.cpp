@@ -10,6 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// As many as a polygon in a draw list may have. A solid part is only cut along.
+constexpr size_t MostShownCorners = 8, MostSolidCorners = 32;
+
 template <class T>
 T ReadAttribute(const XmlAttribute& attribute) {
     T value{};
@@ -27,6 +30,23 @@ XmlElement ReadSvgTag(const std::string& path) {
     const size_t end = text.find('>', text.find("<svg"));
     if (end != std::string::npos && text[end - 1] != '/') text.replace(end, std::string::npos, "/>");
     return XmlElement::Parse(text, path);
+}
+
+/// Corners in the drawing's units, "x,y x,y x,y", as shares of its view box.
+std::vector<Vector2> ReadCorners(const XmlAttribute& attribute, std::string_view corners, const Vector4& view,
+                                 size_t most) {
+    std::vector<Vector2> shares;
+    for (const std::string& corner : Words(corners)) {
+        const std::vector<std::string> parts = Split(corner, ',');
+        const auto x = parts.size() == 2 ? TryParse<float>(parts[0]) : std::nullopt;
+        const auto y = parts.size() == 2 ? TryParse<float>(parts[1]) : std::nullopt;
+        if (!x || !y) attribute.source.Reject(fmt::format("{}: {} is not a corner x,y", attribute.name, corner));
+        shares.emplace_back((*x - view.x) / view.z, 1 - (*y - view.y) / view.w);
+    }
+    if (shares.size() < 3 || shares.size() > most) {
+        attribute.source.Reject(fmt::format("{}: a part has from 3 to {} corners", attribute.name, most));
+    }
+    return shares;
 }
 
 /// A sprite that is loaded again keeps its place in the renderer's pages.
@@ -50,6 +70,12 @@ std::shared_ptr<Sprite> Sprite::Read(const std::string& path) {
     if (const XmlAttribute* border = svg.Find("data-border")) sprite->border = ReadAttribute<Insets>(*border);
     if (const XmlAttribute* width = svg.Find("width")) sprite->pixelsPerUnit = ReadAttribute<float>(*width) / view.z;
     sprite->picture = PictureOf(path);
+    if (const XmlAttribute* shown = svg.Find("data-shown")) {
+        for (const std::string& part : Split(shown->value, ';'))
+            sprite->shown.push_back(ReadCorners(*shown, part, view, MostShownCorners));
+    }
+    if (const XmlAttribute* solid = svg.Find("data-solid"))
+        sprite->solid = ReadCorners(*solid, solid->value, view, MostSolidCorners);
     return sprite;
 }
 

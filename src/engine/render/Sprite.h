@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Content.h"
 #include "engine/core/Math.h"
@@ -27,6 +28,11 @@ struct Sprite {
     Insets border;
     float pixelsPerUnit = 1;
     PictureId picture = Pictures::Plain;
+    /// Convex parts, in shares from the lower left, outside which every pixel is clear: only they are drawn. Empty
+    /// for a picture that is drawn whole.
+    std::vector<std::vector<Vector2>> shown;
+    /// A convex part, in shares, in which every pixel is opaque, so that what lies under it need not be drawn.
+    std::vector<Vector2> solid;
 };
 
 /// Sprites by name.

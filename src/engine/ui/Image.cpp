@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
@@ -93,13 +95,37 @@ void Image::Draw(Painter& painter) {
         painter.Clip({place.At(part.min), place.At(part.max)});
     }
     const Paint outlined{outlineColor * White.WithAlpha(color.a)};
+    // What an opaque body hides of its outline is not drawn.
+    const bool isSimple =
+        fit != ImageFit::Tile &&
+        (!shown || shown->border.left + shown->border.top + shown->border.right + shown->border.bottom <= 0);
+    const bool hidesOutline = outline > 0 && fill >= 1 && isSimple && painter.IsSolid(paint);
     // A plain colour's copies would each cover nearly all of the rectangle again.
-    if (outline > 0 && !shown) painter.DrawPolygon(nullptr, Surround(place, outline), outlined);
+    if (outline > 0 && !shown) {
+        const std::array<Vertex, 12> around = Surround(place, outline);
+        if (hidesOutline) {
+            std::array<Vector2, 12> points;
+            std::ranges::transform(around, points.begin(), [](const Vertex& corner) { return corner.position; });
+            const Vector2 body[]{place.min, {place.max.x, place.min.y}, place.max, {place.min.x, place.max.y}};
+            painter.DrawSpriteAround(nullptr, place, outlined, body, points);
+        } else {
+            painter.DrawPolygon(nullptr, around, outlined);
+        }
+    }
+    std::vector<Vector2> solid;
+    if (hidesOutline && shown) {
+        for (const Vector2& share : shown->solid) solid.push_back(place.At(share));
+    }
     constexpr int OutlineCopies = 8;
     for (int copy = 0; outline > 0 && shown && copy < OutlineCopies; ++copy) {
         const float angle = 2 * Pi * static_cast<float>(copy) / OutlineCopies;
         const Vector2 shift = Vector2(std::cos(angle), std::sin(angle)) * outline;
-        DrawBody(painter, shown, {place.min + shift, place.max + shift}, outlined);
+        const Rect shifted{place.min + shift, place.max + shift};
+        if (solid.empty()) {
+            DrawBody(painter, shown, shifted, outlined);
+        } else {
+            painter.DrawSpriteAround(shown, shifted, outlined, solid);
+        }
     }
     DrawBody(painter, shown, place, paint);
 }
