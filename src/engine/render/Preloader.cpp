@@ -33,12 +33,43 @@ void Collect(const Node& root, bool collectsSmall, Preloader::Expected& pictures
     }
 }
 
+/// The large ones first, as they take the longest.
+void DecodeAllAhead(const Preloader::Expected& pictures) {
+    std::vector<PictureId> all(pictures.large.begin(), pictures.large.end());
+    all.insert(all.end(), pictures.small.begin(), pictures.small.end());
+    Preloader::DecodeAhead(all);
+}
+
 }  // namespace
 
+// A loading screen's templates are read at once, so that their pictures are decoded while the window is made and the
+// screen first drawn.
 void Preloader::Add(Node& node, std::string_view templatePath, bool isWaitedFor) {
     const Ref<Preloader> preloader = node.GetOrAddComponent<Preloader>();
-    preloader->unread.emplace_back(templatePath);
     preloader->isWaitedFor = preloader->isWaitedFor || isWaitedFor;
+    if (!isWaitedFor) {
+        preloader->unread.emplace_back(templatePath);
+    } else if (const std::string path(templatePath); Content::Locate(path)) {
+        const Expected before = preloader->pictures;
+        preloader->Read(path);
+        Expected added;
+        std::ranges::set_difference(preloader->pictures.large, before.large,
+                                    std::inserter(added.large, added.large.end()));
+        std::ranges::set_difference(preloader->pictures.small, before.small,
+                                    std::inserter(added.small, added.small.end()));
+        DecodeAllAhead(added);
+    }
+}
+
+void Preloader::DecodeAhead(const Node& root) {
+    Expected pictures;
+    Collect<Image>(root, true, pictures);
+    Collect<SpriteRenderer>(root, true, pictures);
+    DecodeAllAhead(pictures);
+}
+
+void Preloader::DecodeAhead(const std::vector<PictureId>& pictures) {
+    TextureCache::DecodeAhead(pictures);
 }
 
 Preloader::Expected Preloader::TakeExpected() {

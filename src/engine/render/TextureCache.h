@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Preloader.h"
 
 namespace Engine {
 
@@ -35,6 +36,10 @@ public:
 
     /// Whether a picture of that size goes on a page, or has a texture of its own.
     static bool SharesPage(int width, int height);
+    /// Decodes these pictures on other threads, in this order, before any cache asks for them: a loading screen's,
+    /// while the window is being made. The first cache that needs one waits for it and takes it, or decodes it again if
+    /// it does not multiply colours by alpha, as they are decoded for one that does.
+    static void DecodeAhead(const std::vector<PictureId>& pictures);
 
     /// Loads what the list needs, on all cores at once. What is drawn before `firstSeen` is hidden: a picture that only
     /// it needs is decoded in the background meanwhile, and is not drawn until it is ready.
@@ -52,6 +57,7 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
     class Stream;
+    class Ahead;
 
     struct Entry {
         Slot slot;
@@ -121,9 +127,13 @@ private:
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
+    /// What `DecodeAhead` was asked for, once it is done. False for another picture.
+    bool TakeDecodedAhead(Load& load) const;
     static void TallestFirst(std::vector<Load>& loads);
     /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
     std::vector<Load> DecodeExpected();
+    /// Tells the `Preloader`s which of what they asked for this frame is held now.
+    void NoteExpectedHeld();
     /// Copies into its texture what is decoded of a large picture in the background, in every frame so that its
     /// thread seldom waits; the picture once it is all there.
     std::vector<Load> TakeStreamed();
@@ -157,6 +167,8 @@ private:
     std::map<int, std::unique_ptr<Stream>> streaming;
     /// What is to be decoded in the background once this frame's own work is done.
     std::optional<DrawList::Polygon> later;
+    /// What the `Preloader`s asked for in this frame.
+    Preloader::Expected expected;
     int64_t frame = 0;
     size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.
