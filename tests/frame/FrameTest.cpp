@@ -67,21 +67,21 @@ TEST_F(FrameTest, TheRegistryTellsOnlyOfRealChangesAndTheRunningGameIsNotLoadedA
     EXPECT_EQ(GameMainKestova::Ins, root);
 }
 
-// The tables are read as the overlay is put up, and not again in the frame that builds the game.
-TEST_F(FrameTest, TheLoadingOverlayReadsTheTablesBeforeTheGameIsBuilt) {
+// Drawn, the overlay waits for the pictures that it reads ahead, and the tables are read meanwhile and not again.
+TEST_F(FrameTest, ADrawnLoadingOverlayReadsTheTablesBeforeTheGameIsBuilt) {
     Restart();
     Scene::Load(GameRun::FirstScene);
-    const Tonnel::Core::GameCenter& loading = *TNMain::Instance->GameCenter;
-    EXPECT_TRUE(loading.AreTablesRead);
-    EXPECT_FALSE(loading.Assets);
-    EXPECT_NE(Util::LoadLibrary(3002), "");
-
     DrawList picture;
+    bool wereReadFirst = false;
     ASSERT_TRUE(StepUntil([&] {
         picture.Build();
+        const Tonnel::Core::GameCenter& loading = *TNMain::Instance->GameCenter;
+        wereReadFirst = wereReadFirst || (loading.AreTablesRead && !loading.Assets);
         return Tonnel::Core::GameCenter::IsLoadGameOver;
     }));
-    EXPECT_TRUE(loading.Assets);
+    EXPECT_TRUE(wereReadFirst);
+    EXPECT_TRUE(TNMain::Instance->GameCenter->AreTablesRead);
+    EXPECT_NE(Util::LoadLibrary(3002), "");
 }
 
 TEST_F(FrameTest, ToastsAreCappedClosedAndReusedWithoutTheirOldTweens) {

@@ -33,23 +33,28 @@ Routine GameCenter::IESwitchGame(std::string name) {
     auto root = std::make_unique<AssetRoot>();
     AreTablesRead = false;
     LoadSetting(*root, name);
-    // The tables are read at once, before the window of a game that starts, and not in the frame that builds the game.
-    if (const auto& readTables = GameMainKestova::parts.loadTables; CurSetting && readTables) {
-        readTables(root.get());
-        AreTablesRead = true;
-    }
     co_await NextFrame();
+    // The overlay is drawn once before anything can wait for what it reads.
+    if (CurSetting && !CurSetting->Preload.empty()) {
+        co_await NextFrame();
+        const double givesUp = Time::RealNow() + LongestPreloadSeconds;
+        while (loadWin->IsPreloading() && Time::RealNow() < givesUp) {
+            // The tables are read in a frame that only waits, and not in the one that builds the game.
+            const auto& readTables = GameMainKestova::parts.loadTables;
+            if (readTables && !AreTablesRead && loadWin->IsWaitingForPictures()) {
+                readTables(root.get());
+                AreTablesRead = true;
+            }
+            co_await NextFrame();
+        }
+    }
 
     Assets = std::move(root);
     if (!CurSetting) co_return;
     Scene::Load(fmt::format(Const::ScenePathFormat, CurSetting->GameName));
-    // The overlay stays over the new scene's first frame, in which the whole game is built, and until what it reads
-    // ahead is ready, so that the first screen is shown whole in a frame of its own.
+    // The overlay stays over the new scene's first frame, in which the whole game is built, so that the first screen
+    // is shown in a frame of its own.
     co_await NextFrame();
-    if (!CurSetting->Preload.empty()) {
-        const double givesUp = Time::RealNow() + LongestPreloadSeconds;
-        while (loadWin->IsPreloading() && Time::RealNow() < givesUp) co_await NextFrame();
-    }
     co_await EndOfFrame();
     LoadGameOver();
 }

@@ -23,7 +23,7 @@ public:
 
     std::optional<GameSetting> CurSetting;
     std::unique_ptr<AssetRoot> Assets;
-    /// The game's tables were read from `Assets` before its scene was loaded, and the scene need not read them.
+    /// The game's tables were read from `Assets` while the overlay waited, and its scene need not read them.
     bool AreTablesRead = false;
 
 private:

@@ -30,6 +30,12 @@ public:
         return preloader && preloader->IsBusy();
     }
 
+    /// Nothing is left to read, so that the overlay waits for pictures alone, which are decoded on other threads.
+    bool IsWaitingForPictures() const {
+        const Ref<Preloader> preloader = GetNode().GetComponent<Preloader>();
+        return preloader && preloader->HasReadAll();
+    }
+
 private:
     Ref<Image> img_load;
 };
