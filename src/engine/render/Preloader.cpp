@@ -33,17 +33,15 @@ void Collect(const Node& root, bool collectsSmall, Preloader::Expected& pictures
     }
 }
 
-/// The large ones first, as they take the longest.
+/// The small ones: a large one would lie decoded whole beside its texture, and goes into it a band at a time instead.
 void DecodeAllAhead(const Preloader::Expected& pictures) {
-    std::vector<PictureId> all(pictures.large.begin(), pictures.large.end());
-    all.insert(all.end(), pictures.small.begin(), pictures.small.end());
-    Preloader::DecodeAhead(all);
+    Preloader::DecodeAhead({pictures.small.begin(), pictures.small.end()});
 }
 
 }  // namespace
 
-// A loading screen's templates are read at once, so that their pictures are decoded while the window is made and the
-// screen first drawn.
+// A loading screen's templates are read at once, so that their small pictures are decoded while the window is made, and
+// their large ones begun in its first frame.
 void Preloader::Add(Node& node, std::string_view templatePath, bool isWaitedFor) {
     const Ref<Preloader> preloader = node.GetOrAddComponent<Preloader>();
     preloader->isWaitedFor = preloader->isWaitedFor || isWaitedFor;
@@ -94,8 +92,10 @@ void Preloader::Draw(Painter&) {
         unread.pop_front();
         if (Content::Locate(path)) Read(path);
     }
-    AllExpected().large.insert(pictures.large.begin(), pictures.large.end());
-    AllExpected().small.insert(pictures.small.begin(), pictures.small.end());
+    Expected& expected = AllExpected();
+    expected.large.insert(pictures.large.begin(), pictures.large.end());
+    expected.small.insert(pictures.small.begin(), pictures.small.end());
+    expected.isAwaited = expected.isAwaited || isWaitedFor;
 }
 
 void Preloader::Read(const std::string& path) {

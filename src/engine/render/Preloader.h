@@ -12,8 +12,8 @@ namespace Engine {
 class Template;
 
 /// While its node is shown, gets ready what is likely to be shown next: it reads one template a frame, and has their
-/// large pictures decoded in the background. A loading screen's are read at once, and all their pictures decoded. Where
-/// nothing is drawn it does nothing, and the game never waits for it, except behind a loading screen.
+/// large pictures decoded in the background. A loading screen's are read at once, and their small pictures decoded.
+/// Where nothing is drawn it does nothing, and the game never waits for it, except behind a loading screen.
 class Preloader final : public Drawable {
 public:
     /// What the renderer is asked to load.
@@ -22,12 +22,14 @@ public:
         std::set<PictureId> large;
         /// At once, for a loading screen has nothing else to do.
         std::set<PictureId> small;
+        /// A loading screen waits for them: a large one is begun at once, and waited for.
+        bool isAwaited = false;
     };
 
     /// `isWaitedFor`: a loading screen waits for it, so that its small pictures are loaded too, and it is read at once.
     static void Add(Node& node, std::string_view templatePath, bool isWaitedFor = false);
-    /// Has the pictures that the node and those below it show decoded on other threads from now, for a screen that is
-    /// about to appear, such as a loading screen before there is a window.
+    /// Has the small pictures that the node and those below it show decoded on other threads from now, for a screen
+    /// that is about to appear, such as a loading screen before there is a window.
     static void DecodeAhead(const Node& root);
     /// As above, in this order.
     static void DecodeAhead(const std::vector<PictureId>& pictures);

@@ -520,12 +520,19 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
     std::vector<Load> loads;
     for (const PictureId picture : expected.large) {
         if (isHeld(picture)) continue;
-        // What was decoded ahead is ready, or nearly.
+        // What was decoded ahead is ready, or nearly. A loading screen has nothing else to do than this.
         if (Ahead::Only().Has(picture)) {
             loads.push_back({{.picture = picture}});
-        } else {
-            DecodeLater({.picture = picture});
+            continue;
         }
+        if (expected.isAwaited && coming.empty() && streaming.empty()) {
+            const DrawList::Polygon polygon{.picture = picture};
+            if (std::unique_ptr<Stream> stream = StartStream(polygon)) {
+                streaming[KeyOf(polygon)] = std::move(stream);
+                continue;
+            }
+        }
+        DecodeLater({.picture = picture});
     }
     for (const PictureId picture : expected.small) {
         if (!isHeld(picture)) loads.push_back({{.picture = picture}});
@@ -550,7 +557,8 @@ std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
     std::vector<Load> loads;
     if (!streaming.empty()) {
         auto begun = streaming.begin();
-        if (!begun->second->Fill(false)) return loads;
+        // Behind a loading screen it is waited for.
+        if (!begun->second->Fill(expected.isAwaited)) return loads;
         entries[begun->first].lastDrawn = frame;
         const int key = begun->first;
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
