@@ -227,8 +227,8 @@ TEST_F(InterfaceTest, WhatIsDrawnIsSortedBlendedClippedAndBatched) {
     EXPECT_LE(window.Show(picture), 3);
 }
 
-// Its templates are read at once, and their pictures decoded while the window is made, so that its first frame has them
-// all, the large one too.
+// Its templates are read at once, and their small pictures decoded while the window is made; its first frame waits for
+// the large one, so that it has them all.
 TEST_F(InterfaceTest, ALoadingScreenHasItsPicturesInItsFirstFrameAndWaitsOnlyWhileItIsDrawn) {
     canvas = Build(R"(<Node><Canvas/></Node>)");
     Preloader::Add(*canvas, "tests/engine/content/Pictures.prefab", true);
