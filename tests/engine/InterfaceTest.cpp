@@ -227,10 +227,13 @@ TEST_F(InterfaceTest, WhatIsDrawnIsSortedBlendedClippedAndBatched) {
     EXPECT_LE(window.Show(picture), 3);
 }
 
-TEST_F(InterfaceTest, ALoadingScreenWaitsForItsPicturesOnlyWhileItIsDrawn) {
+// Its templates are read at once, and their small pictures decoded while the window is made; its first frame waits for
+// the large one, so that it has them all.
+TEST_F(InterfaceTest, ALoadingScreenHasItsPicturesInItsFirstFrameAndWaitsOnlyWhileItIsDrawn) {
     canvas = Build(R"(<Node><Canvas/></Node>)");
     Preloader::Add(*canvas, "tests/engine/content/Pictures.prefab", true);
     const Ref<Preloader> preloader = canvas->GetComponent<Preloader>();
+    EXPECT_TRUE(preloader->HasReadAll());
     StepFrames();
     EXPECT_FALSE(preloader->IsBusy());
 
@@ -242,10 +245,6 @@ TEST_F(InterfaceTest, ALoadingScreenWaitsForItsPicturesOnlyWhileItIsDrawn) {
         window.Show(picture);
     };
     drawFrame();
-    EXPECT_TRUE(preloader->IsBusy());
-    // The large picture is decoded on another thread.
-    const auto givesUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (preloader->IsBusy() && std::chrono::steady_clock::now() < givesUp) drawFrame();
     EXPECT_FALSE(preloader->IsBusy());
     drawFrame();
     EXPECT_FALSE(preloader->IsBusy());

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Glyphs.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Preloader.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -241,6 +242,10 @@ TEST_F(TexturePagesTest, ALargePictureFromAFileLooksAsOneDecodedWhole) {
             const PictureId later = Pictures::AddFile(path);
             window.Capture(frame(later, true));
             EXPECT_TRUE(window.Capture(frame(later)).pixels == expected.pixels) << halvings << grey;
+            // Decoded before anything asked for it, as a loading screen's pictures are.
+            const PictureId ahead = Pictures::AddFile(path);
+            Preloader::DecodeAhead({ahead});
+            EXPECT_TRUE(window.Capture(frame(ahead)).pixels == expected.pixels) << halvings << grey;
         }
     }
 }

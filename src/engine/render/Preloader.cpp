@@ -33,12 +33,41 @@ void Collect(const Node& root, bool collectsSmall, Preloader::Expected& pictures
     }
 }
 
+/// The small ones: a large one would lie decoded whole beside its texture, and goes into it a band at a time instead.
+void DecodeAllAhead(const Preloader::Expected& pictures) {
+    Preloader::DecodeAhead({pictures.small.begin(), pictures.small.end()});
+}
+
 }  // namespace
 
+// A loading screen's templates are read at once, so that their small pictures are decoded while the window is made, and
+// their large ones begun in its first frame.
 void Preloader::Add(Node& node, std::string_view templatePath, bool isWaitedFor) {
     const Ref<Preloader> preloader = node.GetOrAddComponent<Preloader>();
-    preloader->unread.emplace_back(templatePath);
     preloader->isWaitedFor = preloader->isWaitedFor || isWaitedFor;
+    if (!isWaitedFor) {
+        preloader->unread.emplace_back(templatePath);
+    } else if (const std::string path(templatePath); Content::Locate(path)) {
+        const Expected before = preloader->pictures;
+        preloader->Read(path);
+        Expected added;
+        std::ranges::set_difference(preloader->pictures.large, before.large,
+                                    std::inserter(added.large, added.large.end()));
+        std::ranges::set_difference(preloader->pictures.small, before.small,
+                                    std::inserter(added.small, added.small.end()));
+        DecodeAllAhead(added);
+    }
+}
+
+void Preloader::DecodeAhead(const Node& root) {
+    Expected pictures;
+    Collect<Image>(root, true, pictures);
+    Collect<SpriteRenderer>(root, true, pictures);
+    DecodeAllAhead(pictures);
+}
+
+void Preloader::DecodeAhead(const std::vector<PictureId>& pictures) {
+    TextureCache::DecodeAhead(pictures);
 }
 
 Preloader::Expected Preloader::TakeExpected() {
@@ -63,8 +92,10 @@ void Preloader::Draw(Painter&) {
         unread.pop_front();
         if (Content::Locate(path)) Read(path);
     }
-    AllExpected().large.insert(pictures.large.begin(), pictures.large.end());
-    AllExpected().small.insert(pictures.small.begin(), pictures.small.end());
+    Expected& expected = AllExpected();
+    expected.large.insert(pictures.large.begin(), pictures.large.end());
+    expected.small.insert(pictures.small.begin(), pictures.small.end());
+    expected.isAwaited = expected.isAwaited || isWaitedFor;
 }
 
 void Preloader::Read(const std::string& path) {

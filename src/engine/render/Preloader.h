@@ -12,8 +12,9 @@ namespace Engine {
 class Template;
 
 /// While its node is shown, gets ready what is likely to be shown next: it reads one template a frame, and has their
-/// large pictures decoded in the background, as far as the large pictures' budget allows. Where nothing is drawn it
-/// does nothing, and the game never waits for it, except behind a loading screen.
+/// large pictures decoded in the background, as far as the large pictures' budget allows. A loading screen's are read
+/// at once, and their small pictures decoded. Where nothing is drawn it does nothing, and the game never waits for it,
+/// except behind a loading screen.
 class Preloader final : public Drawable {
 public:
     /// What the renderer is asked to load.
@@ -22,10 +23,17 @@ public:
         std::set<PictureId> large;
         /// At once, for a loading screen has nothing else to do.
         std::set<PictureId> small;
+        /// A loading screen waits for them: a large one is begun at once, and waited for.
+        bool isAwaited = false;
     };
 
-    /// `isWaitedFor`: a loading screen waits for it, so that its small pictures are loaded too.
+    /// `isWaitedFor`: a loading screen waits for it, so that its small pictures are loaded too, and it is read at once.
     static void Add(Node& node, std::string_view templatePath, bool isWaitedFor = false);
+    /// Has the small pictures that the node and those below it show decoded on other threads from now, for a screen
+    /// that is about to appear, such as a loading screen before there is a window.
+    static void DecodeAhead(const Node& root);
+    /// As above, in this order.
+    static void DecodeAhead(const std::vector<PictureId>& pictures);
     /// For the renderer: the pictures that all have asked for since the last call.
     static Expected TakeExpected();
     /// For the renderer: which of those it holds now.

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #ifdef __linux__
@@ -248,6 +249,93 @@ private:
     std::thread worker;
 };
 
+/// Pictures decoded before any cache asks for them, by a few threads that end when nothing is left to do.
+class TextureCache::Ahead {
+public:
+    static Ahead& Only() {
+        static Ahead ahead;
+        return ahead;
+    }
+
+    Ahead(const Ahead&) = delete;
+    // What is still queued as the program ends is not decoded.
+    ~Ahead() {
+        {
+            const std::lock_guard hold(lock);
+            queued.clear();
+        }
+        for (std::thread& worker : workers) worker.join();
+    }
+
+    void Add(const std::vector<PictureId>& pictures) {
+        const std::lock_guard hold(lock);
+        for (const PictureId picture : pictures) {
+            if (!pending.contains(picture) && !done.contains(picture)) {
+                queued.push_back(picture);
+                pending.insert(picture);
+            }
+        }
+        const size_t wanted = std::min({queued.size(), size_t{std::thread::hardware_concurrency()}, MostThreads});
+        for (; busy < wanted; ++busy) workers.emplace_back([this] { Work(); });
+    }
+
+    bool Has(PictureId picture) {
+        const std::lock_guard hold(lock);
+        return pending.contains(picture) || done.contains(picture);
+    }
+
+    /// Waits for it while it is on its way.
+    std::optional<Load> Take(PictureId picture) {
+        std::unique_lock hold(lock);
+        finished.wait(hold, [&] { return !pending.contains(picture); });
+        auto taken = done.extract(picture);
+        if (taken.empty()) return std::nullopt;
+        return std::move(taken.mapped());
+    }
+
+private:
+    Ahead() = default;
+
+    void Work() {
+        std::unique_lock hold(lock);
+        while (!queued.empty()) {
+            Load load{{.picture = queued.front()}};
+            queued.pop_front();
+            hold.unlock();
+            load.Decode(true);
+            hold.lock();
+            const PictureId picture = load.polygon.picture;
+            done.insert_or_assign(picture, std::move(load));
+            pending.erase(picture);
+            finished.notify_all();
+        }
+        --busy;
+        finished.notify_all();
+    }
+
+    std::mutex lock;
+    std::condition_variable finished;
+    std::deque<PictureId> queued;
+    /// Queued or being decoded.
+    std::set<PictureId> pending;
+    std::map<PictureId, Load> done;
+    size_t busy = 0;
+    std::vector<std::thread> workers;
+};
+
+void TextureCache::DecodeAhead(const std::vector<PictureId>& pictures) {
+    Ahead::Only().Add(pictures);
+}
+
+bool TextureCache::TakeDecodedAhead(Load& load) const {
+    const DrawList::Polygon& polygon = load.polygon;
+    if (polygon.halvings > 0 || polygon.grey || !Ahead::Only().Has(polygon.picture)) return false;
+    std::optional<Load> taken = Ahead::Only().Take(polygon.picture);
+    if (!taken || !isPremultiplied) return false;
+    load = std::move(*taken);
+    return true;
+}
+
 void TextureCache::Load::Decode(bool premultiply) {
     if (isPrepared || fault || stream) return;
     try {
@@ -314,6 +402,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         loads[index].bitmap = {};
     }
     if (!loads.empty()) HandBackFreedPictures();
+    NoteExpectedHeld();
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
     MakeRoom(0, false);
@@ -405,6 +494,7 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
 
 // A large picture is decoded ahead at its full size, and may be drawn smaller.
 void TextureCache::TakeAhead(Load& load) {
+    if (TakeDecodedAhead(load)) return;
     const DrawList::Polygon& polygon = load.polygon;
     if (const auto same = streaming.find(KeyOf(polygon)); same != streaming.end()) {
         load.stream = std::move(same->second);
@@ -452,35 +542,61 @@ void TextureCache::TallestFirst(std::vector<Load>& loads) {
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
-    const Preloader::Expected expected = Preloader::TakeExpected();
-    std::set<PictureId> held;
+    expected = Preloader::TakeExpected();
     const auto isHeld = [&](PictureId picture) {
         const auto entry = entries.find(KeyOf({.picture = picture}));
         if (entry == entries.end()) return false;
         entry->second.lastDrawn = frame;
-        held.insert(picture);
         return true;
     };
     std::vector<Load> loads;
+    for (const PictureId picture : expected.large) {
+        if (isHeld(picture)) continue;
+        // What was decoded ahead is ready, or nearly. A loading screen has nothing else to do than this.
+        if (Ahead::Only().Has(picture)) {
+            loads.push_back({{.picture = picture}});
+            continue;
+        }
+        // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
+        if (expected.isAwaited && coming.empty() && streaming.empty()) {
+            const DrawList::Polygon polygon{.picture = picture};
+            bool isRefused = false;
+            if (std::unique_ptr<Stream> stream = StartStream(polygon, false, &isRefused)) {
+                streaming[KeyOf(polygon)] = std::move(stream);
+                continue;
+            }
+            if (isRefused) {
+                unfit.insert(picture);
+                continue;
+            }
+        }
+        if (!DecodeLater({.picture = picture})) unfit.insert(picture);
+    }
     for (const PictureId picture : expected.small) {
         if (!isHeld(picture)) loads.push_back({{.picture = picture}});
     }
     for (const Load& load : loads) entries[KeyOf(load.polygon)].lastDrawn = frame;
     Decode(loads);
+    return loads;
+}
 
-    // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
-    for (const PictureId picture : expected.large) {
-        if (!isHeld(picture) && !DecodeLater({.picture = picture})) held.insert(picture);
+// After the frame's uploads, so that a loading screen learns in the next frame that all it waits for is there.
+void TextureCache::NoteExpectedHeld() {
+    std::set<PictureId> held = std::exchange(unfit, {});
+    for (const std::set<PictureId>* pictures : {&expected.large, &expected.small}) {
+        std::ranges::copy_if(*pictures, std::inserter(held, held.end()),
+                             [&](PictureId picture) { return entries.contains(KeyOf({.picture = picture})); });
     }
     Preloader::NoteHeld(std::move(held));
-    return loads;
+    expected = {};
 }
 
 std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
     std::vector<Load> loads;
     if (!streaming.empty()) {
         auto begun = streaming.begin();
-        if (!begun->second->Fill(false)) return loads;
+        // Behind a loading screen it is waited for.
+        if (!begun->second->Fill(expected.isAwaited)) return loads;
         entries[begun->first].lastDrawn = frame;
         const int key = begun->first;
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});

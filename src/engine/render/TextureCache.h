@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Preloader.h"
 
 namespace Engine {
 
@@ -38,6 +39,10 @@ public:
     /// The bytes that the large pictures may take together, and the most that they have taken at once in this process.
     static size_t LargeBudget();
     static size_t MostLargeHeld();
+    /// Decodes these pictures on other threads, in this order, before any cache asks for them: a loading screen's,
+    /// while the window is being made. The first cache that needs one waits for it and takes it, or decodes it again if
+    /// it does not multiply colours by alpha, as they are decoded for one that does.
+    static void DecodeAhead(const std::vector<PictureId>& pictures);
 
     /// Loads what the list needs, on all cores at once. What is drawn before `firstSeen` is hidden: a picture that only
     /// it needs is decoded in the background meanwhile, and is not drawn until it is ready.
@@ -55,6 +60,7 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
     class Stream;
+    class Ahead;
 
     struct Entry {
         Slot slot;
@@ -129,9 +135,13 @@ private:
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
+    /// What `DecodeAhead` was asked for, once it is done. False for another picture.
+    bool TakeDecodedAhead(Load& load) const;
     static void TallestFirst(std::vector<Load>& loads);
     /// Keeps what a `Preloader` has asked for: decodes the small pictures that are missing, and starts on a large one.
     std::vector<Load> DecodeExpected();
+    /// Tells the `Preloader`s which of what they asked for this frame is held now.
+    void NoteExpectedHeld();
     /// Copies into its texture what is decoded of a large picture in the background, in every frame so that its
     /// thread seldom waits; the picture once it is all there.
     std::vector<Load> TakeStreamed();
@@ -173,6 +183,9 @@ private:
     /// The size in bytes of each large picture read from a file, once known, so that an expected one that does not fit
     /// is not opened again.
     std::unordered_map<PictureId, size_t> largeSizes;
+    /// What the `Preloader`s asked for in this frame, and those of its large pictures that do not fit the budget.
+    Preloader::Expected expected;
+    std::set<PictureId> unfit;
     int64_t frame = 0;
     size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.

@@ -19,7 +19,9 @@ public:
         img_load->SetNativeSize();
     }
 
+    /// Its own pictures come first, as they are shown first.
     void Preload(const std::vector<std::string>& templatePaths) {
+        Preloader::DecodeAhead(GetNode());
         for (const std::string& path : templatePaths) Preloader::Add(GetNode(), path, true);
     }
 
