@@ -197,8 +197,10 @@ private:
             // would offer it again for ever.
             const bool isAdvertCounting = IsOpen("UIHouseAdvert") && !IsOpen("UIHouseAdvert/Collect");
             const bool isBetweenMatches = hasSettled || !IsOpen("UIGame") || IsOpen("UIMysticalBox");
-            // Escape is meant for the daily gifts, and would reach whatever covers them.
-            const bool isGiftsOnTop = IsOpen("UISignView") && !IsOpen("UIGame") && !IsOpen("UIHouseAdvert");
+            // Escape is meant for the daily gifts, and would reach whatever covers them. A key reaches the screen a
+            // frame after it is fed, so none is fed while the box is up, which opens its advert at once.
+            const bool isGiftsOnTop =
+                IsOpen("UISignView") && !IsOpen("UIGame") && !IsOpen("UIMysticalBox") && !IsOpen("UIHouseAdvert");
             Input::FeedKey("Return", isBetweenMatches && !isAdvertCounting && count % 2 == 0);
             Input::FeedKey("Escape", isGiftsOnTop && count % 2 == 1);
         }
