@@ -8,7 +8,7 @@ done
 
 exec {shown}< <(exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1366x768x24 2>>"$work/display.log")
 process[display]=$!
-read -r number <&"$shown" || fail "the display did not start"
+read -r -t 30 number <&"$shown" || fail "the display did not start"
 export DISPLAY=:$number
 openbox >>"$work/desktop.log" 2>&1 &
 process[desktop]=$!
@@ -30,7 +30,16 @@ has_manager() {
 
 has_window() {
     window=$(xdotool search --name '^Kestova$' | head -n 1)
-    [[ -n $window ]] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =
+    [[ -n $window ]] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = &&
+        xwininfo -id "$window" | grep -q 'Map State: IsViewable'
+}
+
+# The window manager may pass over a request to bring a window forward, so it is asked again.
+bring_forward() {
+    for _ in {1..6}; do
+        timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null && return
+    done
+    fail "the window could not be brought forward"
 }
 
 # Under the leak check, what the desktop's message bus keeps when a real window closes is the system's, not ours.
@@ -47,9 +56,25 @@ corner() {
     xwininfo -id "$window" | awk '/Absolute upper-left/ { printf "%s%s", $NF, (/X:/ ? " " : "\n") }'
 }
 
+has_quit() {
+    ! kill -0 "${process[game]}" 2>/dev/null
+}
+
+# What each of the game's threads is doing, for a game that does not end.
+show_threads() {
+    command -v gdb >/dev/null || return 0
+    timeout 60 gdb -batch -p "${process[game]}" -ex 'thread apply all bt 15' 2>/dev/null | grep -E '^(Thread|#)' >&2 || true
+}
+
 # As a player closes it: the window manager asks the game to quit, after all that it has told it before.
 close_window() {
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    bring_forward
+    xdotool key --clearmodifiers alt+F4
+    for _ in {1..600}; do
+        has_quit && break
+        sleep 0.1
+    done
+    has_quit || { show_threads; fail "the game did not quit within a minute of being closed"; }
     wait "${process[game]}" || fail "the game did not quit cleanly"
     unset "process[game]"
 }
