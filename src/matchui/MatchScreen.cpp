@@ -71,7 +71,6 @@ void MatchScreen::OnStart() {
 }
 
 void MatchScreen::OpenOverlays() {
-    Preloader::Add(GetNode(), UIPathDefine::UIGameSettle);
     uIUltimateAnim = Windows().CreateUIByPath<UIUltimateAnim>(UIPathDefine::UIUltimateAnim);
     UIMgr::SetUIParent(uIUltimateAnim->GetNode(), GetNode());
     UIGameSkillExplain = Windows().CreateUIByPath<::UIGameSkillExplain>(UIPathDefine::UIGameSkillExplain);
@@ -153,7 +152,7 @@ void MatchScreen::CallNextRally() {
 Routine MatchScreen::EndMatch(bool isWin) {
     // The match is settled, so there is nothing left to walk out of.
     ExitGameWindowRect->Parent()->SetActive(false);
-    GetReadyForTheHall();
+    GetReadyForTheHall(isWin);
     if (ShowVictoryEffect(Match().CurVictoryType)) co_await Seconds(VictoryBannerTime);
     CameraAnim();
     GameOverAudio(isWin);
@@ -161,14 +160,16 @@ Routine MatchScreen::EndMatch(bool isWin) {
     ShowGmaeSettle();
 }
 
-// The hall's backdrop is large, and during the match it would only take memory: it is loaded over the banner and the
-// close-up, in the room of the ultimates' pictures, which no longer come.
-void MatchScreen::GetReadyForTheHall() {
+// What follows the match is loaded over the banner and the close-up, in the room of the ultimates' pictures, which no
+// longer come: the settlement, with the banner of this outcome alone, and the hall's backdrop, which is large and
+// during the match would only take memory.
+void MatchScreen::GetReadyForTheHall(bool isWin) {
     const std::array<const Component*, 2> holders{uIUltimateAnim.Get(), Match().SiteUltimateBGCode.Get()};
     for (const Component* holder : holders) {
         if (!holder) continue;
         if (const Ref<Preloader> preloader = holder->GetNode().GetComponent<Preloader>()) preloader->SetEnabled(false);
     }
+    Preloader::AddWithout(GetNode(), UIPathDefine::UIGameSettle, isWin ? "Banner/Lose" : "Banner/Win");
     Preloader::Add(GetNode(), SceneryPaths::Clubhouse);
 }
 

@@ -29,6 +29,9 @@ public:
 
     /// `isWaitedFor`: a loading screen waits for it, so that its small pictures are loaded too, and it is read at once.
     static void Add(Node& node, std::string_view templatePath, bool isWaitedFor = false);
+    /// As `Add`, but without the pictures of the template's node at `leftOut` and of those below it: of two banners
+    /// for two outcomes, the one that did not come.
+    static void AddWithout(Node& node, std::string_view templatePath, std::string_view leftOut);
     /// Has the small pictures that the node and those below it show decoded on other threads from now, for a screen
     /// that is about to appear, such as a loading screen before there is a window.
     static void DecodeAhead(const Node& root);
@@ -48,12 +51,18 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    void Read(const std::string& path);
+    struct Unread {
+        std::string path;
+        /// A node of the template, by its path, whose pictures are not expected; empty for none.
+        std::string leftOut;
+    };
+
+    void Read(const std::string& path, std::string_view leftOut = {});
 
     bool hasAppeared = false;
     bool isWaitedFor = false;
     int64_t lastDrawn = -1;
-    std::deque<std::string> unread;
+    std::deque<Unread> unread;
     std::vector<Asset<Template>> templates;
     Expected pictures;
 };
