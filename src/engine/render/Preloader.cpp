@@ -82,6 +82,11 @@ void Preloader::DecodeAhead(const std::vector<PictureId>& pictures) {
     TextureCache::DecodeAhead(pictures);
 }
 
+// What was asked for before is forgotten: those that still ask do so again before the renderer's next frame.
+void Preloader::LetGoOfTheRest() {
+    AllExpected() = {.dropsTheRest = true};
+}
+
 Preloader::Expected Preloader::TakeExpected() {
     return std::exchange(AllExpected(), {});
 }

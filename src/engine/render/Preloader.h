@@ -25,6 +25,9 @@ public:
         std::set<PictureId> small;
         /// A loading screen waits for them: a large one is begun at once, and waited for.
         bool isAwaited = false;
+        /// The large pictures that are neither drawn nor expected are dropped at once, and not only when others need
+        /// their room.
+        bool dropsTheRest = false;
     };
 
     /// `isWaitedFor`: a loading screen waits for it, so that its small pictures are loaded too, and it is read at once.
@@ -37,6 +40,9 @@ public:
     static void DecodeAhead(const Node& root);
     /// As above, in this order.
     static void DecodeAhead(const std::vector<PictureId>& pictures);
+    /// For a screen that knows that what is hidden now will not be shown again soon, such as the ultimates of a decided
+    /// match: in the next frame, the renderer drops the large pictures that it neither draws nor is asked for.
+    static void LetGoOfTheRest();
     /// For the renderer: the pictures that all have asked for since the last call.
     static Expected TakeExpected();
     /// For the renderer: which of those it holds now.
