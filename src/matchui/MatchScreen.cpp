@@ -71,7 +71,6 @@ void MatchScreen::OnStart() {
 }
 
 void MatchScreen::OpenOverlays() {
-    Preloader::Add(GetNode(), UIPathDefine::UIGameSettle);
     uIUltimateAnim = Windows().CreateUIByPath<UIUltimateAnim>(UIPathDefine::UIUltimateAnim);
     UIMgr::SetUIParent(uIUltimateAnim->GetNode(), GetNode());
     UIGameSkillExplain = Windows().CreateUIByPath<::UIGameSkillExplain>(UIPathDefine::UIGameSkillExplain);
@@ -79,6 +78,8 @@ void MatchScreen::OpenOverlays() {
 
 void MatchScreen::OnDestroy() {
     StopBeingCurrent();
+    // The court and the settlement are not shown again before the next match, which brings them back ahead.
+    Preloader::LetGoOfTheRest();
     Ultimate().UnregisterEvent();
     if (IsSweptAway()) return;
     if (uIUltimateAnim) uIUltimateAnim->Close();
@@ -153,7 +154,7 @@ void MatchScreen::CallNextRally() {
 Routine MatchScreen::EndMatch(bool isWin) {
     // The match is settled, so there is nothing left to walk out of.
     ExitGameWindowRect->Parent()->SetActive(false);
-    GetReadyForTheHall();
+    GetReadyForTheHall(isWin);
     if (ShowVictoryEffect(Match().CurVictoryType)) co_await Seconds(VictoryBannerTime);
     CameraAnim();
     GameOverAudio(isWin);
@@ -161,14 +162,17 @@ Routine MatchScreen::EndMatch(bool isWin) {
     ShowGmaeSettle();
 }
 
-// The hall's backdrop is large, and during the match it would only take memory: it is loaded over the banner and the
-// close-up, in the room of the ultimates' pictures, which no longer come.
-void MatchScreen::GetReadyForTheHall() {
+// No ultimate can come now, and their pictures are let go of at once. What follows the match is loaded in their room,
+// over the banner and the close-up: the settlement, with the banner of this outcome alone, and the hall's backdrop,
+// which is large and during the match would only take memory.
+void MatchScreen::GetReadyForTheHall(bool isWin) {
     const std::array<const Component*, 2> holders{uIUltimateAnim.Get(), Match().SiteUltimateBGCode.Get()};
     for (const Component* holder : holders) {
         if (!holder) continue;
         if (const Ref<Preloader> preloader = holder->GetNode().GetComponent<Preloader>()) preloader->SetEnabled(false);
     }
+    Preloader::LetGoOfTheRest();
+    Preloader::AddWithout(GetNode(), UIPathDefine::UIGameSettle, isWin ? "Banner/Lose" : "Banner/Win");
     Preloader::Add(GetNode(), SceneryPaths::Clubhouse);
 }
 

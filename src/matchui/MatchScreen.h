@@ -82,7 +82,7 @@ private:
     void OnGameStart();
     void OnGameOverAnim();
     /// Once the match is settled: no ultimate can come, and the hall is next.
-    void GetReadyForTheHall();
+    void GetReadyForTheHall(bool isWin);
 };
 
 }  // namespace Kestova

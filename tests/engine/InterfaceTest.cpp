@@ -250,4 +250,20 @@ TEST_F(InterfaceTest, ALoadingScreenHasItsPicturesInItsFirstFrameAndWaitsOnlyWhi
     EXPECT_FALSE(preloader->IsBusy());
 }
 
+// Of two banners for two outcomes, only the one that came is loaded ahead.
+TEST_F(InterfaceTest, APreloaderExpectsNothingOfTheNodeThatItLeavesOut) {
+    for (const auto& [leftOut, isExpected] : {std::pair{"Dot", true}, {"Wide", false}}) {
+        const Ref<Node> screen = Build(R"(<Node><Canvas/></Node>)");
+        Preloader::AddWithout(*screen, "tests/engine/content/Pictures.prefab", leftOut);
+        DrawList picture;
+        for (int frame = 0; frame < 2; ++frame) {
+            StepFrames();
+            picture.Build();
+        }
+        EXPECT_TRUE(screen->GetComponent<Preloader>()->HasReadAll());
+        EXPECT_EQ(Preloader::TakeExpected().large.size(), isExpected ? 1 : 0) << leftOut;
+        screen->DestroyNow();
+    }
+}
+
 }  // namespace

@@ -75,6 +75,27 @@ protected:
         return list;
     }
 
+    /// Opaque squares of that side, each counting its decodes.
+    template <size_t Count>
+    static std::vector<PictureId> LargeSquares(int side, std::array<std::atomic<int>, Count>& decodes) {
+        std::vector<PictureId> large;
+        large.reserve(Count);
+        for (std::atomic<int>& count : decodes) {
+            large.push_back(Pictures::Add([&count, side] {
+                ++count;
+                return Filled(side, side, [](int) { return std::array<uint8_t, 4>{200, 0, 0, 255}; });
+            }));
+        }
+        return large;
+    }
+
+    /// Those of `pictures` at the indices `drawn`, each small and in a place of its own.
+    static DrawList Drawn(const std::vector<PictureId>& pictures, std::initializer_list<int> drawn) {
+        DrawList list;
+        for (const int index : drawn) AddSquare(list, pictures[index], {10.f * static_cast<float>(index), 0}, 5);
+        return list;
+    }
+
     static Vector2 ScreenOf(Window& window) {
         const Bitmap shot = window.Capture({});
         return Vector2(shot.width, shot.height);
@@ -254,30 +275,33 @@ TEST_F(TexturePagesTest, ALargePictureFromAFileLooksAsOneDecodedWhole) {
 TEST_F(TexturePagesTest, LargePicturesThatAreNoLongerDrawnAreDroppedOnceTheyTakeMoreThanTheBudget) {
     constexpr int Side = 1450;
     std::array<std::atomic<int>, 3> decodes{};
-    std::vector<PictureId> large;
-    large.reserve(decodes.size());
-    for (std::atomic<int>& count : decodes) {
-        large.push_back(Pictures::Add([&count] {
-            ++count;
-            return Filled(Side, Side, [](int) { return std::array<uint8_t, 4>{200, 0, 0, 255}; });
-        }));
-    }
+    const std::vector<PictureId> large = LargeSquares(Side, decodes);
     ASSERT_GT(3 * size_t{4} * Side * Side, Renderer::LargePictureBudget());
     ASSERT_LE(2 * size_t{4} * Side * Side, Renderer::LargePictureBudget());
-    const auto frame = [&](std::initializer_list<int> drawn) {
-        DrawList list;
-        for (const int index : drawn) AddSquare(list, large[index], {10.f * static_cast<float>(index), 0}, 5);
-        return list;
-    };
     Window window({.isOffscreen = true});
     // All that a frame draws is kept, whatever it takes.
-    window.Capture(frame({0, 1, 2}));
+    window.Capture(Drawn(large, {0, 1, 2}));
     EXPECT_GE(Renderer::MostLargePictures(), 3 * size_t{4} * Side * Side);
-    window.Capture(frame({1, 2}));
-    window.Capture(frame({0, 1, 2}));
+    window.Capture(Drawn(large, {1, 2}));
+    window.Capture(Drawn(large, {0, 1, 2}));
     EXPECT_EQ(decodes[0], 2);
     EXPECT_EQ(decodes[1], 1);
     EXPECT_EQ(decodes[2], 1);
+}
+
+TEST_F(TexturePagesTest, LargePicturesThatAreLetGoOfAreDroppedAtOnceUnlessTheFrameDrawsThem) {
+    std::array<std::atomic<int>, 2> decodes{};
+    const std::vector<PictureId> large = LargeSquares(1450, decodes);
+    Window window({.isOffscreen = true});
+    // While there is room, one that is not drawn is kept.
+    const std::initializer_list<int> frames[]{{0, 1}, {0}, {0, 1}, {0}};
+    for (const std::initializer_list<int> drawn : frames) window.Capture(Drawn(large, drawn));
+    EXPECT_EQ(decodes[1], 1);
+    Preloader::LetGoOfTheRest();
+    window.Capture(Drawn(large, {0}));
+    window.Capture(Drawn(large, {0, 1}));
+    EXPECT_EQ(decodes[0], 1);
+    EXPECT_EQ(decodes[1], 2);
 }
 
 TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {

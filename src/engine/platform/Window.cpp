@@ -37,12 +37,15 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr int MousePointer = -1;
 
+/// With a heap for each thread that draws or decodes, what one has freed is of no use to the others: 20 MB. It is set
+/// before the game starts any thread: one that allocates before it keeps a heap of its own, which those after it then
+/// share by chance, and a run would take up to 20 MB more than the one before.
+[[maybe_unused]] const int hasOneHeap = mallopt(M_ARENA_MAX, 1);
+
 /// SDL's video system, for as long as this lives.
 class Video {
 public:
     explicit Video(bool isOffscreen) {
-        // With a heap for each thread that draws or decodes, what one has freed is of no use to the others: 20 MB.
-        mallopt(M_ARENA_MAX, 1);
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -19,10 +19,18 @@ std::set<PictureId>& Held() {
     return held;
 }
 
+bool IsWithin(const Node& node, const Node* branch) {
+    for (const Node* at = &node; branch && at; at = at->Parent().Get()) {
+        if (at == branch) return true;
+    }
+    return false;
+}
+
+/// Those of `leftOut` and below it are not collected.
 template <class Shower>
-void Collect(const Node& root, bool collectsSmall, Preloader::Expected& pictures) {
+void Collect(const Node& root, bool collectsSmall, Preloader::Expected& pictures, const Node* leftOut = nullptr) {
     for (const Ref<Shower>& shower : root.GetComponentsInChildren<Shower>(Inactive::Include)) {
-        if (!shower->sprite) continue;
+        if (!shower->sprite || IsWithin(shower->GetNode(), leftOut)) continue;
         // These take the longest to decode, and have a texture of their own, so that loading them early crowds no page.
         const glm::ivec2 pixels = glm::round(shower->sprite->Size() * shower->sprite->pixelsPerUnit);
         if (!TextureCache::SharesPage(pixels.x, pixels.y)) {
@@ -46,7 +54,7 @@ void Preloader::Add(Node& node, std::string_view templatePath, bool isWaitedFor)
     const Ref<Preloader> preloader = node.GetOrAddComponent<Preloader>();
     preloader->isWaitedFor = preloader->isWaitedFor || isWaitedFor;
     if (!isWaitedFor) {
-        preloader->unread.emplace_back(templatePath);
+        preloader->unread.push_back({std::string(templatePath), {}});
     } else if (const std::string path(templatePath); Content::Locate(path)) {
         const Expected before = preloader->pictures;
         preloader->Read(path);
@@ -59,6 +67,10 @@ void Preloader::Add(Node& node, std::string_view templatePath, bool isWaitedFor)
     }
 }
 
+void Preloader::AddWithout(Node& node, std::string_view templatePath, std::string_view leftOut) {
+    node.GetOrAddComponent<Preloader>()->unread.push_back({std::string(templatePath), std::string(leftOut)});
+}
+
 void Preloader::DecodeAhead(const Node& root) {
     Expected pictures;
     Collect<Image>(root, true, pictures);
@@ -68,6 +80,11 @@ void Preloader::DecodeAhead(const Node& root) {
 
 void Preloader::DecodeAhead(const std::vector<PictureId>& pictures) {
     TextureCache::DecodeAhead(pictures);
+}
+
+// What was asked for before is forgotten: those that still ask do so again before the renderer's next frame.
+void Preloader::LetGoOfTheRest() {
+    AllExpected() = {.dropsTheRest = true};
 }
 
 Preloader::Expected Preloader::TakeExpected() {
@@ -88,9 +105,9 @@ bool Preloader::IsBusy() const {
 void Preloader::Draw(Painter&) {
     lastDrawn = Time::FrameCount();
     if (std::exchange(hasAppeared, true) && !unread.empty()) {
-        const std::string path = std::move(unread.front());
+        const Unread next = std::move(unread.front());
         unread.pop_front();
-        if (Content::Locate(path)) Read(path);
+        if (Content::Locate(next.path)) Read(next.path, next.leftOut);
     }
     Expected& expected = AllExpected();
     expected.large.insert(pictures.large.begin(), pictures.large.end());
@@ -98,10 +115,11 @@ void Preloader::Draw(Painter&) {
     expected.isAwaited = expected.isAwaited || isWaitedFor;
 }
 
-void Preloader::Read(const std::string& path) {
+void Preloader::Read(const std::string& path, std::string_view leftOut) {
     const Node& root = templates.emplace_back(Content::Load<Template>(path))->Prototype();
-    Collect<Image>(root, isWaitedFor, pictures);
-    Collect<SpriteRenderer>(root, isWaitedFor, pictures);
+    const Ref<Node> without = leftOut.empty() ? nullptr : root.Find(leftOut);
+    Collect<Image>(root, isWaitedFor, pictures, without.Get());
+    Collect<SpriteRenderer>(root, isWaitedFor, pictures, without.Get());
 }
 
 }  // namespace Engine

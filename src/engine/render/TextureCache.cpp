@@ -402,6 +402,9 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         loads[index].bitmap = {};
     }
     if (!loads.empty()) HandBackFreedPictures();
+    if (expected.dropsTheRest) {
+        std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
+    }
     NoteExpectedHeld();
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
