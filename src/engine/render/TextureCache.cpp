@@ -465,7 +465,6 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     this->firstSeen = firstSeen;
     later.reset();
     NoteDrawnParts(list);
-    StartCutting();
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
     std::ranges::move(TakeStreamed(), std::back_inserter(loads));
@@ -480,6 +479,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     }
     if (!loads.empty()) HandBackFreedPictures();
     NoteExpectedHeld();
+    StartCutting(repacks);
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
     MakeRoom(0, false);
@@ -536,21 +536,26 @@ TextureCache::Part TextureCache::PartToHold(int key, glm::ivec2 whole) const {
     return share <= MostPartShare ? part : Part::Whole(whole);
 }
 
-// Before anything large is loaded ahead, so that the whole is let go soon.
-void TextureCache::StartCutting() {
-    if (!streaming.empty()) return;
+// Before anything large is loaded ahead, so that the whole is let go soon, but as a background decoding begins: after
+// the frame's own.
+void TextureCache::StartCutting(bool repacks) {
+    const std::optional<int> key = NextCut();
+    if (repacks || !streaming.empty() || !key) return;
+    const DrawList::Polygon polygon{.picture = *key >> 3, .halvings = *key >> 1 & 3, .grey = (*key & 1) != 0};
+    if (std::unique_ptr<Stream> stream = StartStream(polygon, false, nullptr, entries.at(*key).ownBytes)) {
+        streaming[*key] = std::move(stream);
+    }
+}
+
+std::optional<int> TextureCache::NextCut() const {
     for (const auto& [key, shares] : drawn) {
         const auto entry = entries.find(key);
         if (entry == entries.end() || !entry->second.own || !entry->second.part.IsWhole()) continue;
+        if (!Pictures::File(key >> 3)) continue;
         const Part part = PartToHold(key, entry->second.part.whole);
-        if (part.IsWhole() || !FitsExpected(part.Bytes())) continue;
-        const DrawList::Polygon polygon{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0};
-        bool isRefused = false;
-        if (std::unique_ptr<Stream> stream = StartStream(polygon, false, &isRefused)) {
-            streaming[key] = std::move(stream);
-            return;
-        }
+        if (!part.IsWhole() && FitsExpected(part.Bytes(), entry->second.ownBytes)) return key;
     }
+    return std::nullopt;
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
@@ -614,7 +619,7 @@ void TextureCache::FillSideBySide(std::vector<Load>& loads) {
 }
 
 std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
-                                                                bool* isRefused) {
+                                                                bool* isRefused, size_t replaced) {
     const std::optional<std::string> file = Pictures::File(polygon.picture);
     if (!file) return nullptr;
     std::unique_ptr<PngRows> rows;
@@ -629,11 +634,11 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
     const Part part = PartToHold(KeyOf(polygon), size);
     const size_t bytes = part.Bytes();
     largeSizes[KeyOf(polygon)] = bytes;
-    if (!isDrawn && !FitsExpected(bytes)) {
+    if (!isDrawn && !FitsExpected(bytes, replaced)) {
         if (isRefused) *isRefused = true;
         return nullptr;
     }
-    MakeRoom(bytes, isDrawn);
+    MakeRoom(bytes - std::min(bytes, replaced), isDrawn);
     return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part,
                                     MakeTexture(part.size.x, part.size.y));
 }
@@ -704,7 +709,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
             continue;
         }
         // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
-        if (expected.isAwaited && coming.empty() && streaming.empty()) {
+        if (expected.isAwaited && coming.empty() && streaming.empty() && !NextCut()) {
             const DrawList::Polygon polygon{.picture = picture};
             bool isRefused = false;
             if (std::unique_ptr<Stream> stream = StartStream(polygon, false, &isRefused)) {
@@ -791,12 +796,12 @@ size_t TextureCache::LargeHeld() const {
     return bytes;
 }
 
-bool TextureCache::FitsExpected(size_t bytes) const {
+bool TextureCache::FitsExpected(size_t bytes, size_t replaced) const {
     for (const auto& [key, entry] : entries) {
         if (entry.lastDrawn >= frame) bytes += entry.ownBytes;
     }
     for (const auto& [key, stream] : streaming) bytes += BytesOf(stream->texture.get());
-    return bytes <= LargeBytes;
+    return bytes <= LargeBytes + replaced;
 }
 
 bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {

@@ -152,7 +152,9 @@ private:
     Part PartToHold(int key, glm::ivec2 whole) const;
     /// Begins to decode again, in the background, the part that is drawn of a large picture that is held whole, which
     /// then takes the whole's place.
-    void StartCutting();
+    void StartCutting(bool repacks);
+    /// The key of a large picture read from a file that is held whole, and drawn only in part.
+    std::optional<int> NextCut() const;
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
@@ -169,7 +171,9 @@ private:
     void FillSideBySide(std::vector<Load>& loads);
     /// Null for a picture that is not read from a file, or that goes on a page, or that is only expected and does not
     /// fit in the budget: then `isRefused`.
-    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr);
+    /// `replaced` is what a held picture that the stream takes the place of takes now.
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr,
+                                        size_t replaced = 0);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
@@ -191,7 +195,7 @@ private:
     /// What the large pictures take now, with those being decoded into their textures.
     size_t LargeHeld() const;
     /// Whether an expected large picture of that many bytes would fit without dropping anything drawn or expected.
-    bool FitsExpected(size_t bytes) const;
+    bool FitsExpected(size_t bytes, size_t replaced = 0) const;
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
