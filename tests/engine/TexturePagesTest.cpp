@@ -271,6 +271,56 @@ TEST_F(TexturePagesTest, ALargePictureFromAFileLooksAsOneDecodedWhole) {
     }
 }
 
+/// The most that a colour's level differs between two pictures of the same size.
+int MostDifference(const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (size_t index = 0; index < one.pixels.size(); ++index) {
+        most = std::max(most, std::abs(one.pixels[index] - other.pixels.at(index)));
+    }
+    return most;
+}
+
+// A screen shows only a part of a backdrop larger than itself: that part is held, and looks as the whole would, whether
+// it is decoded for the frame that draws it, ahead of it, or in the background. Its texture's coordinates differ from
+// the whole's in their last bits, which may tip a level by one. Drawn further out, it is loaded again.
+TEST_F(TexturePagesTest, ALargePictureDrawnInPartLooksAsTheWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "striped.png";
+    Striped(1300, 901).SavePng(path);
+    Window window({.isOffscreen = true});
+    const Vector2 screen = ScreenOf(window);
+    const Rect whole{{0, 0}, {1, 1}}, shown{{0.3f, 0.2f}, {0.65f, 0.7f}};
+    for (const int halvings : {0, 1}) {
+        for (const bool grey : {false, true}) {
+            // The screen full of those shares of it, as a camera shows a backdrop.
+            const auto frame = [&](PictureId picture, const Rect& shares, bool isCovered = false) {
+                DrawList list;
+                list.polygons.push_back({.picture = picture, .halvings = halvings, .grey = grey, .vertexCount = 4});
+                for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+                    list.vertices.push_back({corner * screen, shares.At(corner)});
+                }
+                if (isCovered) AddRect(list, cover, {-1, -1}, screen + Vector2(2, 2));
+                return list;
+            };
+            const PictureId held = Pictures::AddFile(path);
+            const Bitmap expectedWhole = window.Capture(frame(held, whole));
+            const Bitmap expected = window.Capture(frame(held, shown));
+            const PictureId streamed = Pictures::AddFile(path);
+            const PictureId read = Pictures::Add([&] { return Bitmap::Load(path); });
+            const PictureId ahead = Pictures::AddFile(path);
+            Preloader::DecodeAhead({ahead});
+            const PictureId later = Pictures::AddFile(path);
+            window.Capture(frame(later, shown, true));
+            for (const PictureId picture : {streamed, read, ahead, later}) {
+                for (int count = 0; count < 3; ++count) {
+                    EXPECT_LE(MostDifference(window.Capture(frame(picture, shown)), expected), 1) << halvings << grey;
+                }
+                EXPECT_TRUE(window.Capture(frame(picture, whole)).pixels == expectedWhole.pixels) << halvings << grey;
+            }
+        }
+    }
+}
+
 // Three of these take more than the large pictures may: one that is no longer drawn goes as soon as they are over.
 TEST_F(TexturePagesTest, LargePicturesThatAreNoLongerDrawnAreDroppedOnceTheyTakeMoreThanTheBudget) {
     constexpr int Side = 1450;

@@ -22,17 +22,24 @@ constexpr int LargestShared = 520;
 constexpr int ColumnWidth = 8;
 /// How long a repacking that did not help puts off the next.
 constexpr int64_t GraceFrames = 200;
-/// For the large pictures together: enough for the hall's backdrop and the screen that takes its place, or for a court
-/// with its players' close-ups, an ultimate and the banner of the settlement. What a frame draws is kept whatever it
-/// takes. What a `Preloader` expects is loaded ahead only while it fits, and is dropped again to make room for what is
-/// drawn. The others are dropped, those drawn longest ago first, as soon as all would take more: so a stale loading
-/// screen does not ride along into a match, nor the court that was not drawn by lot.
-constexpr size_t LargeBytes = 24 << 20;
+/// For the large pictures together, with what is drawn of each: enough for the hall's backdrop and the screen that
+/// takes its place, or for a court with its players' close-ups, an ultimate and the banner of the settlement. What a
+/// frame draws is kept whatever it takes. What a `Preloader` expects is loaded ahead only while it fits, and is dropped
+/// again to make room for what is drawn. The others are dropped, those drawn longest ago first, as soon as all would
+/// take more: so a stale loading screen does not ride along into a match, nor the court that was not drawn by lot.
+constexpr size_t LargeBytes = 20 << 20;
 constexpr size_t MostThreads = 8;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
 /// pairs the same rows as halving the whole; so many bands at most wait for this thread.
 constexpr int BandRows = 64;
 constexpr size_t MostBands = 8;
+/// Held around what is drawn of a large picture, so that a court's jolts stay within it: texels, and a share of what is
+/// drawn on each side. A jolt widens the court's view by a little more than a twentieth at most, half on each side.
+constexpr int MarginTexels = 16;
+constexpr float MarginShare = 1.f / 32;
+/// A large picture is held whole unless its drawn part takes at most so much of it, since cutting it costs another
+/// decoding.
+constexpr float MostPartShare = 0.9f;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
 /// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
@@ -132,6 +139,23 @@ bool Prepare(Bitmap& bitmap, bool grey, bool premultiply) {
     return isOpaque;
 }
 
+Bitmap CropOf(const Bitmap& source, glm::ivec2 first, glm::ivec2 size) {
+    Bitmap part{size.x, size.y};
+    part.pixels.resize(size_t{4} * size.x * size.y);
+    for (int y = 0; y < size.y; ++y) std::copy_n(source.At(first.x, first.y + y), size_t{4} * size.x, part.At(0, y));
+    return part;
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// The texels from which a picture of that many, once halved, shows those shares, from its upper left.
+Rect TexelsOf(const Rect& shares, glm::ivec2 whole) {
+    const Vector2 size(whole);
+    return {Vector2(shares.min.x, 1 - shares.max.y) * size, Vector2(shares.max.x, 1 - shares.min.y) * size};
+}
+
 bool IsClear(const Bitmap& bitmap) {
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
         if (bitmap.pixels[alpha] != 0) return false;
@@ -141,12 +165,49 @@ bool IsClear(const Bitmap& bitmap) {
 
 }  // namespace
 
+TextureCache::Part TextureCache::Part::Around(const Rect& shares, glm::ivec2 whole) {
+    const Rect texels = TexelsOf(shares, whole);
+    const glm::ivec2 margin = glm::ivec2(glm::ceil(texels.Size() * MarginShare)) + MarginTexels;
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(texels.min)) - margin, 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil(texels.max)) + margin, whole);
+    if (glm::any(glm::lessThanEqual(last, first))) return Whole(whole);
+    return {first, last - first, whole};
+}
+
+// Filtering reads the texel beyond the one whose centre is nearest, so a cut edge keeps one texel away.
+bool TextureCache::Part::Covers(const Rect& shares) const {
+    const Rect texels = TexelsOf(shares, whole);
+    for (int axis = 0; axis < 2; ++axis) {
+        const int last = first[axis] + size[axis];
+        if (first[axis] > 0 && texels.min[axis] < static_cast<float>(first[axis] + 1)) return false;
+        if (last < whole[axis] && texels.max[axis] > static_cast<float>(last - 1)) return false;
+    }
+    return true;
+}
+
+Rect TextureCache::Part::Area() const {
+    const Vector2 held(size);
+    return {-Vector2(first) / held, Vector2(whole - first) / held};
+}
+
+Vector2 TextureCache::Part::RowsOfWhole(Vector2 rows) const {
+    if (rows.y <= rows.x) return {0, 0};
+    const auto ofWhole = [&](float share) {
+        return 1 -
+               (static_cast<float>(first.y) + (1 - share) * static_cast<float>(size.y)) / static_cast<float>(whole.y);
+    };
+    return {ofWhole(rows.x), ofWhole(rows.y)};
+}
+
 /// A large picture's rows on their way from a thread that decodes them into its texture, a band at a time: no whole
-/// decoded copy lies beside the texture. The texture is made and filled on the renderer's thread.
+/// decoded copy lies beside the texture. The texture is made and filled on the renderer's thread. Only the rows and
+/// columns of the part that it holds are kept.
 class TextureCache::Stream {
 public:
-    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, Texture texture)
+    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, const Part& part,
+           Texture texture)
         : texture(std::move(texture)),
+          part(part),
           rows(std::move(rows)),
           polygon(polygon),
           premultiply(premultiply),
@@ -192,10 +253,12 @@ public:
 
     Slot Finish() {
         if (fault) std::rethrow_exception(fault);
-        return {texture.get(), {{0, 0}, {1, 1}}, isOpaque, isOpaque ? Vector2{0, 0} : Bitmap::OpaqueRows(opaqueRows)};
+        return {texture.get(), part.Area(), isOpaque,
+                isOpaque ? Vector2{0, 0} : part.RowsOfWhole(Bitmap::OpaqueRows(opaqueRows))};
     }
 
     Texture texture;
+    const Part part;
 
 private:
     struct Band {
@@ -203,18 +266,30 @@ private:
         Bitmap pixels;
     };
 
+    // A part that begins at an even texel pairs the same pixels in halving as the whole does.
     void Decode() {
         try {
-            for (int top = 0; top < rows->Height() && !IsStopped(); top += BandRows) {
-                Bitmap band{rows->Width(), std::min(BandRows, rows->Height() - top)};
+            const int texel = 1 << polygon.halvings;
+            const glm::ivec2 first = part.first * texel;
+            const glm::ivec2 last =
+                glm::min((part.first + part.size) * texel, glm::ivec2(rows->Width(), rows->Height()));
+            const bool isCut = first.x > 0 || last.x < rows->Width();
+            std::vector<uint8_t> row(size_t{4} * rows->Width());
+            for (int y = 0; y < first.y && !IsStopped(); ++y) rows->Read(row.data(), 1);
+            for (int top = first.y; top < last.y && !IsStopped(); top += BandRows) {
+                Bitmap band{last.x - first.x, std::min(BandRows, last.y - top)};
                 band.pixels.resize(static_cast<size_t>(band.width) * band.height * 4);
-                rows->Read(band.pixels.data(), band.height);
+                for (int y = 0; y < band.height && isCut; ++y) {
+                    rows->Read(row.data(), 1);
+                    std::copy_n(row.data() + size_t{4} * first.x, size_t{4} * band.width, band.At(0, y));
+                }
+                if (!isCut) rows->Read(band.pixels.data(), band.height);
                 isOpaque = Prepare(band, polygon.grey, premultiply) && isOpaque;
                 for (int done = 0; done < polygon.halvings; ++done) band = Halve(band);
                 for (int y = 0; y < band.height; ++y) opaqueRows.push_back(band.IsOpaqueRow(y));
                 std::unique_lock hold(lock);
                 changed.wait(hold, [&] { return ready.size() < MostBands || stops; });
-                ready.push_back({top >> polygon.halvings, std::move(band)});
+                ready.push_back({(top - first.y) >> polygon.halvings, std::move(band)});
                 hold.unlock();
                 changed.notify_all();
             }
@@ -389,6 +464,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     ++frame;
     this->firstSeen = firstSeen;
     later.reset();
+    NoteDrawnParts(list);
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
     std::ranges::move(TakeStreamed(), std::back_inserter(loads));
@@ -406,10 +482,83 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
     }
     NoteExpectedHeld();
+    StartCutting(repacks);
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
     MakeRoom(0, false);
     mostLargeHeld = std::max(mostLargeHeld.load(), LargeHeld());
+}
+
+void TextureCache::NoteDrawnParts(const DrawList& list) {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    // What a screen of another size shows of them is not known yet, and it is not that their views move.
+    const bool isResized = size != screen;
+    if (isResized) sights.clear();
+    screen = size;
+    drawn.clear();
+    for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
+        const DrawList::Polygon& polygon = list.polygons[index];
+        const int key = KeyOf(polygon);
+        // Whether a picture that is not loaded yet is a large one is known once it is opened.
+        const auto entry = entries.find(key);
+        if (entry != entries.end() && !entry->second.own && !streaming.contains(key)) continue;
+        Rect shares{Vector2(INFINITY), Vector2(-INFINITY)};
+        for (const Vertex& corner : std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount)) {
+            shares = Union(shares, {corner.share, corner.share});
+        }
+        const auto [place, isNew] = drawn.try_emplace(key, shares);
+        if (!isNew) place->second = Union(place->second, shares);
+    }
+    for (const auto& [key, shares] : drawn) {
+        const auto entry = entries.find(key);
+        const bool isHeld = entry != entries.end() && entry->second.own;
+        const auto stream = streaming.find(key);
+        const bool isComing = stream != streaming.end();
+        if (!isHeld && !isComing) continue;
+        if ((isHeld && !entry->second.part.Covers(shares)) || (isComing && !stream->second->part.Covers(shares))) {
+            if (!isResized) sights[key].moves = true;
+            if (isHeld) entries.erase(entry);
+            if (isComing) streaming.erase(stream);
+            continue;
+        }
+        const auto [sight, isNew] = sights.try_emplace(key, Sight{shares});
+        if (!isNew) sight->second.shares = Union(sight->second.shares, shares);
+    }
+}
+
+TextureCache::Part TextureCache::PartToHold(int key, glm::ivec2 whole) const {
+    const auto sight = sights.find(key);
+    if (sight != sights.end() && sight->second.moves) return Part::Whole(whole);
+    const auto now = drawn.find(key);
+    if (sight == sights.end() && now == drawn.end()) return Part::Whole(whole);
+    Rect shares = sight != sights.end() ? sight->second.shares : now->second;
+    if (now != drawn.end()) shares = Union(shares, now->second);
+    const Part part = Part::Around(shares, whole);
+    const float share = static_cast<float>(part.Bytes()) / static_cast<float>(Part::Whole(whole).Bytes());
+    return share <= MostPartShare ? part : Part::Whole(whole);
+}
+
+// Before anything large is loaded ahead, so that the whole is let go soon, but as a background decoding begins: after
+// the frame's own.
+void TextureCache::StartCutting(bool repacks) {
+    const std::optional<int> key = NextCut();
+    if (repacks || !streaming.empty() || !key) return;
+    const DrawList::Polygon polygon{.picture = *key >> 3, .halvings = *key >> 1 & 3, .grey = (*key & 1) != 0};
+    if (std::unique_ptr<Stream> stream = StartStream(polygon, false, nullptr, entries.at(*key).ownBytes)) {
+        streaming[*key] = std::move(stream);
+    }
+}
+
+std::optional<int> TextureCache::NextCut() const {
+    for (const auto& [key, shares] : drawn) {
+        const auto entry = entries.find(key);
+        if (entry == entries.end() || !entry->second.own || !entry->second.part.IsWhole()) continue;
+        if (!Pictures::File(key >> 3)) continue;
+        const Part part = PartToHold(key, entry->second.part.whole);
+        if (!part.IsWhole() && FitsExpected(part.Bytes(), entry->second.ownBytes)) return key;
+    }
+    return std::nullopt;
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
@@ -473,7 +622,7 @@ void TextureCache::FillSideBySide(std::vector<Load>& loads) {
 }
 
 std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
-                                                                bool* isRefused) {
+                                                                bool* isRefused, size_t replaced) {
     const std::optional<std::string> file = Pictures::File(polygon.picture);
     if (!file) return nullptr;
     std::unique_ptr<PngRows> rows;
@@ -485,14 +634,16 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
     if (!rows) return nullptr;
     const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
     if (SharesPage(size.x, size.y)) return nullptr;
-    const size_t bytes = size_t{4} * size.x * size.y;
+    const Part part = PartToHold(KeyOf(polygon), size);
+    const size_t bytes = part.Bytes();
     largeSizes[KeyOf(polygon)] = bytes;
-    if (!isDrawn && !FitsExpected(bytes)) {
+    if (!isDrawn && !FitsExpected(bytes, replaced)) {
         if (isRefused) *isRefused = true;
         return nullptr;
     }
-    MakeRoom(bytes, isDrawn);
-    return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, MakeTexture(size.x, size.y));
+    MakeRoom(bytes - std::min(bytes, replaced), isDrawn);
+    return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part,
+                                    MakeTexture(part.size.x, part.size.y));
 }
 
 // A large picture is decoded ahead at its full size, and may be drawn smaller.
@@ -561,7 +712,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
             continue;
         }
         // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
-        if (expected.isAwaited && coming.empty() && streaming.empty()) {
+        if (expected.isAwaited && coming.empty() && streaming.empty() && !NextCut()) {
             const DrawList::Polygon polygon{.picture = picture};
             bool isRefused = false;
             if (std::unique_ptr<Stream> stream = StartStream(polygon, false, &isRefused)) {
@@ -598,8 +749,10 @@ std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
     std::vector<Load> loads;
     if (!streaming.empty()) {
         auto begun = streaming.begin();
-        // Behind a loading screen it is waited for.
-        if (!begun->second->Fill(expected.isAwaited)) return loads;
+        // Behind a loading screen it is waited for, unless it is only the part of one that is held whole.
+        const auto held = entries.find(begun->first);
+        const bool isCut = held != entries.end() && held->second.own;
+        if (!begun->second->Fill(expected.isAwaited && !isCut)) return loads;
         entries[begun->first].lastDrawn = frame;
         const int key = begun->first;
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
@@ -646,12 +799,12 @@ size_t TextureCache::LargeHeld() const {
     return bytes;
 }
 
-bool TextureCache::FitsExpected(size_t bytes) const {
+bool TextureCache::FitsExpected(size_t bytes, size_t replaced) const {
     for (const auto& [key, entry] : entries) {
         if (entry.lastDrawn >= frame) bytes += entry.ownBytes;
     }
     for (const auto& [key, stream] : streaming) bytes += BytesOf(stream->texture.get());
-    return bytes <= LargeBytes;
+    return bytes <= LargeBytes + replaced;
 }
 
 bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {
@@ -728,16 +881,22 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
         load.stream->Fill(true);
         entry.slot = load.stream->Finish();
         entry.ownBytes = BytesOf(entry.slot.texture);
+        entry.part = load.stream->part;
         entry.own = std::move(load.stream->texture);
         return;
     }
     const Bitmap& bitmap = load.bitmap;
     if (!load.isShared) {
-        MakeRoom(bitmap.pixels.size(), true);
-        entry.own = MakeTexture(bitmap.width, bitmap.height);
-        entry.ownBytes = bitmap.pixels.size();
-        SDL_UpdateTexture(entry.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        entry.slot = {entry.own.get(), {{0, 0}, {1, 1}}, load.isOpaque, load.opaqueRows, load.isClear};
+        // What is held of the whole still lets nothing through where the whole does not.
+        const Part part = PartToHold(KeyOf(load.polygon), {bitmap.width, bitmap.height});
+        const Bitmap held = part.IsWhole() ? Bitmap{} : CropOf(bitmap, part.first, part.size);
+        const Bitmap& pixels = part.IsWhole() ? bitmap : held;
+        MakeRoom(pixels.pixels.size(), true);
+        entry.own = MakeTexture(pixels.width, pixels.height);
+        entry.ownBytes = pixels.pixels.size();
+        entry.part = part;
+        SDL_UpdateTexture(entry.own.get(), nullptr, pixels.pixels.data(), pixels.width * 4);
+        entry.slot = {entry.own.get(), part.Area(), load.isOpaque, load.opaqueRows, load.isClear};
         return;
     }
     std::optional<SDL_Rect> place =

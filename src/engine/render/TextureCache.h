@@ -14,7 +14,7 @@
 namespace Engine {
 
 /// Loads pictures into textures as they are first drawn. Small ones share pages, so that they can share a draw call; a
-/// large one has a texture of its own, until others need the memory.
+/// large one has a texture of its own, until others need the memory, and holds only the part of it that is drawn.
 class TextureCache {
 public:
     struct Slot {
@@ -62,10 +62,40 @@ private:
     class Stream;
     class Ahead;
 
+    /// The texels of a large picture that its texture holds, of a picture of `whole` texels once halved, from its upper
+    /// left.
+    struct Part {
+        static Part Whole(glm::ivec2 whole) { return {{0, 0}, whole, whole}; }
+        /// What draws those shares of the picture, as a vertex's, with a margin for the camera's jolts.
+        static Part Around(const Rect& shares, glm::ivec2 whole);
+        bool IsWhole() const { return size == whole; }
+        /// Whether drawing those shares reads only texels inside, filtering included.
+        bool Covers(const Rect& shares) const;
+        /// Where the whole picture lies in the texture's coordinates, reaching beyond them where it is cut.
+        Rect Area() const;
+        /// Shares of the whole picture's height, from the bottom, for those of the part's.
+        Vector2 RowsOfWhole(Vector2 rows) const;
+        size_t Bytes() const { return size_t{4} * size.x * size.y; }
+
+        glm::ivec2 first{0};
+        glm::ivec2 size{0};
+        glm::ivec2 whole{0};
+    };
+
+    /// What frames have drawn of a large picture, so that it is loaded again no larger than that.
+    struct Sight {
+        /// All that has been drawn since the screen took its size, in shares as a vertex's.
+        Rect shares;
+        /// It has been drawn beyond what it held: the camera's view of it moves, and it is held whole.
+        bool moves = false;
+    };
+
     struct Entry {
         Slot slot;
         Texture own{nullptr, SDL_DestroyTexture};
         size_t ownBytes = 0;
+        /// Of a large picture.
+        Part part;
         /// Drawn, or expected by a `Preloader`.
         int64_t lastDrawn = 0;
         /// Drawn only.
@@ -115,6 +145,16 @@ private:
         int Height() const;
     };
 
+    /// Notes which part of each large picture the list draws. One that is drawn beyond its held part is dropped, to be
+    /// loaded again: whole, unless the screen has just changed its size.
+    void NoteDrawnParts(const DrawList& list);
+    /// The part to hold of a large picture of that size: what has been drawn of it, or what this frame draws.
+    Part PartToHold(int key, glm::ivec2 whole) const;
+    /// Begins to decode again, in the background, the part that is drawn of a large picture that is held whole, which
+    /// then takes the whole's place.
+    void StartCutting(bool repacks);
+    /// The key of a large picture read from a file that is held whole, and drawn only in part.
+    std::optional<int> NextCut() const;
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
@@ -131,7 +171,9 @@ private:
     void FillSideBySide(std::vector<Load>& loads);
     /// Null for a picture that is not read from a file, or that goes on a page, or that is only expected and does not
     /// fit in the budget: then `isRefused`.
-    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr);
+    /// `replaced` is what a held picture that the stream takes the place of takes now.
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr,
+                                        size_t replaced = 0);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
@@ -153,7 +195,7 @@ private:
     /// What the large pictures take now, with those being decoded into their textures.
     size_t LargeHeld() const;
     /// Whether an expected large picture of that many bytes would fit without dropping anything drawn or expected.
-    bool FitsExpected(size_t bytes) const;
+    bool FitsExpected(size_t bytes, size_t replaced = 0) const;
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
@@ -183,6 +225,11 @@ private:
     /// The size in bytes of each large picture read from a file, once known, so that an expected one that does not fit
     /// is not opened again.
     std::unordered_map<PictureId, size_t> largeSizes;
+    /// The shares that this frame draws of each large picture, and of each that is not loaded yet, by their entries'
+    /// keys.
+    std::unordered_map<int, Rect> drawn;
+    std::unordered_map<int, Sight> sights;
+    glm::ivec2 screen{0};
     /// What the `Preloader`s asked for in this frame, and those of its large pictures that do not fit the budget.
     Preloader::Expected expected;
     std::set<PictureId> unfit;
