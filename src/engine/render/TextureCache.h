@@ -89,8 +89,9 @@ private:
 
     /// A picture on its way into a texture.
     struct Load {
-        /// Runs on any thread. What was decoded in the background is not decoded again.
-        void Decode(bool premultiply);
+        /// Runs on any thread. What was decoded in the background is not decoded again. `rows`, if given, are the
+        /// picture's file opened past its header.
+        void Decode(bool premultiply, PngRows* rows = nullptr);
         /// Halves a prepared picture as often as the polygon asks, and frames it for a page.
         void Fit();
 
@@ -132,6 +133,14 @@ private:
     /// Null for a picture that is not read from a file, or that goes on a page, or that is only expected and does not
     /// fit in the budget: then `isRefused`.
     std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr);
+    /// The picture's file opened past its header, on any thread. Null for one that is not read from a file, or that
+    /// cannot be read a few rows at a time.
+    static std::unique_ptr<PngRows> OpenRows(const DrawList::Polygon& polygon);
+    /// As `StartStream`, from rows that are open already, and without a texture yet.
+    std::unique_ptr<Stream> BeginStream(const DrawList::Polygon& polygon, std::unique_ptr<PngRows> rows, bool isDrawn,
+                                        bool* isRefused = nullptr);
+    /// Makes room for it among the large pictures, and its texture.
+    void GiveTexture(Stream& stream, bool isDrawn);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
