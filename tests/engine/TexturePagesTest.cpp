@@ -321,6 +321,30 @@ TEST_F(TexturePagesTest, ALargePictureDrawnInPartLooksAsTheWhole) {
     }
 }
 
+// Each file is opened once: a small one is read whole from there, and a large one decoded while its texture is made.
+TEST_F(TexturePagesTest, PicturesFromFilesThatOneFrameDrawsLookAsDecodedWhole) {
+    const TemporaryFolder folder;
+    std::vector<std::string> paths;
+    for (const auto& [width, height] :
+         {std::pair(1300, 901), std::pair(1100, 700), std::pair(90, 61), std::pair(33, 7)}) {
+        paths.push_back(folder.Path() / fmt::format("striped{}.png", width));
+        Striped(width, height).SavePng(paths.back());
+    }
+    Window window({.isOffscreen = true});
+    const Vector2 screen = ScreenOf(window);
+    const auto frame = [&](const std::function<PictureId(const std::string&)>& add) {
+        DrawList list;
+        for (size_t index = 0; index < paths.size(); ++index) {
+            const float share = static_cast<float>(index) / static_cast<float>(paths.size());
+            AddRect(list, add(paths[index]), {share * screen.x, 0}, {screen.x / 5, screen.y});
+        }
+        return list;
+    };
+    const Bitmap expected = window.Capture(
+        frame([](const std::string& path) { return Pictures::Add([path] { return Bitmap::Load(path); }); }));
+    EXPECT_TRUE(window.Capture(frame(Pictures::AddFile)).pixels == expected.pixels);
+}
+
 // Three of these take more than the large pictures may: one that is no longer drawn goes as soon as they are over.
 TEST_F(TexturePagesTest, LargePicturesThatAreNoLongerDrawnAreDroppedOnceTheyTakeMoreThanTheBudget) {
     constexpr int Side = 1450;

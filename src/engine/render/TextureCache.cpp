@@ -200,18 +200,13 @@ Vector2 TextureCache::Part::RowsOfWhole(Vector2 rows) const {
 }
 
 /// A large picture's rows on their way from a thread that decodes them into its texture, a band at a time: no whole
-/// decoded copy lies beside the texture. The texture is made and filled on the renderer's thread. Only the rows and
-/// columns of the part that it holds are kept.
+/// decoded copy lies beside the texture. The texture is made and filled on the renderer's thread; the decoding begins
+/// before it is made, since making one takes milliseconds. Only the rows and columns of the part that it holds are
+/// kept.
 class TextureCache::Stream {
 public:
-    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, const Part& part,
-           Texture texture)
-        : texture(std::move(texture)),
-          part(part),
-          rows(std::move(rows)),
-          polygon(polygon),
-          premultiply(premultiply),
-          worker([this] { Decode(); }) {}
+    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, const Part& part)
+        : part(part), rows(std::move(rows)), polygon(polygon), premultiply(premultiply), worker([this] { Decode(); }) {}
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
     ~Stream() {
@@ -229,6 +224,10 @@ public:
         for (int done = 0; done < halvings; ++done) size = (size + 1) / 2;
         return size;
     }
+
+    /// As it goes into its texture.
+    glm::ivec2 Size() const { return part.size; }
+    size_t Bytes() const { return part.Bytes(); }
 
     /// Copies into the texture what is decoded, and when `waits`, waits for the rest. True once all is there.
     bool Fill(bool waits) {
@@ -257,7 +256,8 @@ public:
                 isOpaque ? Vector2{0, 0} : part.RowsOfWhole(Bitmap::OpaqueRows(opaqueRows))};
     }
 
-    Texture texture;
+    /// Null until it is given one.
+    Texture texture{nullptr, SDL_DestroyTexture};
     const Part part;
 
 private:
@@ -411,10 +411,16 @@ bool TextureCache::TakeDecodedAhead(Load& load) const {
     return true;
 }
 
-void TextureCache::Load::Decode(bool premultiply) {
+void TextureCache::Load::Decode(bool premultiply, PngRows* rows) {
     if (isPrepared || fault || stream) return;
     try {
-        bitmap = Pictures::Pixels(polygon.picture);
+        if (rows) {
+            bitmap = {rows->Width(), rows->Height()};
+            bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4);
+            rows->Read(bitmap.pixels.data(), bitmap.height);
+        } else {
+            bitmap = Pictures::Pixels(polygon.picture);
+        }
         isOpaque = Prepare(bitmap, polygon.grey, premultiply);
         isClear = IsClear(bitmap);
         isPrepared = true;
@@ -600,13 +606,31 @@ void TextureCache::StartLater(bool repacks) {
     });
 }
 
+// Each file is opened once, on any thread, and read whole where it is small. A large one's decoding begins there,
+// before its texture is made, which takes milliseconds of this thread's own.
 void TextureCache::Decode(std::vector<Load>& loads) {
-    for (Load& load : loads) {
-        TakeAhead(load);
-        if (!load.isPrepared && !load.fault && !load.stream) load.stream = StartStream(load.polygon, true);
-    }
-    const auto decode = [&](size_t index) { loads[index].Decode(isPremultiplied); };
+    for (Load& load : loads) TakeAhead(load);
+    const bool premultiply = isPremultiplied;
+    const auto decode = [&loads, premultiply, this](size_t index) {
+        Load& load = loads[index];
+        if (load.isPrepared || load.fault || load.stream) return;
+        std::unique_ptr<PngRows> rows = OpenRows(load.polygon);
+        if (rows) {
+            const glm::ivec2 size = Stream::SizeOf(*rows, load.polygon.halvings);
+            if (!SharesPage(size.x, size.y)) {
+                const Part part = PartToHold(KeyOf(load.polygon), size);
+                load.stream = std::make_unique<Stream>(std::move(rows), load.polygon, premultiply, part);
+                return;
+            }
+        }
+        load.Decode(premultiply, rows.get());
+    };
     if (!loads.empty()) InParallel(loads.size(), decode);
+    for (Load& load : loads) {
+        if (!load.stream || load.stream->texture) continue;
+        largeSizes[KeyOf(load.polygon)] = load.stream->Bytes();
+        GiveTexture(*load.stream, true);
+    }
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
 }
 
@@ -621,16 +645,20 @@ void TextureCache::FillSideBySide(std::vector<Load>& loads) {
     }
 }
 
-std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
-                                                                bool* isRefused, size_t replaced) {
+std::unique_ptr<PngRows> TextureCache::OpenRows(const DrawList::Polygon& polygon) {
     const std::optional<std::string> file = Pictures::File(polygon.picture);
     if (!file) return nullptr;
-    std::unique_ptr<PngRows> rows;
     try {
-        rows = PngRows::Open(*file);
+        return PngRows::Open(*file);
     } catch (const ContentError&) {
         // Read whole instead, which tells what is wrong with it.
+        return nullptr;
     }
+}
+
+std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
+                                                                bool* isRefused, size_t replaced) {
+    std::unique_ptr<PngRows> rows = OpenRows(polygon);
     if (!rows) return nullptr;
     const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
     if (SharesPage(size.x, size.y)) return nullptr;
@@ -641,9 +669,14 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
         if (isRefused) *isRefused = true;
         return nullptr;
     }
-    MakeRoom(bytes - std::min(bytes, replaced), isDrawn);
-    return std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part,
-                                    MakeTexture(part.size.x, part.size.y));
+    auto stream = std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part);
+    GiveTexture(*stream, isDrawn, replaced);
+    return stream;
+}
+
+void TextureCache::GiveTexture(Stream& stream, bool isDrawn, size_t replaced) {
+    MakeRoom(stream.Bytes() - std::min(stream.Bytes(), replaced), isDrawn);
+    stream.texture = MakeTexture(stream.Size().x, stream.Size().y);
 }
 
 // A large picture is decoded ahead at its full size, and may be drawn smaller.
@@ -795,7 +828,7 @@ bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
 size_t TextureCache::LargeHeld() const {
     size_t bytes = 0;
     for (const auto& [key, entry] : entries) bytes += entry.ownBytes;
-    for (const auto& [key, stream] : streaming) bytes += BytesOf(stream->texture.get());
+    for (const auto& [key, stream] : streaming) bytes += stream->Bytes();
     return bytes;
 }
 
@@ -803,7 +836,7 @@ bool TextureCache::FitsExpected(size_t bytes, size_t replaced) const {
     for (const auto& [key, entry] : entries) {
         if (entry.lastDrawn >= frame) bytes += entry.ownBytes;
     }
-    for (const auto& [key, stream] : streaming) bytes += BytesOf(stream->texture.get());
+    for (const auto& [key, stream] : streaming) bytes += stream->Bytes();
     return bytes <= LargeBytes + replaced;
 }
 

@@ -119,8 +119,9 @@ private:
 
     /// A picture on its way into a texture.
     struct Load {
-        /// Runs on any thread. What was decoded in the background is not decoded again.
-        void Decode(bool premultiply);
+        /// Runs on any thread. What was decoded in the background is not decoded again. `rows`, if given, are the
+        /// picture's file opened past its header.
+        void Decode(bool premultiply, PngRows* rows = nullptr);
         /// Halves a prepared picture as often as the polygon asks, and frames it for a page.
         void Fit();
 
@@ -174,6 +175,11 @@ private:
     /// `replaced` is what a held picture that the stream takes the place of takes now.
     std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr,
                                         size_t replaced = 0);
+    /// The picture's file opened past its header, on any thread. Null for one that is not read from a file, or that
+    /// cannot be read a few rows at a time.
+    static std::unique_ptr<PngRows> OpenRows(const DrawList::Polygon& polygon);
+    /// Makes room for it among the large pictures, less what it takes the place of, and its texture.
+    void GiveTexture(Stream& stream, bool isDrawn, size_t replaced = 0);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
