@@ -1,4 +1,7 @@
+#include "data/GameConfigMgr.h"
+#include "data/UIPathDefine.h"
 #include "drive/Autoplayer.h"
+#include "drive/Seat.h"
 #include "localmatch/CourtTest.h"
 
 namespace {
@@ -33,6 +36,27 @@ TEST_P(WholeMatch, IsPlayedToTheSettlementWithRalliesAndUltimates) {
     EXPECT_GT(Me().spaceSkillCount, 0);
     EXPECT_GT(Me().triggerSkillCount, 0);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The words that decline the box appear after a while, beneath an advert that was opened from the box at once.
+TEST_F(CourtTest, TheBotDeclinesTheMysteryBoxOnlyWhenItCanReadTheWords) {
+    TakeTheField();
+    for (auto& box : Kestova::GameConfigMgr::mysticalBox->boxAwardItems) box.gameBoxProbability = 100;
+    Windows().CreateUIByPath(UIPathDefine::UIMysticalBox);
+    StepFrames(2);
+    Tap("UIMysticalBox/getBtn");
+    ASSERT_TRUE(Scene::Find("UIHouseAdvert"));
+
+    Seat::Hands hands;
+    const auto play = [&](double seconds) { StepUntil([&] { return hands.Play({}), false; }, seconds); };
+    play(4);
+    ASSERT_TRUE(Scene::Find("UIMysticalBox/Decline"));
+    EXPECT_TRUE(Scene::Find("UIHouseAdvert"));
+
+    Tap("UIHouseAdvert/Close");
+    play(1);
+    EXPECT_FALSE(Scene::Find("UIMysticalBox"));
+    EXPECT_TRUE(Scene::Find("UIGameSettle"));
 }
 
 }  // namespace

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr double FrameSeconds = 0.01;
+/// A player's frame at the usual 60 Hz: memory grows by the match, not by the frame, so the matches whose growth is
+/// measured are drawn at that rate rather than the finer one of the frame figures.
+constexpr double PlayerFrameSeconds = 1.0 / 60;
 constexpr int LongestMatchFrames = 200'000;
 /// Memory is compared after these many matches.
 constexpr int WarmMatches = 10;
@@ -102,12 +105,19 @@ public:
 
     /// Every match is drawn, as a player sees it.
     void MeasureGrowth() {
+        frameSeconds = PlayerFrameSeconds;
         double warm = 0;
         for (int match = 1; match <= AllMatches; ++match) {
             PlayMatch([this] { Frame(); });
-            if (match == WarmMatches) warm = Figures::ResidentMegabytes();
-            if (match % WarmMatches == 0) fmt::print(stderr, "{} of {} matches played\n", match, AllMatches);
+            const double resident = Figures::ResidentMegabytes();
+            if (match == WarmMatches) warm = resident;
+            // So that a run cut short still shows how far memory has grown.
+            if (match % WarmMatches == 0) {
+                fmt::print(stderr, "{} of {} matches played, resident {:.2f} MB, grown {:.2f} MB\n", match, AllMatches,
+                           resident, resident - warm);
+            }
         }
+        frameSeconds = FrameSeconds;
         Note("rss_growth_mb", Figures::ResidentMegabytes() - warm);
     }
 
@@ -215,7 +225,7 @@ private:
         const Cost whole = Cost::Of([&] {
             if (deed) deed();
             if (!isOffscreen) window.ReadEvents(run.GetRuntime());
-            run.Step(FrameSeconds);
+            run.Step(frameSeconds);
             speaker.Update();
             picture.Build();
             if (isAlwaysDrawn || openings.IsWatching()) drawCalls = window.Show(picture);
@@ -236,6 +246,7 @@ private:
     Autoplayer bot{1};
     Openings openings;
     int mostDrawCalls = 0;
+    double frameSeconds = FrameSeconds;
 };
 
 /// The floor's figures, from its own process, so that its memory and start are its own.

@@ -1,5 +1,6 @@
 #include "drive/Seat.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "game/GameMgr.h"
 #include "localmatch/match/GameStateMgr.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr char DeclineKey[] = "escape";
 constexpr char BoxRefusal[] = "UIMysticalBox/Decline";
 constexpr float PlaceTolerance = 0.12f;
+
+/// Only words that nothing covers can be read: an advert opened from the box lies over them, and the key that
+/// declines the box would close the advert instead.
+bool SeesBoxRefusal() {
+    const Ref<Node> words = Scene::Find(BoxRefusal);
+    if (!words) return false;
+    const Ref<Node> hit = Input::HitTest(Canvas::LocalToScreen(*words, words->LocalRect().Center()));
+    return hit && hit->IsWithin(*words);
+}
 
 }  // namespace
 
@@ -40,7 +50,7 @@ float Draw(SeededRandom& chance, Vector2 range) {
 }
 
 void Hands::Play(Keys wanted) {
-    if (Scene::Find(BoxRefusal)) wanted.insert(DeclineKey);
+    if (SeesBoxRefusal()) wanted.insert(DeclineKey);
     for (const char* button : {StrikeKey, UltimateKey, DeclineKey}) {
         if (held.contains(button)) wanted.erase(button);
     }

@@ -37,7 +37,7 @@ float Draw(SeededRandom& chance, Vector2 range);
 class Hands {
 public:
     /// Before each frame. A button acts once for each press, so it is let go in between; and the words that decline
-    /// the mystery box are taken as soon as they appear, since no bot watches adverts.
+    /// the mystery box are taken as soon as they can be seen, since no bot watches adverts.
     void Play(Keys wanted);
     void Release() { Hold({}); }
 
