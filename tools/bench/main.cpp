@@ -34,6 +34,9 @@ constexpr int LongestMatchFrames = 200'000;
 /// Memory is compared after these many matches.
 constexpr int WarmMatches = 10;
 constexpr int AllMatches = 100;
+/// Frames in the hall after a match before its memory is read: the match's pictures are let go and the hall's are
+/// decoded again as their parts over these, and a reading taken before then says which court was played last.
+constexpr int SettleFrames = 120;
 /// One networked match for each pairing of roles.
 constexpr int Pairings = 36;
 /// A skimmed match draws one frame in so many.
@@ -109,6 +112,7 @@ public:
         double warm = 0;
         for (int match = 1; match <= AllMatches; ++match) {
             PlayMatch([this] { Frame(); });
+            for (int frame = 0; frame < SettleFrames; ++frame) Frame();
             const double resident = Figures::ResidentMegabytes();
             if (match == WarmMatches) warm = resident;
             // So that a run cut short still shows how far memory has grown.
