@@ -168,12 +168,15 @@ void UIHall::OnStart() {
 }
 
 // One a frame, and none in the hall's first two, which have the most to do: the hall is laid out, its texts shaped and
-// its pictures loaded. The sign-in may follow at once.
+// its pictures loaded. The sign-in may follow at once, so its template comes next; the others wait until the hall has
+// entered and slid in, for those frames carry the rest of its work and each read took up to 10 ms beside it.
 Routine UIHall::ReadWindowsAhead() {
-    co_await NextFrame();
+    co_await Frames(2);
+    GameMgr->Assets->TryLoad<Template>(std::string(UIPathDefine::UISignView));
+    co_await RealSeconds(EntryDelay + SlideInSeconds);
     for (std::string_view window :
-         {UIPathDefine::UISignView, UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UIGradingView,
-          UIPathDefine::UIRole, UIPathDefine::UITask, UIPathDefine::UISuperLeague, UIPathDefine::UIRoom}) {
+         {UIPathDefine::UIShop, UIPathDefine::UISkill, UIPathDefine::UIGradingView, UIPathDefine::UIRole,
+          UIPathDefine::UITask, UIPathDefine::UISuperLeague, UIPathDefine::UIRoom}) {
         co_await NextFrame();
         GameMgr->Assets->TryLoad<Template>(std::string(window));
     }

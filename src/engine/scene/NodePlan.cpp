@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Template.h"
 
 namespace Engine {
@@ -109,6 +110,10 @@ void MergeComponent(XmlElement& target, const XmlElement& change) {
     target.children.insert(target.children.end(), change.children.begin(), change.children.end());
 }
 
+struct IncludedFiles {
+    std::map<std::string, XmlElement> byPath;
+};
+
 class Expander {
 public:
     void PourFile(NodePlan& plan, const XmlElement& root, const XmlElement& include, int depth) {
@@ -146,8 +151,7 @@ private:
         if (!include.children.empty()) include.source.Reject("<Include> holds nothing; write changes after it");
         const XmlAttribute& reference = include.Require("template");
         const std::string path = Content::Resolve(reference.value, Template::Extension, reference.source);
-        if (!files.contains(path)) files[path] = Content::ReadXml(path);
-        PourFile(plan, files[path], include, depth + 1);
+        PourFile(plan, IncludedFile(path), include, depth + 1);
     }
 
     static bool HaveSameName(const XmlElement& first, const XmlElement& second) {
@@ -164,7 +168,14 @@ private:
         return entries.emplace_back();
     }
 
-    std::map<std::string, XmlElement> files;
+    // The same widgets come into many windows, and each window's first opening read and parsed them again. They are
+    // kept as read for the run, a few kilobytes each.
+    static const XmlElement& IncludedFile(const std::string& path) {
+        auto& files = PerRun<IncludedFiles>().byPath;
+        auto file = files.find(path);
+        if (file == files.end()) file = files.emplace(path, Content::ReadXml(path)).first;
+        return file->second;
+    }
 };
 
 }  // namespace
