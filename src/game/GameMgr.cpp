@@ -157,11 +157,14 @@ MatchData& GameMgr::LiveMatch() const {
 
 void GameMgr::LoadSceneBG(int index) const {
     if (index == 0) index = Util::RandomBool(50) ? RooftopCourt : BeachCourt;
-    const auto court =
-        Assets->Load<Template>(fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index));
+    const auto court = Assets->Load<Template>(CourtPath(index));
     if (!court) return;
     networkedMatch->SiteBG = localMatch->SiteBG = court->Instantiate();
     Util::SetTransformDefinLocal(*localMatch->SiteBG);
+}
+
+std::string GameMgr::CourtPath(int index) {
+    return fmt::format("Assets/Games/Kestova/Prefabs/SceneModel/SiteModel{}.prefab", index);
 }
 
 void GameMgr::InitializeOver() const {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <string>
 
 #include "engine/Engine.h"
 #include "frame/entry/GameMainKestova.h"
@@ -100,6 +101,8 @@ public:
     MatchData& NetworkedMatch() const { return *networkedMatch; }
     /// Sets up a court's scenery; 0 draws one of the two everyday courts.
     void LoadSceneBG(int index) const;
+    /// The template of a court's scenery.
+    static std::string CourtPath(int index);
     /// Chooses the first server, as soon as both players have filed themselves.
     void InitializeOver() const;
     /// Takes back the point that lost the match.

@@ -15,7 +15,6 @@
 #include "frame/helpers/WaitForTheDelay.h"
 #include "game/GameMgr.h"
 #include "game/matching/Matchmaking.h"
-#include "game/view/SceneryPaths.h"
 #include "game/view/SkillSprites.h"
 #include "hall/UIHall.h"
 #include "localmatch/match/GameStateMgr.h"
@@ -52,10 +51,16 @@ void GameInfo() {
     user.EnterGameTime = Time::RealNow();
 }
 
-/// The court is drawn by lot only when the match begins, so both are loaded.
+/// The court that the match will be played on: the tutorial's is the player's own.
+int CourtAhead() {
+    if (UIGuideMgr::Instance().GetIsGuideMode(EGuideView::UIGame))
+        return UserData::Instance().MyRoleData->curSceneSkin.Value();
+    return GameStateMgr::Instance().DrawCourt();
+}
+
 void PreloadMatch(Node& window, const MiniKestovaData& match) {
-    Preloader::Add(window, SceneryPaths::Beach);
-    Preloader::Add(window, SceneryPaths::Rooftop);
+    // A court of 0 is drawn only when the match begins.
+    if (const int court = CourtAhead(); court != 0) Preloader::Add(window, GameMgr::CourtPath(court));
     Preloader::Add(window, LocalPath(UIPathDefine::UIGame));
     for (const int kind : {match.myStruct.kind, match.enemyStruct.kind}) {
         Preloader::Add(window, LocalPath(fmt::format(GameDefine::Prefab_RolePrefab, kind)));

@@ -411,4 +411,26 @@ TEST(Glyphs, LettersThatTheTextFaceLacksComeFromOthersAndNotAsBoxes) {
     EXPECT_NE(pixelsOf(U'\u0633'), pixelsOf(U'\U0001F600'));
 }
 
+TEST(Glyphs, ALetterOfAnySizeIsItsInkInAClearFrame) {
+    // Wide enough that a row holds runs of clear and of covered pixels longer than any kept run.
+    for (const auto& [letter, size, outline] : {std::tuple{U'H', 32, 0}, {U'W', 640, 0}, {U'O', 640, 12}}) {
+        SCOPED_TRACE(fmt::format("{} at {} with outline {}", static_cast<char>(letter), size, outline));
+        const Glyphs::Glyph& glyph = Glyphs::Find(Font::Title, letter, size, outline);
+        const Bitmap bitmap = Pictures::Pixels(glyph.picture);
+        ASSERT_EQ(glm::ivec2(bitmap.width, bitmap.height), glm::ivec2(glm::round(glyph.extent.Size())));
+        int framed = 0, covered = 0;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const uint8_t alpha = bitmap.At(x, y)[3];
+                const bool isFrame = x == 0 || y == 0 || x == bitmap.width - 1 || y == bitmap.height - 1;
+                framed += isFrame && alpha != 0;
+                covered += alpha == 255;
+                ASSERT_EQ(bitmap.At(x, y)[0], 255);
+            }
+        }
+        EXPECT_EQ(framed, 0);
+        EXPECT_GT(covered, bitmap.width * bitmap.height / 20);
+    }
+}
+
 }  // namespace

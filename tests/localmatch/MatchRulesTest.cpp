@@ -150,6 +150,40 @@ TEST_F(MatchRulesTest, AReviveTakesBackTheLastPointAndGivesTheServe) {
     EXPECT_EQ(Match().ServeBallPlayer, Match().my);
 }
 
+TEST_F(MatchRulesTest, TheCourtDrawnAheadIsTheOneThatIsPlayed) {
+    struct Case {
+        EGameMode drawnFor, playedIn;
+        bool isDrawnAgain;
+    };
+    for (const auto [drawnFor, playedIn, isDrawnAgain] : {Case{EGameMode::Common, EGameMode::Common, false},
+                                                          Case{EGameMode::SuperLeague, EGameMode::SuperLeague, false},
+                                                          Case{EGameMode::SuperLeague, EGameMode::Common, true},
+                                                          Case{EGameMode::Common, EGameMode::SuperLeague, true}}) {
+        SCOPED_TRACE(fmt::format("drawn for {}, played in {}", static_cast<int>(drawnFor), static_cast<int>(playedIn)));
+        Machine().GameMode = drawnFor;
+        const int drawn = Machine().DrawCourt();
+        TakeTheField(playedIn);
+        const std::string& played = Match().SiteBG->Name();
+        if (isDrawnAgain) {
+            EXPECT_EQ(played == "SiteModel999", playedIn == EGameMode::SuperLeague) << played;
+        } else {
+            EXPECT_EQ(played, fmt::format("SiteModel{}", drawn));
+        }
+        Leave();
+    }
+}
+
+TEST_F(MatchRulesTest, EverydayCourtsAreDrawnEvenlyAndTheLeagueHasItsOwn) {
+    std::map<int, int> draws;
+    Machine().GameMode = EGameMode::Common;
+    for (int draw = 0; draw < 2000; ++draw) ++draws[Machine().DrawCourt()];
+    EXPECT_EQ(draws.size(), 2);
+    EXPECT_NEAR(draws[1000], 1000, 100);
+    EXPECT_NEAR(draws[1001], 1000, 100);
+    Machine().GameMode = EGameMode::SuperLeague;
+    EXPECT_EQ(Machine().DrawCourt(), 999);
+}
+
 TEST_F(MatchRulesTest, ALeagueGameCountsOnceWhenItIsLeft) {
     Kestova::SuperLeagueData& league = Kestova::SuperLeagueData::Instance();
     league.DetectionDataUpdate();

@@ -19,16 +19,55 @@ namespace {
 /// Large enough that whole pixels measure a letter finely.
 constexpr int MeasuringSize = 512;
 
+/// How much of each pixel a letter covers. Most of a letter is either clear or covered, so a run of either is kept as
+/// its value and its length, and every letter ever shown stays at hand in a fraction of its bytes.
+class Coverage {
+public:
+    Coverage() = default;
+    explicit Coverage(const std::vector<uint8_t>& pixels) {
+        for (size_t at = 0; at < pixels.size();) {
+            const uint8_t value = pixels[at];
+            packed.push_back(value);
+            if (value != Clear && value != Covered) {
+                ++at;
+                continue;
+            }
+            size_t length = 1;
+            while (length < LongestRun && at + length < pixels.size() && pixels[at + length] == value) ++length;
+            packed.push_back(static_cast<uint8_t>(length));
+            at += length;
+        }
+        packed.shrink_to_fit();
+    }
+
+    /// Calls back with each pixel's coverage, in order.
+    template <class Take>
+    void Each(Take take) const {
+        for (size_t at = 0; at < packed.size(); ++at) {
+            const uint8_t value = packed[at];
+            const int length = value == Clear || value == Covered ? packed[++at] : 1;
+            for (int done = 0; done < length; ++done) take(value);
+        }
+    }
+
+private:
+    static constexpr uint8_t Clear = 0, Covered = 255;
+    static constexpr size_t LongestRun = 255;
+
+    std::vector<uint8_t> packed;
+};
+
 struct Raster {
     /// White, to be tinted.
     Bitmap ToBitmap() const {
-        Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(coverage.size() * 4, 255)};
-        for (size_t index = 0; index < coverage.size(); ++index) bitmap.pixels[index * 4 + 3] = coverage[index];
+        Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4, 255)};
+        size_t index = 0;
+        coverage.Each([&](uint8_t value) { bitmap.pixels[index++ * 4 + 3] = value; });
         return bitmap;
     }
 
     glm::ivec2 size{0};
-    std::vector<uint8_t> coverage;
+    Coverage coverage;
     Rect extent;
 };
 
@@ -185,7 +224,7 @@ private:
             for (int x = first.x; x <= last.x; ++x) coverage.push_back(AlphaAt(surface, x, y));
         }
         const Rect extent{corner + Vector2(first.x, -last.y - 1), corner + Vector2(last.x + 1, -first.y)};
-        return {size, std::move(coverage), extent};
+        return {size, Coverage(coverage), extent};
     }
 
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font;

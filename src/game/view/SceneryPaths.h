@@ -7,7 +7,5 @@ namespace SceneryPaths {
 
 inline constexpr std::string_view Clubhouse = "Assets/Games/Kestova/Prefabs/SceneModel/SiteModel-Hall.prefab";
 inline constexpr std::string_view Gym = "Assets/Games/Kestova/Prefabs/SceneModel/SiteModel-UIRole.prefab";
-inline constexpr std::string_view Beach = "Assets/Games/Kestova/Prefabs/SceneModel/SiteModel1000.prefab";
-inline constexpr std::string_view Rooftop = "Assets/Games/Kestova/Prefabs/SceneModel/SiteModel1001.prefab";
 
 }  // namespace SceneryPaths

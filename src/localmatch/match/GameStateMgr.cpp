@@ -1,5 +1,7 @@
 #include "localmatch/match/GameStateMgr.h"
 
+#include <utility>
+
 #include "data/GameConfigMgr.h"
 #include "data/GameDefine.h"
 #include "data/UIPathDefine.h"
@@ -128,10 +130,16 @@ void GameStateMgr::LoadStaticModel() {
                      "Assets/Games/Kestova/EXPrefabs/SceneModel/ScreenArea.prefab");
 }
 
-void GameStateMgr::LoadGameBackground() const {
-    int court = LeagueCourt;
-    if (GameMode != EGameMode::SuperLeague) court = Util::RandomBool(50) ? BeachCourt : RooftopCourt;
-    GameMgr::Instance().LoadSceneBG(court);
+int GameStateMgr::DrawCourt() {
+    drawnCourt = LeagueCourt;
+    if (GameMode != EGameMode::SuperLeague) drawnCourt = Util::RandomBool(50) ? BeachCourt : RooftopCourt;
+    return drawnCourt;
+}
+
+void GameStateMgr::LoadGameBackground() {
+    // One drawn for another mode, by a matching that was cancelled, does not count.
+    if (drawnCourt == 0 || (drawnCourt == LeagueCourt) != (GameMode == EGameMode::SuperLeague)) DrawCourt();
+    GameMgr::Instance().LoadSceneBG(std::exchange(drawnCourt, 0));
 }
 
 Ref<PlayerBehaviour> GameStateMgr::CreatePlayer(EPlayerChair chair, int kind) {

@@ -60,6 +60,9 @@ public:
 
     /// Set by the window that starts the match.
     EGameMode GameMode = EGameMode::None;
+    /// Draws the court of the coming match for its mode, so that the window that starts the match loads only that
+    /// one: the league's own, or one of the two everyday ones by lot. A match that finds none drawn draws it itself.
+    int DrawCourt();
 
 private:
     void Init() override;
@@ -74,13 +77,15 @@ private:
     void GoSuperLeague();
 
     static void LoadStaticModel();
-    /// The league has its own court; any other match draws one of the two everyday ones.
-    void LoadGameBackground() const;
+    /// The court drawn ahead for this mode, or a new draw.
+    void LoadGameBackground();
     static Ref<PlayerBehaviour> CreatePlayer(EPlayerChair chair, int kind);
     static void WalkOn(PlayerBehaviour& player);
     void TearDown();
 
     EGameState gameState = EGameState::None;
+    /// Of the coming match, or 0.
+    int drawnCourt = 0;
     std::map<EPlayerChair, EAttackBallType> playerBallType;
     std::map<EPlayerChair, bool> playerIsTimeScale;
 };
