@@ -340,8 +340,8 @@ Bitmap Smooth(int width, int height) {
     });
 }
 
-// Drawn smaller than it is, a large picture is shrunk as it is decoded, and looks as the whole drawn as small does.
-// Drawn larger than it is held later, it is loaded again at its own size within a few frames.
+// Drawn smaller than it is, a large picture is shrunk in the background, and then looks as the whole drawn as small
+// does. Drawn larger than it is held later, it is loaded again at its own size within a few frames.
 TEST_F(TexturePagesTest, ALargePictureDrawnSmallerIsHeldShrunk) {
     constexpr int Width = 1300, Height = 901;
     const TemporaryFolder folder;
@@ -353,20 +353,27 @@ TEST_F(TexturePagesTest, ALargePictureDrawnSmallerIsHeldShrunk) {
         AddRect(list, picture, {3, 5}, size);
         return list;
     };
+    // Until the frame shows what it shows now, or a few hundred milliseconds have passed.
+    const auto changed = [&](const DrawList& list) {
+        const Bitmap before = window.Capture(list);
+        Bitmap after = before;
+        for (int count = 0; count < 50 && after.pixels == before.pixels; ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            after = window.Capture(list);
+        }
+        return std::pair(before, after);
+    };
     const Vector2 small = Vector2(Width, Height) * 0.6f;
     const PictureId streamed = Pictures::AddFile(path);
-    const Bitmap shrunk = window.Capture(frame(streamed, small));
-    EXPECT_LT(Renderer::MostLargePictures(), size_t{4} * Width * Height / 2);
-    const PictureId whole = Pictures::Add([&] { return Bitmap::Load(path); });
-    EXPECT_LE(MostDifference(shrunk, window.Capture(frame(whole, small))), 3);
+    const auto [whole, shrunk] = changed(frame(streamed, small));
+    EXPECT_FALSE(shrunk.pixels == whole.pixels);
+    EXPECT_LE(MostDifference(shrunk, whole), 3);
+
+    const PictureId read = Pictures::Add([&] { return Bitmap::Load(path); });
     const Vector2 large = glm::max(ScreenOf(window), Vector2(Width, Height));
-    const Bitmap expected = window.Capture(frame(whole, large));
-    bool isSharp = false;
-    for (int count = 0; count < 50 && !isSharp; ++count) {
-        isSharp = window.Capture(frame(streamed, large)).pixels == expected.pixels;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(isSharp);
+    const Bitmap expected = window.Capture(frame(read, large));
+    const auto [blurred, sharp] = changed(frame(streamed, large));
+    EXPECT_TRUE(sharp.pixels == expected.pixels);
 }
 
 // One decoded whole ahead is shrunk again on another thread once it is drawn smaller, but only while both fit in the

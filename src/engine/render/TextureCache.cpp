@@ -45,9 +45,9 @@ constexpr float MostPartShare = 0.9f;
 constexpr float ShrinkHeadroom = 1.f / 32;
 /// How far the cubic filter that shrinks a picture reaches on each side, in texels of what it is shrunk to.
 constexpr float FilterReach = 2;
-/// A shrunk picture that is drawn larger than it is held is drawn so for a frame or two, magnified, while it is loaded
-/// again at its own size in the background.
-constexpr int64_t BlurredFrames = 2;
+/// A shrunk picture that is drawn larger than it is held is drawn so, magnified, while it is loaded again at its own
+/// size in the background, after what a `Preloader` expects: for at most so many frames before it is loaded at once.
+constexpr int64_t BlurredFrames = 30;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
 /// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
@@ -195,34 +195,36 @@ float Cubic(float distance) {
     return 0;
 }
 
-/// Shrinks a picture a row at a time as its rows come from the top, so that only a few rows of it are kept: each texel
-/// made is the cubic filter's mean of the texels that it covers, widened by the shrinking so that no detail aliases.
+/// Red, green, blue and alpha at once, as the processor's vector instructions take them.
+using Texel = float __attribute__((vector_size(16)));
+
+/// Shrinks a picture a few rows at a time as they come from the top, so that only a few rows of it are kept: each
+/// texel made is the cubic filter's mean of the texels that it covers, widened by the shrinking so that no detail
+/// aliases.
 class Shrinker {
 public:
     Shrinker(glm::ivec2 from, glm::ivec2 to, bool premultiplied)
-        : columns(TapsOf(from.x, to.x)), rows(TapsOf(from.y, to.y)), width(to.x), premultiplied(premultiplied) {
+        : columns(TapsOf(from.x, to.x)),
+          rows(TapsOf(from.y, to.y)),
+          from(from),
+          width(to.x),
+          premultiplied(premultiplied) {
         size_t most = 1;
         for (const Taps& taps : rows) most = std::max(most, taps.weights.size());
-        kept.resize(most);
+        kept.assign(most, std::vector<Texel>(to.x));
     }
 
-    /// Takes the next row of the picture, and gives `made` each row of the shrunk picture that is complete.
-    void Add(const uint8_t* row, const std::function<void(const uint8_t*)>& made) {
-        std::vector<float>& narrowed = kept[taken % kept.size()];
-        narrowed.assign(size_t{4} * width, 0);
-        for (int x = 0; x < width; ++x) {
-            const Taps& taps = columns[x];
-            float* texel = &narrowed[size_t{4} * x];
-            for (size_t tap = 0; tap < taps.weights.size(); ++tap) {
-                const uint8_t* source = row + size_t{4} * (taps.first + tap);
-                for (int channel = 0; channel < 4; ++channel) texel[channel] += taps.weights[tap] * source[channel];
+    /// Takes the next rows of the picture, and gives back the rows of the shrunk picture that they complete.
+    Bitmap Add(const Bitmap& band) {
+        Bitmap made{width, 0};
+        for (int y = 0; y < band.height; ++y) {
+            Narrow(band.At(0, y), kept[static_cast<size_t>(taken++) % kept.size()]);
+            while (next < rows.size() && rows[next].first + static_cast<int>(rows[next].weights.size()) <= taken) {
+                made.pixels.resize(made.pixels.size() + size_t{4} * width);
+                Make(rows[next++], made.At(0, made.height++));
             }
         }
-        ++taken;
-        while (next < static_cast<int>(rows.size()) &&
-               rows[next].first + static_cast<int>(rows[next].weights.size()) <= taken) {
-            made(Row(rows[next++]).data());
-        }
+        return made;
     }
 
 private:
@@ -236,49 +238,68 @@ private:
     static std::vector<Taps> TapsOf(int from, int to) {
         std::vector<Taps> all(to);
         const float step = static_cast<float>(from) / static_cast<float>(to);
-        const float reach = FilterReach * std::max(step, 1.f);
+        const float widening = std::max(step, 1.f);
+        const float reach = FilterReach * widening;
         for (int index = 0; index < to; ++index) {
             const float middle = (static_cast<float>(index) + 0.5f) * step - 0.5f;
-            const int first = std::max(static_cast<int>(std::floor(middle - reach)) + 1, 0);
-            const int last = std::min(static_cast<int>(std::ceil(middle + reach)) - 1, from - 1);
+            int first = std::max(static_cast<int>(std::floor(middle - reach)) + 1, 0);
+            int last = std::min(static_cast<int>(std::ceil(middle + reach)) - 1, from - 1);
+            const auto weightOf = [&](int source) { return Cubic((static_cast<float>(source) - middle) / widening); };
+            while (first < last && weightOf(first) == 0) ++first;
+            while (last > first && weightOf(last) == 0) --last;
             Taps& taps = all[index];
-            taps.first = std::min(first, last);
+            taps.first = first;
             float total = 0;
-            for (int source = taps.first; source <= last; ++source) {
-                taps.weights.push_back(Cubic((static_cast<float>(source) - middle) / std::max(step, 1.f)));
-                total += taps.weights.back();
-            }
+            for (int source = first; source <= last; ++source) total += taps.weights.emplace_back(weightOf(source));
             for (float& weight : taps.weights) weight /= total;
         }
         return all;
     }
 
-    std::vector<uint8_t> Row(const Taps& taps) {
-        std::vector<float> sum(size_t{4} * width, 0);
-        for (size_t tap = 0; tap < taps.weights.size(); ++tap) {
-            const std::vector<float>& narrowed = kept[(taps.first + tap) % kept.size()];
-            for (size_t index = 0; index < sum.size(); ++index) sum[index] += taps.weights[tap] * narrowed[index];
+    void Narrow(const uint8_t* row, std::vector<Texel>& narrowed) {
+        wide.resize(from.x);
+        for (Texel& texel : wide) {
+            texel = Texel{static_cast<float>(row[0]), static_cast<float>(row[1]), static_cast<float>(row[2]),
+                          static_cast<float>(row[3])};
+            row += 4;
         }
-        std::vector<uint8_t> row(sum.size());
-        for (size_t index = 0; index < row.size(); index += 4) {
+        Texel* into = narrowed.data();
+        for (const Taps& taps : columns) {
+            Texel texel{};
+            const Texel* source = &wide[taps.first];
+            for (const float weight : taps.weights) texel += weight * *source++;
+            *into++ = texel;
+        }
+    }
+
+    void Make(const Taps& taps, uint8_t* bytes) {
+        sum.assign(width, Texel{});
+        for (size_t tap = 0; tap < taps.weights.size(); ++tap) {
+            const float weight = taps.weights[tap];
+            const Texel* narrowed = kept[(taps.first + tap) % kept.size()].data();
+            for (Texel& texel : sum) texel += weight * *narrowed++;
+        }
+        for (const Texel& texel : sum) {
             // The filter overshoots at sharp edges; a colour multiplied by alpha stays within it.
-            const float alpha = std::clamp(sum[index + 3], 0.f, 255.f);
+            const float alpha = std::clamp(texel[3], 0.f, 255.f);
             const float most = premultiplied ? alpha : 255.f;
             for (int channel = 0; channel < 3; ++channel) {
-                row[index + channel] = static_cast<uint8_t>(std::lround(std::clamp(sum[index + channel], 0.f, most)));
+                *bytes++ = static_cast<uint8_t>(std::lround(std::clamp(texel[channel], 0.f, most)));
             }
-            row[index + 3] = static_cast<uint8_t>(std::lround(alpha));
+            *bytes++ = static_cast<uint8_t>(std::lround(alpha));
         }
-        return row;
     }
 
     std::vector<Taps> columns, rows;
+    glm::ivec2 from;
     int width;
     bool premultiplied;
     /// The latest rows taken, narrowed, by their index modulo their count.
-    std::vector<std::vector<float>> kept;
+    std::vector<std::vector<Texel>> kept;
     int taken = 0;
-    int next = 0;
+    size_t next = 0;
+    /// A row as it is taken, and one being made.
+    std::vector<Texel> wide, sum;
 };
 
 bool IsClear(const Bitmap& bitmap) {
@@ -425,7 +446,6 @@ private:
             for (int y = 0; y < first.y && !IsStopped(); ++y) rows->Read(row.data(), 1);
             std::optional<Shrinker> shrinker;
             if (part.IsShrunk()) shrinker.emplace(part.size, part.held, premultiply);
-            Bitmap shrunk;
             int shrunkTop = 0;
             for (int top = first.y; top < last.y && !IsStopped(); top += BandRows) {
                 Bitmap band{last.x - first.x, std::min(BandRows, last.y - top)};
@@ -441,18 +461,10 @@ private:
                     Send((top - first.y) >> polygon.halvings, std::move(band));
                     continue;
                 }
-                for (int y = 0; y < band.height; ++y) {
-                    shrinker->Add(band.At(0, y), [&](const uint8_t* made) {
-                        if (shrunk.pixels.empty()) {
-                            shrunk = {part.held.x, std::min(BandRows, part.held.y - shrunkTop)};
-                            shrunk.pixels.reserve(static_cast<size_t>(shrunk.width) * shrunk.height * 4);
-                        }
-                        shrunk.pixels.insert(shrunk.pixels.end(), made, made + size_t{4} * shrunk.width);
-                        if (shrunk.pixels.size() < static_cast<size_t>(shrunk.width) * shrunk.height * 4) return;
-                        const int top = std::exchange(shrunkTop, shrunkTop + shrunk.height);
-                        Send(top, std::exchange(shrunk, {}));
-                    });
-                }
+                Bitmap shrunk = shrinker->Add(band);
+                if (shrunk.height == 0) continue;
+                const int shrunkRows = shrunk.height;
+                Send(std::exchange(shrunkTop, shrunkTop + shrunkRows), std::move(shrunk));
             }
         } catch (...) {
             fault = std::current_exception();
@@ -709,8 +721,7 @@ void TextureCache::NoteDrawnParts(const DrawList& list) {
     }
 }
 
-// Loaded again beside itself, it does not hold up the frame. One that has not begun to be by the frame after is loaded
-// again at once.
+// Loaded again beside itself, it does not hold up the frame.
 bool TextureCache::KeepsBlurred(Entry& entry, bool isComing) const {
     if (isComing) return true;
     if (entry.blurredSince == 0) entry.blurredSince = frame;
@@ -731,7 +742,7 @@ TextureCache::Part TextureCache::PartToHold(int key, glm::ivec2 whole) const {
 // Before anything large is loaded ahead, so that the whole is let go soon, but as a background decoding begins: after
 // the frame's own.
 void TextureCache::StartCutting(bool repacks) {
-    const std::optional<int> key = NextCut();
+    const std::optional<int> key = NextCut(!later);
     if (repacks || !streaming.empty() || !key) return;
     const DrawList::Polygon polygon{.picture = *key >> 3, .halvings = *key >> 1 & 3, .grey = (*key & 1) != 0};
     if (std::unique_ptr<Stream> stream = StartStream(polygon, false)) {
@@ -739,7 +750,7 @@ void TextureCache::StartCutting(bool repacks) {
     }
 }
 
-std::optional<int> TextureCache::NextCut() const {
+std::optional<int> TextureCache::NextCut(bool regrows) const {
     for (const auto& [key, view] : drawn) {
         const auto entry = entries.find(key);
         if (entry == entries.end() || !entry->second.own || !Pictures::File(key >> 3)) continue;
@@ -747,7 +758,8 @@ std::optional<int> TextureCache::NextCut() const {
         const Part part = PartToHold(key, entry->second.part.whole);
         const bool isSmaller =
             static_cast<float>(part.Bytes()) <= MostPartShare * static_cast<float>(entry->second.ownBytes);
-        if ((isSmaller || entry->second.blurredSince > 0) && FitsExpected(part.Bytes())) return key;
+        const bool isBlurred = regrows && entry->second.blurredSince > 0;
+        if ((isSmaller || isBlurred) && FitsExpected(part.Bytes())) return key;
     }
     return std::nullopt;
 }
@@ -803,7 +815,8 @@ void TextureCache::Decode(std::vector<Load>& loads) {
         if (rows) {
             const glm::ivec2 size = Stream::SizeOf(*rows, load.polygon.halvings);
             if (!SharesPage(size.x, size.y)) {
-                const Part part = PartToHold(KeyOf(load.polygon), size);
+                // Shrinking costs more than decoding: it is done later, in the background.
+                const Part part = WorthHolding(PartToHold(KeyOf(load.polygon), size).Unshrunk());
                 load.stream = std::make_unique<Stream>(std::move(rows), load.polygon, premultiply, part);
                 return;
             }
@@ -930,7 +943,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
             continue;
         }
         // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
-        if (expected.isAwaited && coming.empty() && streaming.empty() && !NextCut()) {
+        if (expected.isAwaited && coming.empty() && streaming.empty() && !NextCut(false)) {
             const DrawList::Polygon polygon{.picture = picture};
             bool isRefused = false;
             if (std::unique_ptr<Stream> stream = StartStream(polygon, false, &isRefused)) {

@@ -174,11 +174,11 @@ private:
     bool KeepsBlurred(Entry& entry, bool isComing) const;
     /// The part to hold of a large picture of that size: what has been drawn of it, or what this frame draws.
     Part PartToHold(int key, glm::ivec2 whole) const;
-    /// Begins to decode again, in the background, the part that is drawn of a large picture that is held whole, which
-    /// then takes the whole's place.
+    /// Begins to decode again, in the background, the part that is drawn of a large picture that is held larger or
+    /// smaller than that, which then takes its place. One held smaller waits for what is to be decoded later.
     void StartCutting(bool repacks);
-    /// The key of a large picture read from a file that is held whole, and drawn only in part.
-    std::optional<int> NextCut() const;
+    /// The key of a large picture read from a file that is held larger than it is drawn, or, if `regrows`, smaller.
+    std::optional<int> NextCut(bool regrows) const;
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
