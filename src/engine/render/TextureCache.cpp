@@ -750,15 +750,18 @@ void TextureCache::StartCutting(bool repacks) {
     }
 }
 
-std::optional<int> TextureCache::NextCut(bool regrows) const {
+// Cutting lets go of the most, and is done first. Shrinking alone, or loading again one that is shrunk, waits for what
+// is to be loaded ahead.
+std::optional<int> TextureCache::NextCut(bool isIdle) const {
     for (const auto& [key, view] : drawn) {
         const auto entry = entries.find(key);
         if (entry == entries.end() || !entry->second.own || !Pictures::File(key >> 3)) continue;
         // Until it is there, the part lies beside what it takes the place of.
         const Part part = PartToHold(key, entry->second.part.whole);
+        const Part cut = isIdle ? part : part.Unshrunk();
         const bool isSmaller =
-            static_cast<float>(part.Bytes()) <= MostPartShare * static_cast<float>(entry->second.ownBytes);
-        const bool isBlurred = regrows && entry->second.blurredSince > 0;
+            static_cast<float>(cut.Bytes()) <= MostPartShare * static_cast<float>(entry->second.ownBytes);
+        const bool isBlurred = isIdle && entry->second.blurredSince > 0;
         if ((isSmaller || isBlurred) && FitsExpected(part.Bytes())) return key;
     }
     return std::nullopt;

@@ -177,8 +177,9 @@ private:
     /// Begins to decode again, in the background, the part that is drawn of a large picture that is held larger or
     /// smaller than that, which then takes its place. One held smaller waits for what is to be decoded later.
     void StartCutting(bool repacks);
-    /// The key of a large picture read from a file that is held larger than it is drawn, or, if `regrows`, smaller.
-    std::optional<int> NextCut(bool regrows) const;
+    /// The key of a large picture read from a file that is held larger than it is drawn, or smaller. Unless `isIdle`,
+    /// only one that is held beyond the part that is drawn.
+    std::optional<int> NextCut(bool isIdle) const;
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
