@@ -198,21 +198,25 @@ TEST_F(TexturePagesTest, AFrameThatFillsThePageAfreshLeavesTheBackgroundToTheNex
     ExpectTheMarkerDecodedOnceInTheBackground(window);
 }
 
-/// Every pixel differs from its neighbours, and the upper rows let light through, so that a band out of place, a colour
-/// not multiplied by alpha or an opaque band in the wrong place shows.
-Bitmap Striped(int width, int height) {
+/// Each pixel as `paint` makes it, given its column and row.
+Bitmap Painted(int width, int height, const std::function<void(int, int, uint8_t*)>& paint) {
     Bitmap bitmap{width, height};
     bitmap.pixels.resize(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = bitmap.At(x, y);
-            pixel[0] = static_cast<uint8_t>(x * 7 + y);
-            pixel[1] = static_cast<uint8_t>(y * 3);
-            pixel[2] = static_cast<uint8_t>(x ^ y);
-            pixel[3] = y < height / 3 ? static_cast<uint8_t>(x + y) : 255;
-        }
+        for (int x = 0; x < width; ++x) paint(x, y, bitmap.At(x, y));
     }
     return bitmap;
+}
+
+/// Every pixel differs from its neighbours, and the upper rows let light through, so that a band out of place, a colour
+/// not multiplied by alpha or an opaque band in the wrong place shows.
+Bitmap Striped(int width, int height) {
+    return Painted(width, height, [height](int x, int y, uint8_t* pixel) {
+        pixel[0] = static_cast<uint8_t>(x * 7 + y);
+        pixel[1] = static_cast<uint8_t>(y * 3);
+        pixel[2] = static_cast<uint8_t>(x ^ y);
+        pixel[3] = y < height / 3 ? static_cast<uint8_t>(x + y) : 255;
+    });
 }
 
 TEST(Pictures, AFileReadAFewRowsAtATimeHasThePixelsOfOneReadWhole) {
@@ -249,9 +253,11 @@ TEST_F(TexturePagesTest, ALargePictureFromAFileLooksAsOneDecodedWhole) {
         for (const bool grey : {false, true}) {
             const PictureId streamed = Pictures::AddFile(path);
             const PictureId whole = Pictures::Add([&] { return Bitmap::Load(path); });
+            // No smaller than it is, so that it is not held shrunk.
+            const Vector2 size = glm::max(screen, Vector2(1300, 901)) + Vector2(7, 20);
             const auto frame = [&](PictureId picture, bool isCovered = false) {
                 DrawList list;
-                AddRect(list, picture, {-3.25F, -10}, screen + Vector2(7, 20), halvings);
+                AddRect(list, picture, {-3.25F, -10}, size, halvings);
                 list.polygons.back().grey = grey;
                 if (isCovered) AddRect(list, cover, {-1, -1}, screen + Vector2(2, 2));
                 return list;
@@ -292,12 +298,14 @@ TEST_F(TexturePagesTest, ALargePictureDrawnInPartLooksAsTheWhole) {
     const Rect whole{{0, 0}, {1, 1}}, shown{{0.3f, 0.2f}, {0.65f, 0.7f}};
     for (const int halvings : {0, 1}) {
         for (const bool grey : {false, true}) {
-            // The screen full of those shares of it, as a camera shows a backdrop.
+            // The screen full of those shares of it, as a camera shows a backdrop, and beyond where that would shrink
+            // it.
             const auto frame = [&](PictureId picture, const Rect& shares, bool isCovered = false) {
                 DrawList list;
                 list.polygons.push_back({.picture = picture, .halvings = halvings, .grey = grey, .vertexCount = 4});
+                const Vector2 size = glm::max(screen, Vector2(1300, 901) * shares.Size());
                 for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-                    list.vertices.push_back({corner * screen, shares.At(corner)});
+                    list.vertices.push_back({corner * size, shares.At(corner)});
                 }
                 if (isCovered) AddRect(list, cover, {-1, -1}, screen + Vector2(2, 2));
                 return list;
@@ -321,22 +329,96 @@ TEST_F(TexturePagesTest, ALargePictureDrawnInPartLooksAsTheWhole) {
     }
 }
 
+/// Each colour changes evenly across it, and the upper rows let light through, so that a shrunk copy can be told from
+/// one drawn smaller by the renderer only by its rounding.
+Bitmap Smooth(int width, int height) {
+    return Painted(width, height, [width, height](int x, int y, uint8_t* pixel) {
+        pixel[0] = static_cast<uint8_t>(255 * x / (width - 1));
+        pixel[1] = static_cast<uint8_t>(255 * y / (height - 1));
+        pixel[2] = static_cast<uint8_t>(255 * (width - 1 - x) / (width - 1));
+        pixel[3] = y < height / 3 ? static_cast<uint8_t>(128 + 127 * y / (height / 3)) : 255;
+    });
+}
+
+// Drawn smaller than it is, a large picture is shrunk in the background, and then looks as the whole drawn as small
+// does. Drawn larger than it is held later, it is loaded again at its own size within a few frames.
+TEST_F(TexturePagesTest, ALargePictureDrawnSmallerIsHeldShrunk) {
+    constexpr int Width = 1300, Height = 901;
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "smooth.png";
+    Smooth(Width, Height).SavePng(path);
+    Window window({.isOffscreen = true});
+    const auto frame = [](PictureId picture, Vector2 size) {
+        DrawList list;
+        AddRect(list, picture, {3, 5}, size);
+        return list;
+    };
+    // Until the frame shows what it shows now, or a few hundred milliseconds have passed.
+    const auto changed = [&](const DrawList& list) {
+        const Bitmap before = window.Capture(list);
+        Bitmap after = before;
+        for (int count = 0; count < 50 && after.pixels == before.pixels; ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            after = window.Capture(list);
+        }
+        return std::pair(before, after);
+    };
+    const Vector2 small = Vector2(Width, Height) * 0.6f;
+    const PictureId streamed = Pictures::AddFile(path);
+    const auto [whole, shrunk] = changed(frame(streamed, small));
+    EXPECT_FALSE(shrunk.pixels == whole.pixels);
+    EXPECT_LE(MostDifference(shrunk, whole), 3);
+
+    const PictureId read = Pictures::Add([&] { return Bitmap::Load(path); });
+    const Vector2 large = glm::max(ScreenOf(window), Vector2(Width, Height));
+    const Bitmap expected = window.Capture(frame(read, large));
+    const auto [blurred, sharp] = changed(frame(streamed, large));
+    EXPECT_TRUE(sharp.pixels == expected.pixels);
+}
+
+// One decoded whole ahead is shrunk again on another thread once it is drawn smaller, but only while both fit in the
+// budget: until then it stays whole.
+TEST_F(TexturePagesTest, ALargePictureHeldWholeIsShrunkOnlyWhereTheShrunkCopyFitsBesideIt) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "smooth.png";
+    // Shrunk to four fifths, it and the whole take more than the budget.
+    constexpr int Width = 2000, Height = 1600;
+    ASSERT_LT(size_t{4} * Width * Height, Renderer::LargePictureBudget());
+    Smooth(Width, Height).SavePng(path);
+    Window window({.isOffscreen = true});
+    const PictureId ahead = Pictures::AddFile(path);
+    const PictureId whole = Pictures::Add([&] { return Bitmap::Load(path); });
+    const auto frame = [](PictureId picture, float scale) {
+        DrawList list;
+        AddRect(list, picture, {0, 0}, Vector2(Width, Height) * scale);
+        return list;
+    };
+    Preloader::DecodeAhead({ahead});
+    Bitmap held;
+    for (int count = 0; count < 5; ++count) held = window.Capture(frame(ahead, 0.8f));
+    EXPECT_LE(Renderer::MostLargePictures(), Renderer::LargePictureBudget());
+    EXPECT_TRUE(held.pixels == window.Capture(frame(whole, 0.8f)).pixels);
+}
+
 // Each file is opened once: a small one is read whole from there, and a large one decoded while its texture is made.
 TEST_F(TexturePagesTest, PicturesFromFilesThatOneFrameDrawsLookAsDecodedWhole) {
     const TemporaryFolder folder;
     std::vector<std::string> paths;
+    std::vector<Vector2> sizes;
     for (const auto& [width, height] :
          {std::pair(1300, 901), std::pair(1100, 700), std::pair(90, 61), std::pair(33, 7)}) {
         paths.push_back(folder.Path() / fmt::format("striped{}.png", width));
         Striped(width, height).SavePng(paths.back());
+        sizes.emplace_back(width, height);
     }
     Window window({.isOffscreen = true});
     const Vector2 screen = ScreenOf(window);
+    // Each at its own size, on top of the one before.
     const auto frame = [&](const std::function<PictureId(const std::string&)>& add) {
         DrawList list;
         for (size_t index = 0; index < paths.size(); ++index) {
             const float share = static_cast<float>(index) / static_cast<float>(paths.size());
-            AddRect(list, add(paths[index]), {share * screen.x, 0}, {screen.x / 5, screen.y});
+            AddRect(list, add(paths[index]), {share * screen.x, 0}, sizes[index]);
         }
         return list;
     };

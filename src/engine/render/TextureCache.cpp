@@ -40,6 +40,14 @@ constexpr float MarginShare = 1.f / 32;
 /// A large picture is held whole unless its drawn part takes at most so much of it, since cutting it costs another
 /// decoding.
 constexpr float MostPartShare = 0.9f;
+/// A large picture drawn smaller than it is is held a little larger than it is drawn, so that none of its texels is
+/// magnified as the drawing moves by a fraction of a pixel: a share of its drawn size.
+constexpr float ShrinkHeadroom = 1.f / 32;
+/// How far the cubic filter that shrinks a picture reaches on each side, in texels of what it is shrunk to.
+constexpr float FilterReach = 2;
+/// A shrunk picture that is drawn larger than it is held is drawn so, magnified, while it is loaded again at its own
+/// size in the background, after what a `Preloader` expects: for at most so many frames before it is loaded at once.
+constexpr int64_t BlurredFrames = 30;
 
 /// Decoded pictures are large, short-lived and made on many threads. Left to itself, the allocator would raise the size
 /// from which it hands memory straight back, and keep each thread's freed pictures for later: that costs more memory
@@ -156,6 +164,144 @@ Rect TexelsOf(const Rect& shares, glm::ivec2 whole) {
     return {Vector2(shares.min.x, 1 - shares.max.y) * size, Vector2(shares.max.x, 1 - shares.min.y) * size};
 }
 
+/// Screen pixels per share of the picture along each of its axes, for a polygon that shows a picture.
+Vector2 PerShareOf(std::span<const Vertex> corners) {
+    if (corners.size() < 3) return Vector2(0);
+    // The two edges from the first corner that span the most of the picture.
+    size_t one = 1, other = 2;
+    float most = 0;
+    for (size_t first = 1; first < corners.size(); ++first) {
+        for (size_t second = first + 1; second < corners.size(); ++second) {
+            const Vector2 along = corners[first].share - corners[0].share;
+            const Vector2 across = corners[second].share - corners[0].share;
+            const float spanned = std::abs(along.x * across.y - along.y * across.x);
+            if (spanned > most) std::tie(most, one, other) = std::tuple(spanned, first, second);
+        }
+    }
+    if (most <= 0) return Vector2(0);
+    const Vector2 along = corners[one].share - corners[0].share, across = corners[other].share - corners[0].share;
+    const Vector2 alongPlace = corners[one].position - corners[0].position;
+    const Vector2 acrossPlace = corners[other].position - corners[0].position;
+    // The columns of the map from shares to places.
+    return {glm::length(alongPlace * across.y - acrossPlace * along.y) / most,
+            glm::length(acrossPlace * along.x - alongPlace * across.x) / most};
+}
+
+/// The cubic that keeps edges sharp without ringing much, for a distance in texels of what is made.
+float Cubic(float distance) {
+    const float x = std::abs(distance);
+    if (x < 1) return (1.5f * x - 2.5f) * x * x + 1;
+    if (x < 2) return ((-0.5f * x + 2.5f) * x - 4) * x + 2;
+    return 0;
+}
+
+/// Red, green, blue and alpha at once, as the processor's vector instructions take them.
+using Texel = float __attribute__((vector_size(16)));
+
+/// Shrinks a picture a few rows at a time as they come from the top, so that only a few rows of it are kept: each
+/// texel made is the cubic filter's mean of the texels that it covers, widened by the shrinking so that no detail
+/// aliases.
+class Shrinker {
+public:
+    Shrinker(glm::ivec2 from, glm::ivec2 to, bool premultiplied)
+        : columns(TapsOf(from.x, to.x)),
+          rows(TapsOf(from.y, to.y)),
+          from(from),
+          width(to.x),
+          premultiplied(premultiplied) {
+        size_t most = 1;
+        for (const Taps& taps : rows) most = std::max(most, taps.weights.size());
+        kept.assign(most, std::vector<Texel>(to.x));
+    }
+
+    /// Takes the next rows of the picture, and gives back the rows of the shrunk picture that they complete.
+    Bitmap Add(const Bitmap& band) {
+        Bitmap made{width, 0};
+        for (int y = 0; y < band.height; ++y) {
+            Narrow(band.At(0, y), kept[static_cast<size_t>(taken++) % kept.size()]);
+            while (next < rows.size() && rows[next].first + static_cast<int>(rows[next].weights.size()) <= taken) {
+                made.pixels.resize(made.pixels.size() + size_t{4} * width);
+                Make(rows[next++], made.At(0, made.height++));
+            }
+        }
+        return made;
+    }
+
+private:
+    /// The texels that one texel made is the mean of, from `first`, with their weights.
+    struct Taps {
+        int first = 0;
+        std::vector<float> weights;
+    };
+
+    // Near an edge, the weights of the texels inside are made to add up to one.
+    static std::vector<Taps> TapsOf(int from, int to) {
+        std::vector<Taps> all(to);
+        const float step = static_cast<float>(from) / static_cast<float>(to);
+        const float widening = std::max(step, 1.f);
+        const float reach = FilterReach * widening;
+        for (int index = 0; index < to; ++index) {
+            const float middle = (static_cast<float>(index) + 0.5f) * step - 0.5f;
+            int first = std::max(static_cast<int>(std::floor(middle - reach)) + 1, 0);
+            int last = std::min(static_cast<int>(std::ceil(middle + reach)) - 1, from - 1);
+            const auto weightOf = [&](int source) { return Cubic((static_cast<float>(source) - middle) / widening); };
+            while (first < last && weightOf(first) == 0) ++first;
+            while (last > first && weightOf(last) == 0) --last;
+            Taps& taps = all[index];
+            taps.first = first;
+            float total = 0;
+            for (int source = first; source <= last; ++source) total += taps.weights.emplace_back(weightOf(source));
+            for (float& weight : taps.weights) weight /= total;
+        }
+        return all;
+    }
+
+    void Narrow(const uint8_t* row, std::vector<Texel>& narrowed) {
+        wide.resize(from.x);
+        for (Texel& texel : wide) {
+            texel = Texel{static_cast<float>(row[0]), static_cast<float>(row[1]), static_cast<float>(row[2]),
+                          static_cast<float>(row[3])};
+            row += 4;
+        }
+        Texel* into = narrowed.data();
+        for (const Taps& taps : columns) {
+            Texel texel{};
+            const Texel* source = &wide[taps.first];
+            for (const float weight : taps.weights) texel += weight * *source++;
+            *into++ = texel;
+        }
+    }
+
+    void Make(const Taps& taps, uint8_t* bytes) {
+        sum.assign(width, Texel{});
+        for (size_t tap = 0; tap < taps.weights.size(); ++tap) {
+            const float weight = taps.weights[tap];
+            const Texel* narrowed = kept[(taps.first + tap) % kept.size()].data();
+            for (Texel& texel : sum) texel += weight * *narrowed++;
+        }
+        for (const Texel& texel : sum) {
+            // The filter overshoots at sharp edges; a colour multiplied by alpha stays within it.
+            const float alpha = std::clamp(texel[3], 0.f, 255.f);
+            const float most = premultiplied ? alpha : 255.f;
+            for (int channel = 0; channel < 3; ++channel) {
+                *bytes++ = static_cast<uint8_t>(std::lround(std::clamp(texel[channel], 0.f, most)));
+            }
+            *bytes++ = static_cast<uint8_t>(std::lround(alpha));
+        }
+    }
+
+    std::vector<Taps> columns, rows;
+    glm::ivec2 from;
+    int width;
+    bool premultiplied;
+    /// The latest rows taken, narrowed, by their index modulo their count.
+    std::vector<std::vector<Texel>> kept;
+    int taken = 0;
+    size_t next = 0;
+    /// A row as it is taken, and one being made.
+    std::vector<Texel> wide, sum;
+};
+
 bool IsClear(const Bitmap& bitmap) {
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
         if (bitmap.pixels[alpha] != 0) return false;
@@ -165,22 +311,44 @@ bool IsClear(const Bitmap& bitmap) {
 
 }  // namespace
 
-TextureCache::Part TextureCache::Part::Around(const Rect& shares, glm::ivec2 whole) {
+TextureCache::View TextureCache::Joined(const View& one, const View& other) {
+    return {Union(one.shares, other.shares), glm::max(one.perShare, other.perShare)};
+}
+
+TextureCache::Part TextureCache::WorthHolding(const Part& part) {
+    const Part whole = Part::Whole(part.whole);
+    const float share = static_cast<float>(part.Bytes()) / static_cast<float>(whole.Bytes());
+    return share <= MostPartShare ? part : whole;
+}
+
+TextureCache::Part TextureCache::Part::Around(const Rect& shares, Vector2 perShare, glm::ivec2 whole) {
     const Rect texels = TexelsOf(shares, whole);
     const glm::ivec2 margin = glm::ivec2(glm::ceil(texels.Size() * MarginShare)) + MarginTexels;
     const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(texels.min)) - margin, 0);
     const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil(texels.max)) + margin, whole);
     if (glm::any(glm::lessThanEqual(last, first))) return Whole(whole);
-    return {first, last - first, whole};
+    Part part{first, last - first, whole, last - first};
+    const Vector2 perTexel = perShare / Vector2(whole) * (1 + ShrinkHeadroom);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (perTexel[axis] <= 0 || perTexel[axis] >= 1) continue;
+        const int held = static_cast<int>(std::ceil(static_cast<float>(part.size[axis]) * perTexel[axis]));
+        part.held[axis] = Clamp(held, 1, part.size[axis]);
+    }
+    return part;
 }
 
-// Filtering reads the texel beyond the one whose centre is nearest, so a cut edge keeps one texel away.
-bool TextureCache::Part::Covers(const Rect& shares) const {
+// Filtering reads the texel beyond the one whose centre is nearest, so a cut edge keeps one texel away; a shrunk one
+// keeps the filter's reach besides, since the shrinking saw nothing beyond the edge.
+bool TextureCache::Part::Covers(const Rect& shares, Vector2 perShare) const {
     const Rect texels = TexelsOf(shares, whole);
     for (int axis = 0; axis < 2; ++axis) {
         const int last = first[axis] + size[axis];
-        if (first[axis] > 0 && texels.min[axis] < static_cast<float>(first[axis] + 1)) return false;
-        if (last < whole[axis] && texels.max[axis] > static_cast<float>(last - 1)) return false;
+        const float shrink = static_cast<float>(held[axis]) / static_cast<float>(size[axis]);
+        const bool isShrunk = held[axis] < size[axis];
+        if (isShrunk && perShare[axis] / static_cast<float>(whole[axis]) > shrink) return false;
+        const float reach = isShrunk ? std::ceil((FilterReach + 1) / shrink) : 1;
+        if (first[axis] > 0 && texels.min[axis] < static_cast<float>(first[axis]) + reach) return false;
+        if (last < whole[axis] && texels.max[axis] > static_cast<float>(last) - reach) return false;
     }
     return true;
 }
@@ -226,7 +394,7 @@ public:
     }
 
     /// As it goes into its texture.
-    glm::ivec2 Size() const { return part.size; }
+    glm::ivec2 Size() const { return part.held; }
     size_t Bytes() const { return part.Bytes(); }
 
     /// Copies into the texture what is decoded, and when `waits`, waits for the rest. True once all is there.
@@ -276,6 +444,9 @@ private:
             const bool isCut = first.x > 0 || last.x < rows->Width();
             std::vector<uint8_t> row(size_t{4} * rows->Width());
             for (int y = 0; y < first.y && !IsStopped(); ++y) rows->Read(row.data(), 1);
+            std::optional<Shrinker> shrinker;
+            if (part.IsShrunk()) shrinker.emplace(part.size, part.held, premultiply);
+            int shrunkTop = 0;
             for (int top = first.y; top < last.y && !IsStopped(); top += BandRows) {
                 Bitmap band{last.x - first.x, std::min(BandRows, last.y - top)};
                 band.pixels.resize(static_cast<size_t>(band.width) * band.height * 4);
@@ -286,12 +457,14 @@ private:
                 if (!isCut) rows->Read(band.pixels.data(), band.height);
                 isOpaque = Prepare(band, polygon.grey, premultiply) && isOpaque;
                 for (int done = 0; done < polygon.halvings; ++done) band = Halve(band);
-                for (int y = 0; y < band.height; ++y) opaqueRows.push_back(band.IsOpaqueRow(y));
-                std::unique_lock hold(lock);
-                changed.wait(hold, [&] { return ready.size() < MostBands || stops; });
-                ready.push_back({(top - first.y) >> polygon.halvings, std::move(band)});
-                hold.unlock();
-                changed.notify_all();
+                if (!shrinker) {
+                    Send((top - first.y) >> polygon.halvings, std::move(band));
+                    continue;
+                }
+                Bitmap shrunk = shrinker->Add(band);
+                if (shrunk.height == 0) continue;
+                const int shrunkRows = shrunk.height;
+                Send(std::exchange(shrunkTop, shrunkTop + shrunkRows), std::move(shrunk));
             }
         } catch (...) {
             fault = std::current_exception();
@@ -306,6 +479,16 @@ private:
     bool IsStopped() {
         const std::lock_guard hold(lock);
         return stops;
+    }
+
+    /// Hands a band of rows of the texture to the renderer's thread, once it has room for them.
+    void Send(int top, Bitmap band) {
+        for (int y = 0; y < band.height; ++y) opaqueRows.push_back(band.IsOpaqueRow(y));
+        std::unique_lock hold(lock);
+        changed.wait(hold, [&] { return ready.size() < MostBands || stops; });
+        ready.push_back({top, std::move(band)});
+        hold.unlock();
+        changed.notify_all();
     }
 
     std::unique_ptr<PngRows> rows;
@@ -509,28 +692,40 @@ void TextureCache::NoteDrawnParts(const DrawList& list) {
         // Whether a picture that is not loaded yet is a large one is known once it is opened.
         const auto entry = entries.find(key);
         if (entry != entries.end() && !entry->second.own && !streaming.contains(key)) continue;
-        Rect shares{Vector2(INFINITY), Vector2(-INFINITY)};
-        for (const Vertex& corner : std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount)) {
-            shares = Union(shares, {corner.share, corner.share});
-        }
-        const auto [place, isNew] = drawn.try_emplace(key, shares);
-        if (!isNew) place->second = Union(place->second, shares);
+        const std::span corners = std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount);
+        View view{{Vector2(INFINITY), Vector2(-INFINITY)}, PerShareOf(corners)};
+        for (const Vertex& corner : corners) view.shares = Union(view.shares, {corner.share, corner.share});
+        const auto [place, isNew] = drawn.try_emplace(key, view);
+        if (!isNew) place->second = Joined(place->second, view);
     }
-    for (const auto& [key, shares] : drawn) {
+    for (const auto& [key, view] : drawn) {
         const auto entry = entries.find(key);
         const bool isHeld = entry != entries.end() && entry->second.own;
         const auto stream = streaming.find(key);
         const bool isComing = stream != streaming.end();
         if (!isHeld && !isComing) continue;
-        if ((isHeld && !entry->second.part.Covers(shares)) || (isComing && !stream->second->part.Covers(shares))) {
-            if (!isResized) sights[key].moves = true;
+        const Part& part = isHeld ? entry->second.part : stream->second->part;
+        if (!part.Covers(view.shares, view.perShare)) {
+            const bool isInside = part.Covers(view.shares, Vector2(0));
+            if (!isResized) (isInside ? sights[key].grows : sights[key].moves) = true;
+            if (isInside && isHeld && !isResized && KeepsBlurred(entry->second, isComing)) {
+                sights[key].seen = Joined(sights[key].seen, view);
+                continue;
+            }
             if (isHeld) entries.erase(entry);
             if (isComing) streaming.erase(stream);
             continue;
         }
-        const auto [sight, isNew] = sights.try_emplace(key, Sight{shares});
-        if (!isNew) sight->second.shares = Union(sight->second.shares, shares);
+        const auto [sight, isNew] = sights.try_emplace(key, Sight{view});
+        if (!isNew) sight->second.seen = Joined(sight->second.seen, view);
     }
+}
+
+// Loaded again beside itself, it does not hold up the frame.
+bool TextureCache::KeepsBlurred(Entry& entry, bool isComing) const {
+    if (isComing) return true;
+    if (entry.blurredSince == 0) entry.blurredSince = frame;
+    return frame - entry.blurredSince <= BlurredFrames;
 }
 
 TextureCache::Part TextureCache::PartToHold(int key, glm::ivec2 whole) const {
@@ -538,31 +733,36 @@ TextureCache::Part TextureCache::PartToHold(int key, glm::ivec2 whole) const {
     if (sight != sights.end() && sight->second.moves) return Part::Whole(whole);
     const auto now = drawn.find(key);
     if (sight == sights.end() && now == drawn.end()) return Part::Whole(whole);
-    Rect shares = sight != sights.end() ? sight->second.shares : now->second;
-    if (now != drawn.end()) shares = Union(shares, now->second);
-    const Part part = Part::Around(shares, whole);
-    const float share = static_cast<float>(part.Bytes()) / static_cast<float>(Part::Whole(whole).Bytes());
-    return share <= MostPartShare ? part : Part::Whole(whole);
+    View view = sight != sights.end() ? sight->second.seen : now->second;
+    if (now != drawn.end()) view = Joined(view, now->second);
+    if (sight != sights.end() && sight->second.grows) view.perShare = Vector2(0);
+    return WorthHolding(Part::Around(view.shares, view.perShare, whole));
 }
 
 // Before anything large is loaded ahead, so that the whole is let go soon, but as a background decoding begins: after
 // the frame's own.
 void TextureCache::StartCutting(bool repacks) {
-    const std::optional<int> key = NextCut();
+    const std::optional<int> key = NextCut(!later);
     if (repacks || !streaming.empty() || !key) return;
     const DrawList::Polygon polygon{.picture = *key >> 3, .halvings = *key >> 1 & 3, .grey = (*key & 1) != 0};
-    if (std::unique_ptr<Stream> stream = StartStream(polygon, false, nullptr, entries.at(*key).ownBytes)) {
+    if (std::unique_ptr<Stream> stream = StartStream(polygon, false)) {
         streaming[*key] = std::move(stream);
     }
 }
 
-std::optional<int> TextureCache::NextCut() const {
-    for (const auto& [key, shares] : drawn) {
+// Cutting lets go of the most, and is done first. Shrinking alone, or loading again one that is shrunk, waits for what
+// is to be loaded ahead.
+std::optional<int> TextureCache::NextCut(bool isIdle) const {
+    for (const auto& [key, view] : drawn) {
         const auto entry = entries.find(key);
-        if (entry == entries.end() || !entry->second.own || !entry->second.part.IsWhole()) continue;
-        if (!Pictures::File(key >> 3)) continue;
+        if (entry == entries.end() || !entry->second.own || !Pictures::File(key >> 3)) continue;
+        // Until it is there, the part lies beside what it takes the place of.
         const Part part = PartToHold(key, entry->second.part.whole);
-        if (!part.IsWhole() && FitsExpected(part.Bytes(), entry->second.ownBytes)) return key;
+        const Part cut = isIdle ? part : part.Unshrunk();
+        const bool isSmaller =
+            static_cast<float>(cut.Bytes()) <= MostPartShare * static_cast<float>(entry->second.ownBytes);
+        const bool isBlurred = isIdle && entry->second.blurredSince > 0;
+        if ((isSmaller || isBlurred) && FitsExpected(part.Bytes())) return key;
     }
     return std::nullopt;
 }
@@ -618,7 +818,8 @@ void TextureCache::Decode(std::vector<Load>& loads) {
         if (rows) {
             const glm::ivec2 size = Stream::SizeOf(*rows, load.polygon.halvings);
             if (!SharesPage(size.x, size.y)) {
-                const Part part = PartToHold(KeyOf(load.polygon), size);
+                // Shrinking costs more than decoding: it is done later, in the background.
+                const Part part = WorthHolding(PartToHold(KeyOf(load.polygon), size).Unshrunk());
                 load.stream = std::make_unique<Stream>(std::move(rows), load.polygon, premultiply, part);
                 return;
             }
@@ -657,7 +858,7 @@ std::unique_ptr<PngRows> TextureCache::OpenRows(const DrawList::Polygon& polygon
 }
 
 std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
-                                                                bool* isRefused, size_t replaced) {
+                                                                bool* isRefused) {
     std::unique_ptr<PngRows> rows = OpenRows(polygon);
     if (!rows) return nullptr;
     const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
@@ -665,17 +866,17 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
     const Part part = PartToHold(KeyOf(polygon), size);
     const size_t bytes = part.Bytes();
     largeSizes[KeyOf(polygon)] = bytes;
-    if (!isDrawn && !FitsExpected(bytes, replaced)) {
+    if (!isDrawn && !FitsExpected(bytes)) {
         if (isRefused) *isRefused = true;
         return nullptr;
     }
     auto stream = std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part);
-    GiveTexture(*stream, isDrawn, replaced);
+    GiveTexture(*stream, isDrawn);
     return stream;
 }
 
-void TextureCache::GiveTexture(Stream& stream, bool isDrawn, size_t replaced) {
-    MakeRoom(stream.Bytes() - std::min(stream.Bytes(), replaced), isDrawn);
+void TextureCache::GiveTexture(Stream& stream, bool isDrawn) {
+    MakeRoom(stream.Bytes(), isDrawn);
     stream.texture = MakeTexture(stream.Size().x, stream.Size().y);
 }
 
@@ -745,7 +946,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
             continue;
         }
         // One that does not fit is left until it is drawn, and the preloader waits no longer for it.
-        if (expected.isAwaited && coming.empty() && streaming.empty() && !NextCut()) {
+        if (expected.isAwaited && coming.empty() && streaming.empty() && !NextCut(false)) {
             const DrawList::Polygon polygon{.picture = picture};
             bool isRefused = false;
             if (std::unique_ptr<Stream> stream = StartStream(polygon, false, &isRefused)) {
@@ -832,12 +1033,12 @@ size_t TextureCache::LargeHeld() const {
     return bytes;
 }
 
-bool TextureCache::FitsExpected(size_t bytes, size_t replaced) const {
+bool TextureCache::FitsExpected(size_t bytes) const {
     for (const auto& [key, entry] : entries) {
         if (entry.lastDrawn >= frame) bytes += entry.ownBytes;
     }
     for (const auto& [key, stream] : streaming) bytes += stream->Bytes();
-    return bytes <= LargeBytes + replaced;
+    return bytes <= LargeBytes;
 }
 
 bool TextureCache::FitOnFirstPage(const std::vector<Load>& loads) const {
@@ -910,6 +1111,7 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
     PickUp(load);
     if (load.fault) std::rethrow_exception(load.fault);
     Entry& entry = entries.at(KeyOf(load.polygon));
+    entry.blurredSince = 0;
     if (load.stream) {
         load.stream->Fill(true);
         entry.slot = load.stream->Finish();
@@ -920,8 +1122,9 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
     }
     const Bitmap& bitmap = load.bitmap;
     if (!load.isShared) {
-        // What is held of the whole still lets nothing through where the whole does not.
-        const Part part = PartToHold(KeyOf(load.polygon), {bitmap.width, bitmap.height});
+        // What is held of the whole still lets nothing through where the whole does not. It is shrunk later, on
+        // another thread.
+        const Part part = WorthHolding(PartToHold(KeyOf(load.polygon), {bitmap.width, bitmap.height}).Unshrunk());
         const Bitmap held = part.IsWhole() ? Bitmap{} : CropOf(bitmap, part.first, part.size);
         const Bitmap& pixels = part.IsWhole() ? bitmap : held;
         MakeRoom(pixels.pixels.size(), true);

@@ -63,31 +63,50 @@ private:
     class Ahead;
 
     /// The texels of a large picture that its texture holds, of a picture of `whole` texels once halved, from its upper
-    /// left.
+    /// left, and the size of the texture, which is smaller where the picture is drawn smaller than that.
     struct Part {
-        static Part Whole(glm::ivec2 whole) { return {{0, 0}, whole, whole}; }
-        /// What draws those shares of the picture, as a vertex's, with a margin for the camera's jolts.
-        static Part Around(const Rect& shares, glm::ivec2 whole);
-        bool IsWhole() const { return size == whole; }
-        /// Whether drawing those shares reads only texels inside, filtering included.
-        bool Covers(const Rect& shares) const;
+        static Part Whole(glm::ivec2 whole) { return {{0, 0}, whole, whole, whole}; }
+        /// What draws those shares of the picture, as a vertex's, with a margin for the camera's jolts, at that many
+        /// screen pixels per share along each of its axes (none where it is not shrunk).
+        static Part Around(const Rect& shares, Vector2 perShare, glm::ivec2 whole);
+        bool IsWhole() const { return size == whole && !IsShrunk(); }
+        bool IsShrunk() const { return held != size; }
+        /// The same texels, held at their own size.
+        Part Unshrunk() const { return {first, size, whole, size}; }
+        /// Whether drawing those shares, at that many pixels per share, reads only texels inside, filtering included,
+        /// and none of them magnified.
+        bool Covers(const Rect& shares, Vector2 perShare) const;
         /// Where the whole picture lies in the texture's coordinates, reaching beyond them where it is cut.
         Rect Area() const;
         /// Shares of the whole picture's height, from the bottom, for those of the part's.
         Vector2 RowsOfWhole(Vector2 rows) const;
-        size_t Bytes() const { return size_t{4} * size.x * size.y; }
+        size_t Bytes() const { return size_t{4} * held.x * held.y; }
 
         glm::ivec2 first{0};
         glm::ivec2 size{0};
         glm::ivec2 whole{0};
+        glm::ivec2 held{0};
     };
+
+    /// What a frame draws of a large picture: shares as a vertex's, and the most screen pixels per share along each of
+    /// the picture's axes.
+    struct View {
+        Rect shares;
+        Vector2 perShare{0};
+    };
+
+    static View Joined(const View& one, const View& other);
+    /// The whole picture instead of a part that saves too little to be worth another decoding.
+    static Part WorthHolding(const Part& part);
 
     /// What frames have drawn of a large picture, so that it is loaded again no larger than that.
     struct Sight {
-        /// All that has been drawn since the screen took its size, in shares as a vertex's.
-        Rect shares;
+        /// All that has been drawn since the screen took its size.
+        View seen;
         /// It has been drawn beyond what it held: the camera's view of it moves, and it is held whole.
         bool moves = false;
+        /// It has been drawn larger than it was held: it is held at its own size.
+        bool grows = false;
     };
 
     struct Entry {
@@ -100,6 +119,8 @@ private:
         int64_t lastDrawn = 0;
         /// Drawn only.
         int64_t lastShown = 0;
+        /// The frame since which it has been drawn larger than it is held, if it is.
+        int64_t blurredSince = 0;
     };
 
     /// What is taken of a page.
@@ -149,13 +170,16 @@ private:
     /// Notes which part of each large picture the list draws. One that is drawn beyond its held part is dropped, to be
     /// loaded again: whole, unless the screen has just changed its size.
     void NoteDrawnParts(const DrawList& list);
+    /// Whether a large picture that is drawn larger than it is held may be drawn so while it is loaded again.
+    bool KeepsBlurred(Entry& entry, bool isComing) const;
     /// The part to hold of a large picture of that size: what has been drawn of it, or what this frame draws.
     Part PartToHold(int key, glm::ivec2 whole) const;
-    /// Begins to decode again, in the background, the part that is drawn of a large picture that is held whole, which
-    /// then takes the whole's place.
+    /// Begins to decode again, in the background, the part that is drawn of a large picture that is held larger or
+    /// smaller than that, which then takes its place. One held smaller waits for what is to be decoded later.
     void StartCutting(bool repacks);
-    /// The key of a large picture read from a file that is held whole, and drawn only in part.
-    std::optional<int> NextCut() const;
+    /// The key of a large picture read from a file that is held larger than it is drawn, or smaller. Unless `isIdle`,
+    /// only one that is held beyond the part that is drawn.
+    std::optional<int> NextCut(bool isIdle) const;
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
@@ -172,14 +196,12 @@ private:
     void FillSideBySide(std::vector<Load>& loads);
     /// Null for a picture that is not read from a file, or that goes on a page, or that is only expected and does not
     /// fit in the budget: then `isRefused`.
-    /// `replaced` is what a held picture that the stream takes the place of takes now.
-    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr,
-                                        size_t replaced = 0);
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr);
     /// The picture's file opened past its header, on any thread. Null for one that is not read from a file, or that
     /// cannot be read a few rows at a time.
     static std::unique_ptr<PngRows> OpenRows(const DrawList::Polygon& polygon);
-    /// Makes room for it among the large pictures, less what it takes the place of, and its texture.
-    void GiveTexture(Stream& stream, bool isDrawn, size_t replaced = 0);
+    /// Makes room for it among the large pictures, and its texture.
+    void GiveTexture(Stream& stream, bool isDrawn);
     /// Gives the load what is ready of its picture, decoded in the background or on a page at its full size. On this
     /// thread.
     void TakeAhead(Load& load);
@@ -201,7 +223,7 @@ private:
     /// What the large pictures take now, with those being decoded into their textures.
     size_t LargeHeld() const;
     /// Whether an expected large picture of that many bytes would fit without dropping anything drawn or expected.
-    bool FitsExpected(size_t bytes, size_t replaced = 0) const;
+    bool FitsExpected(size_t bytes) const;
     bool FitOnFirstPage(const std::vector<Load>& loads) const;
     /// Empties the pages, and adds to `loads` what this frame draws or expects of them.
     void Repack(const DrawList& list, std::vector<Load>& loads);
@@ -233,7 +255,7 @@ private:
     std::unordered_map<PictureId, size_t> largeSizes;
     /// The shares that this frame draws of each large picture, and of each that is not loaded yet, by their entries'
     /// keys.
-    std::unordered_map<int, Rect> drawn;
+    std::unordered_map<int, View> drawn;
     std::unordered_map<int, Sight> sights;
     glm::ivec2 screen{0};
     /// What the `Preloader`s asked for in this frame, and those of its large pictures that do not fit the budget.
