@@ -30,9 +30,11 @@ constexpr int64_t GraceFrames = 200;
 constexpr size_t LargeBytes = 20 << 20;
 constexpr size_t MostThreads = 8;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
-/// pairs the same rows as halving the whole; so many bands at most wait for this thread.
+/// pairs the same rows as halving the whole; so many bands at most wait for this thread. A frame that waits for a
+/// picture takes each band as it comes, so more waiting ones only lie in memory beside the texture: eight bands of a
+/// picture 2,400 texels wide take 5 MB.
 constexpr int BandRows = 64;
-constexpr size_t MostBands = 8;
+constexpr size_t MostBands = 3;
 /// Held around what is drawn of a large picture, so that a court's jolts stay within it: texels, and a share of what is
 /// drawn on each side. A jolt widens the court's view by a little more than a twentieth at most, half on each side.
 constexpr int MarginTexels = 16;
