@@ -525,6 +525,7 @@ TEST(Glyphs, ALetterAskedForAgainOnAnyThreadIsDrawnAsAtFirst) {
         // Others draw their letters meanwhile, at other sizes of the same faces.
         std::vector<Bitmap> again(4);
         std::vector<std::thread> threads;
+        threads.reserve(again.size());
         for (Bitmap& bitmap : again) threads.emplace_back([&] { bitmap = Pictures::Pixels(picture); });
         for (int other = 0; other < 20; ++other) Glyphs::Find(font, U'a' + other, size + 1, outline);
         for (std::thread& thread : threads) thread.join();
