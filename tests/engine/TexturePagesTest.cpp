@@ -515,4 +515,25 @@ TEST(Glyphs, ALetterOfAnySizeIsItsInkInAClearFrame) {
     }
 }
 
+TEST(Glyphs, ALetterAskedForAgainOnAnyThreadIsDrawnAsAtFirst) {
+    for (const auto& [font, letter, size, outline] :
+         {std::tuple{Font::Body, U'g', 30, 0}, {Font::Title, U'W', 180, 15}}) {
+        SCOPED_TRACE(fmt::format("{} at {} with outline {}", static_cast<char>(letter), size, outline));
+        const PictureId picture = Glyphs::Find(font, letter, size, outline).picture;
+        const Bitmap first = Pictures::Pixels(picture);
+        ASSERT_FALSE(first.pixels.empty());
+        // Others draw their letters meanwhile, at other sizes of the same faces.
+        std::vector<Bitmap> again(4);
+        std::vector<std::thread> threads;
+        threads.reserve(again.size());
+        for (Bitmap& bitmap : again) threads.emplace_back([&] { bitmap = Pictures::Pixels(picture); });
+        for (int other = 0; other < 20; ++other) Glyphs::Find(font, U'a' + other, size + 1, outline);
+        for (std::thread& thread : threads) thread.join();
+        for (const Bitmap& bitmap : again) {
+            EXPECT_EQ(glm::ivec2(bitmap.width, bitmap.height), glm::ivec2(first.width, first.height));
+            EXPECT_EQ(bitmap.pixels, first.pixels);
+        }
+    }
+}
+
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
@@ -20,7 +23,7 @@ namespace {
 constexpr int MeasuringSize = 512;
 
 /// How much of each pixel a letter covers. Most of a letter is either clear or covered, so a run of either is kept as
-/// its value and its length, and every letter ever shown stays at hand in a fraction of its bytes.
+/// its value and its length, and a letter waits for its texture in a fraction of its bytes.
 class Coverage {
 public:
     Coverage() = default;
@@ -244,6 +247,14 @@ Face& FaceOf(Font font, char32_t letter) {
     return body;
 }
 
+/// A face serves one thread at a time, and the pixels of a letter are asked for on any.
+std::mutex facesLock;
+
+Raster Render(Font font, char32_t letter, int pixelSize, int outlinePixels) {
+    const std::scoped_lock lock(facesLock);
+    return FaceOf(font, letter).Render(letter, pixelSize, outlinePixels);
+}
+
 uint64_t KeyOf(Font font, char32_t letter, int pixelSize = 0, int outline = 0) {
     return uint64_t{letter} << 32 | pixelSize << 16 | outline << 1 | static_cast<int>(font);
 }
@@ -253,7 +264,10 @@ uint64_t KeyOf(Font font, char32_t letter, int pixelSize = 0, int outline = 0) {
 float Advance(Font font, char32_t letter) {
     static std::unordered_map<uint64_t, float> advances;
     const auto [entry, isNew] = advances.try_emplace(KeyOf(font, letter));
-    if (isNew) entry->second = FaceOf(font, letter).Advance(letter);
+    if (isNew) {
+        const std::scoped_lock lock(facesLock);
+        entry->second = FaceOf(font, letter).Advance(letter);
+    }
     return entry->second;
 }
 
@@ -261,10 +275,19 @@ const Glyph& Find(Font font, char32_t letter, int pixelSize, int outlinePixels) 
     static std::unordered_map<uint64_t, Glyph> glyphs;
     const auto [entry, isNew] = glyphs.try_emplace(KeyOf(font, letter, pixelSize, outlinePixels));
     if (isNew) {
-        // Kept, since a face serves one thread only and the pixels are asked for on any.
-        Raster raster = FaceOf(font, letter).Render(letter, pixelSize, outlinePixels);
-        entry->second.extent = raster.extent;
-        entry->second.picture = Pictures::Add([raster = std::move(raster)] { return raster.ToBitmap(); });
+        auto first = std::make_shared<std::optional<Raster>>(Render(font, letter, pixelSize, outlinePixels));
+        entry->second.extent = (*first)->extent;
+        // The letter once it is drawn lives in its texture: it is not kept here as well, where every letter ever shown
+        // at every size would stay for good. The first asking takes what was just drawn, and any later one, which is
+        // rare, draws it again.
+        entry->second.picture = Pictures::Add([first, font, letter, pixelSize, outlinePixels] {
+            std::optional<Raster> taken;
+            {
+                const std::scoped_lock lock(facesLock);
+                taken = std::exchange(*first, std::nullopt);
+            }
+            return (taken ? std::move(*taken) : Render(font, letter, pixelSize, outlinePixels)).ToBitmap();
+        });
     }
     return entry->second;
 }
