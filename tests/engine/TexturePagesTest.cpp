@@ -460,6 +460,53 @@ TEST_F(TexturePagesTest, LargePicturesThatAreLetGoOfAreDroppedAtOnceUnlessTheFra
     EXPECT_EQ(decodes[1], 2);
 }
 
+// A full-screen window that comes back, such as an advert over the court, hides what is under it from its first frame,
+// and what it hides is let go as its own pictures come in: the two are never held together. What it hid takes the
+// room of the cover's pictures when it goes.
+TEST_F(TexturePagesTest, WhatACoverHidesIsLetGoOfAsTheCoverComesIn) {
+    constexpr int Side = 700;
+    std::array<std::atomic<int>, 2> decodes{};
+    const std::vector<PictureId> large = LargeSquares(Side, decodes);
+    const PictureId under = large[0];
+    std::atomic<int> coverDecodes = 0;
+    const PictureId blue = Pictures::Add([&] {
+        ++coverDecodes;
+        return Filled(Side, Side, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
+    });
+    Window window({.isOffscreen = true});
+    const Vector2 screen = ScreenOf(window);
+    enum class Cover { None, Screen, Corner };
+    const auto frame = [&](bool isUnder, Cover cover) {
+        DrawList list;
+        if (isUnder) AddSquare(list, under, {0, 0}, Side);
+        if (cover == Cover::Screen) AddRect(list, blue, {-1, -1}, screen + Vector2(2, 2));
+        if (cover == Cover::Corner) AddSquare(list, blue, screen - Vector2(300), 200);
+        return list;
+    };
+    const auto pixel = [&](const Bitmap& shot) { return PixelAt(shot, 100, shot.height - 100); };
+
+    window.Capture(frame(false, Cover::Screen));
+    Preloader::LetGoOfTheRest();
+    window.Capture(frame(false, Cover::None));
+    window.Capture(frame(true, Cover::None));
+    EXPECT_EQ(pixel(window.Capture(frame(true, Cover::Screen))), (std::array<uint8_t, 3>{0, 0, 255}));
+    EXPECT_LE(Renderer::MostLargePictures(), size_t{4} * Side * Side);
+    // It is not loaded again while the cover stays.
+    for (int wait = 0; wait < 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window.Capture(frame(true, Cover::Screen));
+    }
+    EXPECT_EQ(decodes[0], 1);
+    EXPECT_EQ(pixel(window.Capture(frame(true, Cover::None))), (std::array<uint8_t, 3>{200, 0, 0}));
+    EXPECT_EQ(decodes[0], 2);
+    window.Capture(frame(true, Cover::Corner));
+    EXPECT_EQ(coverDecodes, 3);
+    // A cover that brings nothing in keeps what it hides.
+    window.Capture(frame(true, Cover::Screen));
+    window.Capture(frame(true, Cover::None));
+    EXPECT_EQ(decodes[0], 2);
+}
+
 TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {
     // The signature, a header of 60000x60000 in colour with alpha, no pixels and the end: 57 bytes that ask for 14 GB.
     const uint8_t claim[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,

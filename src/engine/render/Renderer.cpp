@@ -309,7 +309,7 @@ std::vector<Renderer::Cover> Renderer::Covers(const DrawList& list, size_t first
 }
 
 // A window over the whole screen would have the court drawn behind it for nothing, and a driver that draws in
-// software pays for every pixel. What is hidden is also not waited for. Only what was loaded before can cover, and
+// software pays for every pixel. What is hidden is also not waited for. Only what has been loaded before can cover, and
 // only few large rectangles are looked at, for a cover is made of few.
 size_t Renderer::FirstSeen(const DrawList& list, glm::ivec2 screen) const {
     constexpr size_t MostCovers = 8;
@@ -318,8 +318,7 @@ size_t Renderer::FirstSeen(const DrawList& list, glm::ivec2 screen) const {
     for (size_t index = list.polygons.size(); index-- > 0 && covers.size() < MostCovers;) {
         const DrawList::Polygon& polygon = list.polygons[index];
         if (polygon.additive || polygon.color.a < 1) continue;
-        const TextureCache::Slot* slot = textures->Held(polygon);
-        if (!slot || !slot->isOpaque) continue;
+        if (!textures->IsOpaque(list, polygon)) continue;
         const auto pixels = UprightPixels(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount));
         if (!pixels) continue;
         const glm::ivec2 size = pixels->max - pixels->min;

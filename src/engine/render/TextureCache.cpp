@@ -166,6 +166,13 @@ Rect TexelsOf(const Rect& shares, glm::ivec2 whole) {
     return {Vector2(shares.min.x, 1 - shares.max.y) * size, Vector2(shares.max.x, 1 - shares.min.y) * size};
 }
 
+/// What a polygon shows of its picture, as a vertex's shares.
+Rect SharesOf(std::span<const Vertex> corners) {
+    Rect shares{Vector2(INFINITY), Vector2(-INFINITY)};
+    for (const Vertex& corner : corners) shares = Union(shares, {corner.share, corner.share});
+    return shares;
+}
+
 /// Screen pixels per share of the picture along each of its axes, for a polygon that shows a picture.
 Vector2 PerShareOf(std::span<const Vertex> corners) {
     if (corners.size() < 3) return Vector2(0);
@@ -654,6 +661,8 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     ++frame;
     this->firstSeen = firstSeen;
+    isUncovered = false;
+    expected = Preloader::TakeExpected();
     later.reset();
     NoteDrawnParts(list);
     std::vector<Load> loads = DecodeNew(list);
@@ -668,6 +677,8 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         Guarded([&] { Upload(loads[index], std::span(loads).subspan(index + 1)); });
         loads[index].bitmap = {};
     }
+    // What failed to load took its texture with it.
+    filling = 0;
     if (!loads.empty()) HandBackFreedPictures();
     if (expected.dropsTheRest) {
         std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
@@ -695,8 +706,7 @@ void TextureCache::NoteDrawnParts(const DrawList& list) {
         const auto entry = entries.find(key);
         if (entry != entries.end() && !entry->second.own && !streaming.contains(key)) continue;
         const std::span corners = std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount);
-        View view{{Vector2(INFINITY), Vector2(-INFINITY)}, PerShareOf(corners)};
-        for (const Vertex& corner : corners) view.shares = Union(view.shares, {corner.share, corner.share});
+        const View view{SharesOf(corners), PerShareOf(corners)};
         const auto [place, isNew] = drawn.try_emplace(key, view);
         if (!isNew) place->second = Joined(place->second, view);
     }
@@ -771,18 +781,56 @@ std::optional<int> TextureCache::NextCut(bool isIdle) const {
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     std::vector<Load> loads;
+    std::set<int> shown;
+    std::vector<const DrawList::Polygon*> hidden;
     for (size_t index = 0; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
-        if (index < firstSeen && !entries.contains(KeyOf(polygon))) {
-            DecodeLater(polygon);
+        if (index < firstSeen) {
+            hidden.push_back(&polygon);
             continue;
         }
         const auto [entry, isNew] = entries.try_emplace(KeyOf(polygon));
         entry->second.lastDrawn = entry->second.lastShown = frame;
+        entry->second.hasShown = true;
+        shown.insert(KeyOf(polygon));
         if (isNew) loads.push_back({polygon});
     }
+    NoteHidden(hidden, shown);
     Decode(loads);
     return loads;
+}
+
+// A picture that was shown before the cover came is not wanted until the cover goes; one that was not is most likely
+// what the cover will give way to, such as the hall behind the loading screen.
+void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown) {
+    covered.clear();
+    isUncovered = isUncovered || std::ranges::any_of(hiddenAway, [&](int key) { return shown.contains(key); });
+    std::set<int> stillAway;
+    for (const DrawList::Polygon* polygon : hidden) {
+        const int key = KeyOf(*polygon);
+        if (shown.contains(key)) continue;
+        const auto entry = entries.find(key);
+        if (entry == entries.end()) {
+            if (hiddenAway.contains(key)) {
+                stillAway.insert(key);
+            } else {
+                DecodeLater(*polygon);
+            }
+        } else if (entry->second.own && entry->second.hasShown && !expected.large.contains(polygon->picture)) {
+            covered.insert(key);
+        } else {
+            entry->second.lastDrawn = entry->second.lastShown = frame;
+        }
+    }
+    hiddenAway = std::move(stillAway);
+}
+
+void TextureCache::LetGoOfCovered() {
+    for (const int key : std::exchange(covered, {})) {
+        entries.erase(key);
+        streaming.erase(key);
+        hiddenAway.insert(key);
+    }
 }
 
 bool TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
@@ -833,6 +881,7 @@ void TextureCache::Decode(std::vector<Load>& loads) {
         if (!load.stream || load.stream->texture) continue;
         largeSizes[KeyOf(load.polygon)] = load.stream->Bytes();
         GiveTexture(*load.stream, true);
+        filling += load.stream->Bytes();
     }
     std::erase_if(coming, [](const auto& begun) { return !begun.second.valid(); });
 }
@@ -889,6 +938,7 @@ void TextureCache::TakeAhead(Load& load) {
     if (const auto same = streaming.find(KeyOf(polygon)); same != streaming.end()) {
         load.stream = std::move(same->second);
         streaming.erase(same);
+        filling += load.stream->Bytes();
         return;
     }
     if (const auto same = coming.find(KeyOf(polygon)); same != coming.end() && same->second.valid()) {
@@ -932,7 +982,6 @@ void TextureCache::TallestFirst(std::vector<Load>& loads) {
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeExpected() {
-    expected = Preloader::TakeExpected();
     const auto isHeld = [&](PictureId picture) {
         const auto entry = entries.find(KeyOf({.picture = picture}));
         if (entry == entries.end()) return false;
@@ -994,6 +1043,7 @@ std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
         loads.back().stream = std::move(begun->second);
         streaming.erase(begun);
+        filling += loads.back().stream->Bytes();
     }
     return loads;
 }
@@ -1009,8 +1059,17 @@ std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
 }
 
 bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
+    if (bytes > 0) LetGoOfCovered();
+    if (bytes > 0 && isUncovered) {
+        std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
+    }
+    const size_t wanted = bytes;
     bytes += LargeHeld();
-    if (bytes <= LargeBytes) return true;
+    const auto noteHeld = [&] { mostLargeHeld = std::max(mostLargeHeld.load(), LargeHeld() + wanted); };
+    if (bytes <= LargeBytes) {
+        noteHeld();
+        return true;
+    }
     std::multimap<int64_t, int> idle, expectedOnly;
     for (const auto& [key, entry] : entries) {
         if (!entry.own) continue;
@@ -1025,17 +1084,19 @@ bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
             bytes -= entries.extract(oldest->second).mapped().ownBytes;
         }
     }
+    noteHeld();
     return bytes <= LargeBytes;
 }
 
 size_t TextureCache::LargeHeld() const {
-    size_t bytes = 0;
+    size_t bytes = filling;
     for (const auto& [key, entry] : entries) bytes += entry.ownBytes;
     for (const auto& [key, stream] : streaming) bytes += stream->Bytes();
     return bytes;
 }
 
 bool TextureCache::FitsExpected(size_t bytes) const {
+    bytes += filling;
     for (const auto& [key, entry] : entries) {
         if (entry.lastDrawn >= frame) bytes += entry.ownBytes;
     }
@@ -1104,9 +1165,13 @@ const TextureCache::Slot& TextureCache::Find(const DrawList::Polygon& polygon) c
     return entries.at(KeyOf(polygon)).slot;
 }
 
-const TextureCache::Slot* TextureCache::Held(const DrawList::Polygon& polygon) const {
+bool TextureCache::IsOpaque(const DrawList& list, const DrawList::Polygon& polygon) const {
     const auto entry = entries.find(KeyOf(polygon));
-    return entry == entries.end() || !entry->second.slot.texture ? nullptr : &entry->second.slot;
+    if (entry != entries.end() && entry->second.slot.texture) return entry->second.slot.isOpaque;
+    const auto known = opaqueParts.find(KeyOf(polygon));
+    return known != opaqueParts.end() &&
+           known->second.Covers(SharesOf(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount)),
+                                Vector2(0));
 }
 
 void TextureCache::Upload(Load& load, std::span<Load> others) {
@@ -1116,9 +1181,11 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
     entry.blurredSince = 0;
     if (load.stream) {
         load.stream->Fill(true);
+        filling -= std::min(filling, load.stream->Bytes());
         entry.slot = load.stream->Finish();
         entry.ownBytes = BytesOf(entry.slot.texture);
         entry.part = load.stream->part;
+        if (entry.slot.isOpaque) opaqueParts.insert_or_assign(KeyOf(load.polygon), entry.part);
         entry.own = std::move(load.stream->texture);
         return;
     }
@@ -1135,6 +1202,7 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
         entry.part = part;
         SDL_UpdateTexture(entry.own.get(), nullptr, pixels.pixels.data(), pixels.width * 4);
         entry.slot = {entry.own.get(), part.Area(), load.isOpaque, load.opaqueRows, load.isClear};
+        if (load.isOpaque) opaqueParts.insert_or_assign(KeyOf(load.polygon), part);
         return;
     }
     std::optional<SDL_Rect> place =

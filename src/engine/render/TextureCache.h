@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <unordered_map>
 
@@ -49,8 +50,9 @@ public:
     void BeginFrame(const DrawList& list, size_t firstSeen = 0);
     /// For a polygon of that list, from `firstSeen` on. A picture that could not be loaded has no texture.
     const Slot& Find(const DrawList::Polygon& polygon) const;
-    /// Null for a picture that is not loaded yet.
-    const Slot* Held(const DrawList::Polygon& polygon) const;
+    /// Whether the picture lets nothing through where the polygon of that list shows it: as it is held, or else as a
+    /// part of it that was held before, so that a cover that comes back hides what is under it from its first frame.
+    bool IsOpaque(const DrawList& list, const DrawList::Polygon& polygon) const;
 
     /// With colours multiplied by alpha, edges have no dark fringe, and light is added without a change of mode. SDL's
     /// own software renderer cannot do it.
@@ -119,6 +121,8 @@ private:
         int64_t lastDrawn = 0;
         /// Drawn only.
         int64_t lastShown = 0;
+        /// Drawn where it shows: one that was loaded while a cover hid it has not been.
+        bool hasShown = false;
         /// The frame since which it has been drawn larger than it is held, if it is.
         int64_t blurredSince = 0;
     };
@@ -183,6 +187,11 @@ private:
     /// Notes the list's pictures as drawn, and decodes those that have no entry yet. Those that are hidden are decoded
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
+    /// Notes which large pictures the list draws only under a cover, although they have been shown, and has the others
+    /// that a cover hides kept, or decoded in the background unless a cover's coming let them go.
+    void NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown);
+    /// Drops the large pictures that a cover hides, as something large comes in.
+    void LetGoOfCovered();
     /// In the background, one at a time like a large one, from the end of the frame. False for a large picture that is
     /// known not to fit in the budget, which is left until it is drawn.
     bool DecodeLater(const DrawList::Polygon& polygon);
@@ -261,6 +270,19 @@ private:
     /// What the `Preloader`s asked for in this frame, and those of its large pictures that do not fit the budget.
     Preloader::Expected expected;
     std::set<PictureId> unfit;
+    /// The large pictures that have been shown, that this frame draws only under a cover and that no `Preloader`
+    /// expects: they go first when any other large picture is given a texture, however much room there is, so that what
+    /// a cover hides is not held beside the cover's own pictures.
+    std::set<int> covered;
+    /// Those let go so, which are not decoded again until they are shown or no longer drawn at all.
+    std::set<int> hiddenAway;
+    /// The parts of large pictures that were held and let nothing through.
+    std::unordered_map<int, Part> opaqueParts;
+    /// This frame shows again what a cover hid: the large pictures that it no longer draws, such as the cover's, go
+    /// first as those come in.
+    bool isUncovered = false;
+    /// The textures of this frame's large pictures that are made and not filled yet.
+    size_t filling = 0;
     int64_t frame = 0;
     size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.
