@@ -1059,17 +1059,20 @@ std::vector<TextureCache::Load> TextureCache::TakeDecoded() {
 }
 
 bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
+    const size_t held = LargeHeld();
+    const bool fits = DropFor(bytes, isDrawn);
+    if (bytes > 0 && LargeHeld() < held) HandBackDropped();
+    mostLargeHeld = std::max(mostLargeHeld.load(), LargeHeld() + bytes);
+    return fits;
+}
+
+bool TextureCache::DropFor(size_t bytes, bool isDrawn) {
     if (bytes > 0) LetGoOfCovered();
     if (bytes > 0 && isUncovered) {
         std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
     }
-    const size_t wanted = bytes;
     bytes += LargeHeld();
-    const auto noteHeld = [&] { mostLargeHeld = std::max(mostLargeHeld.load(), LargeHeld() + wanted); };
-    if (bytes <= LargeBytes) {
-        noteHeld();
-        return true;
-    }
+    if (bytes <= LargeBytes) return true;
     std::multimap<int64_t, int> idle, expectedOnly;
     for (const auto& [key, entry] : entries) {
         if (!entry.own) continue;
@@ -1084,8 +1087,19 @@ bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
             bytes -= entries.extract(oldest->second).mapped().ownBytes;
         }
     }
-    noteHeld();
     return bytes <= LargeBytes;
+}
+
+// An OpenGL driver keeps the textures that the last frame drew with until it draws again, so one that is let go of to
+// make room would otherwise lie beside the one made in its place until the frame is drawn. Drawing a clear speck with
+// the first page has the driver let go of them at once; the frame clears the screen after.
+void TextureCache::HandBackDropped() {
+    const SDL_Vertex speck[]{
+        {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {0, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 0}}};
+    SDL_Texture* const page = pages.front().texture.get();
+    SDL_SetTextureBlendMode(page, BlendMode(false));
+    SDL_RenderGeometry(renderer, page, speck, 3, nullptr, 0);
+    SDL_RenderFlush(renderer);
 }
 
 size_t TextureCache::LargeHeld() const {

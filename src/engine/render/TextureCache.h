@@ -226,9 +226,14 @@ private:
     std::vector<Load> TakeStreamed();
     /// What has been decoded in the background, if it is ready.
     std::vector<Load> TakeDecoded();
-    /// Drops the large pictures that were drawn longest ago, and for one that is drawn, those that are only expected.
-    /// False when that is not enough.
+    /// Makes room for a large picture of so many bytes, and has the memory of what it drops given back before the
+    /// picture's texture is made. False when there is not enough.
     bool MakeRoom(size_t bytes, bool isDrawn);
+    /// Drops what a cover hides, the large pictures that were drawn longest ago, and for one that is drawn, those that
+    /// are only expected.
+    bool DropFor(size_t bytes, bool isDrawn);
+    /// Has the renderer give back at once the memory of the textures that were dropped.
+    void HandBackDropped();
     /// What the large pictures take now, with those being decoded into their textures.
     size_t LargeHeld() const;
     /// Whether an expected large picture of that many bytes would fit without dropping anything drawn or expected.
