@@ -429,7 +429,7 @@ TEST_F(TexturePagesTest, PicturesFromFilesThatOneFrameDrawsLookAsDecodedWhole) {
 
 // Three of these take more than the large pictures may: one that is no longer drawn goes as soon as they are over.
 TEST_F(TexturePagesTest, LargePicturesThatAreNoLongerDrawnAreDroppedOnceTheyTakeMoreThanTheBudget) {
-    constexpr int Side = 1450;
+    constexpr int Side = 1400;
     std::array<std::atomic<int>, 3> decodes{};
     const std::vector<PictureId> large = LargeSquares(Side, decodes);
     ASSERT_GT(3 * size_t{4} * Side * Side, Renderer::LargePictureBudget());
@@ -447,7 +447,7 @@ TEST_F(TexturePagesTest, LargePicturesThatAreNoLongerDrawnAreDroppedOnceTheyTake
 
 TEST_F(TexturePagesTest, LargePicturesThatAreLetGoOfAreDroppedAtOnceUnlessTheFrameDrawsThem) {
     std::array<std::atomic<int>, 2> decodes{};
-    const std::vector<PictureId> large = LargeSquares(1450, decodes);
+    const std::vector<PictureId> large = LargeSquares(1400, decodes);
     Window window({.isOffscreen = true});
     // While there is room, one that is not drawn is kept.
     const std::initializer_list<int> frames[]{{0, 1}, {0}, {0, 1}, {0}};

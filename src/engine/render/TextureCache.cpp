@@ -23,11 +23,12 @@ constexpr int ColumnWidth = 8;
 /// How long a repacking that did not help puts off the next.
 constexpr int64_t GraceFrames = 200;
 /// For the large pictures together, with what is drawn of each: enough for the hall's backdrop and the screen that
-/// takes its place, or for a court with its players' close-ups, an ultimate and the banner of the settlement. What a
-/// frame draws is kept whatever it takes. What a `Preloader` expects is loaded ahead only while it fits, and is dropped
-/// again to make room for what is drawn. The others are dropped, those drawn longest ago first, as soon as all would
-/// take more: so a stale loading screen does not ride along into a match, nor the court that was not drawn by lot.
-constexpr size_t LargeBytes = 20 << 20;
+/// takes its place, or for a court with its players' close-ups, an ultimate and the banner of the settlement, and no
+/// more, since the game's peak of memory rides on it. What a frame draws is kept whatever it takes. What a `Preloader`
+/// expects is loaded ahead only while it fits, and is dropped again to make room for what is drawn. The others are
+/// dropped, those drawn longest ago first, as soon as all would take more: so a stale loading screen does not ride
+/// along into a match, nor the court that was not drawn by lot.
+constexpr size_t LargeBytes = 16 << 20;
 constexpr size_t MostThreads = 8;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
 /// pairs the same rows as halving the whole; so many bands at most wait for this thread. A frame that waits for a
