@@ -1,5 +1,6 @@
 #include "frame/windows/UIMgr.h"
 
+#include "engine/render/Arrival.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/log/XDebug.h"
@@ -84,6 +85,8 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
 
     const Ref<UIBase> opened = HandleUI(*node);
     opened->UIPath = uiPath;
+    // A loading screen covers a change of screens, and must do so at once.
+    if (opened->UIType() != UIType::LoadingUI) Arrival::Hold(*node);
     if (std::exchange(opened->closedBeforeOpening, false)) opened->Close();
     return node;
 }
