@@ -1,8 +1,12 @@
 #include <chrono>
+#include <thread>
 
+#include "engine/anim/Tween.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Arrival.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Preloader.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -31,6 +35,13 @@ protected:
     void Show(std::string_view nodes) {
         canvas = Build(fmt::format("<Node><Canvas/>{}</Node>", nodes));
         StepFrames();
+    }
+
+    /// A frame of the game as a window shows it.
+    void DrawFrame(Window& window, DrawList& picture) {
+        StepFrames();
+        picture.Build();
+        window.Show(picture);
     }
 
     Vector2 At(std::string_view path) const { return Canvas::LocalToScreen(*canvas->Require(path), {}); }
@@ -239,14 +250,9 @@ TEST_F(InterfaceTest, ALoadingScreenHasItsPicturesInItsFirstFrameAndWaitsOnlyWhi
 
     Window window({.isOffscreen = true});
     DrawList picture;
-    const auto drawFrame = [&] {
-        StepFrames();
-        picture.Build();
-        window.Show(picture);
-    };
-    drawFrame();
+    DrawFrame(window, picture);
     EXPECT_FALSE(preloader->IsBusy());
-    drawFrame();
+    DrawFrame(window, picture);
     EXPECT_FALSE(preloader->IsBusy());
 }
 
@@ -264,6 +270,40 @@ TEST_F(InterfaceTest, APreloaderExpectsNothingOfTheNodeThatItLeavesOut) {
         EXPECT_EQ(Preloader::TakeExpected().large.size(), isExpected ? 1 : 0) << leftOut;
         screen->DestroyNow();
     }
+}
+
+// A window's pictures are decoded on other threads while it is out of sight, and it is shown, its entrance only then
+// beginning, once they are loaded. Where nothing is drawn it is shown at once.
+TEST_F(InterfaceTest, AWindowIsShownOnceItsPicturesAreLoaded) {
+    canvas = Build(R"(<Node><Canvas/></Node>)");
+    const Asset<Template> pictures = Content::Load<Template>("tests/engine/content/Pictures.prefab");
+    const Ref<Node> undrawn = pictures->Instantiate(canvas.Get());
+    Arrival::Hold(*undrawn);
+    EXPECT_FALSE(undrawn->GetComponent<Arrival>());
+    undrawn->DestroyNow();
+
+    Window window({.isOffscreen = true});
+    DrawList picture;
+    const auto isWaiting = [&] {
+        return std::ranges::any_of(picture.polygons,
+                                   [](const DrawList::Polygon& polygon) { return polygon.isArriving; });
+    };
+    DrawFrame(window, picture);
+    const Ref<Node> shown = pictures->Instantiate(canvas.Get());
+    Tweens::Scale(shown, 2.0f, 1).SetEase(Ease::Linear);
+    Arrival::Hold(*shown);
+    int hiddenFrames = 0;
+    for (DrawFrame(window, picture); isWaiting() && hiddenFrames < 10; DrawFrame(window, picture)) {
+        ++hiddenFrames;
+        EXPECT_EQ(shown->LocalScale().x, 1);
+        // Time for the other threads, which a busy machine may need, and far less than the most it is kept waiting.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // The small one is decoded at once, and the large one is loaded after it.
+    EXPECT_GE(hiddenFrames, 2);
+    EXPECT_LE(hiddenFrames, 5);
+    EXPECT_EQ(picture.polygons.size(), 2);
+    EXPECT_LT(shown->LocalScale().x, 1.02f);
 }
 
 }  // namespace

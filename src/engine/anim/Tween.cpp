@@ -4,6 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +14,17 @@ constexpr double Tolerance = 1e-5;
 
 std::vector<std::shared_ptr<TweenState>>& Running() {
     return PerRun<std::vector<std::shared_ptr<TweenState>>>();
+}
+
+std::vector<Ref<const Node>>& Held() {
+    return PerRun<std::vector<Ref<const Node>>>();
+}
+
+bool IsHeld(const Object* target) {
+    const auto* node = dynamic_cast<const Node*>(target);
+    if (const auto* component = dynamic_cast<const Component*>(target)) node = &component->GetNode();
+    return node &&
+           std::ranges::any_of(Held(), [node](const Ref<const Node>& root) { return root && node->IsWithin(*root); });
 }
 
 template <class Change>
@@ -143,11 +155,21 @@ void Tweens::Kill(const Object* target) {
     }
 }
 
+void Tweens::Hold(const Node& root) {
+    Held().emplace_back(root);
+}
+
+void Tweens::LetGo(const Node& root) {
+    std::erase_if(Held(), [&](const Ref<const Node>& held) { return !held || held.Get() == &root; });
+}
+
 // Tweens that a call-back starts wait for the next frame.
 void Tweens::Advance() {
+    std::erase_if(Held(), [](const Ref<const Node>& held) { return !held; });
     for (size_t index = 0, count = Running().size(); index < count; ++index) {
         TweenState& tween = *Running()[index];
         if (!tween.IsAlive() || tween.isPaused) continue;
+        if (!Held().empty() && IsHeld(tween.target.Get())) continue;
         if (!Guarded([&] { tween.Advance(tween.isUnscaled ? Time::RealDelta() : Time::Delta()); }))
             tween.isKilled = true;
     }

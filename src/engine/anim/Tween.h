@@ -93,6 +93,11 @@ Tween Value(const Ref<Object>& owner, float from, float to, float seconds, Callb
 /// Kills the tweens of this very target: a node's do not include those of its image.
 void Kill(const Object* target);
 
+/// Stops the clock of the tweens of `root`, of the nodes below it and of their components, until `LetGo`: a window
+/// that is kept out of sight for a few frames starts its entrance once it is shown.
+void Hold(const Node& root);
+void LetGo(const Node& root);
+
 /// For the frame loop.
 void Advance();
 

@@ -14,7 +14,9 @@ void DrawList::Build() {
     vertices.clear();
     stage.Collect();
     for (const Stage::Item& item : stage.Items()) {
-        if (item.appearance.alpha <= 0 || item.drawable->color.a <= 0) continue;
+        // A window that waits to be shown has the pictures of its entrance loaded, which may begin unseen.
+        const bool isSeen = item.appearance.alpha > 0 && item.drawable->color.a > 0;
+        if (!isSeen && !item.appearance.isArriving) continue;
         Painter painter(*this, item);
         Guarded([&] { item.drawable->Draw(painter); });
     }

@@ -22,6 +22,8 @@ public:
         int halvings = 0;
         bool grey = false;
         bool additive = false;
+        /// Of a window that waits to be shown: its picture is loaded, and nothing is drawn.
+        bool isArriving = false;
         Color color;
         int firstVertex = 0;
         int vertexCount = 0;

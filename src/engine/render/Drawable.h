@@ -20,6 +20,8 @@ struct Appearance {
     std::optional<Rect> clip;
     float alpha = 1;
     bool grey = false;
+    /// Within a window that waits for its pictures before it is shown.
+    bool isArriving = false;
     bool blocksPointer = true;
     int layer = 0;
 

@@ -221,7 +221,7 @@ const Sprite* Painter::Shown(const Sprite* own) const {
 
 void Painter::Add(DrawList::Polygon polygon, std::span<const Vertex> corners, const Placement& placement) {
     polygon.color.a *= item.appearance.alpha;
-    if (polygon.color.a <= 0) return;
+    if (polygon.color.a <= 0 && !item.appearance.isArriving) return;
 
     Outline outline;
     Rect reach{Vector2(INFINITY), Vector2(-INFINITY)};
@@ -238,6 +238,7 @@ void Painter::Add(DrawList::Polygon polygon, std::span<const Vertex> corners, co
     if (outline.count < 3) return;
 
     polygon.grey |= item.appearance.grey;
+    polygon.isArriving = item.appearance.isArriving;
     if (polygon.grey) {
         const float lightness = (polygon.color.r + polygon.color.g + polygon.color.b) / 3;
         polygon.color = {lightness, lightness, lightness, polygon.color.a};

@@ -246,6 +246,7 @@ int Renderer::Draw(const DrawList& list, int screenHeight) {
     const std::vector<Cover> covers = Covers(list, firstSeen, screen);
     for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
+        if (polygon.isArriving) continue;
         const TextureCache::Slot& slot = textures->Find(polygon);
         if (!slot.texture || slot.isClear) continue;
         Color color = polygon.color;
@@ -295,7 +296,7 @@ std::vector<Renderer::Cover> Renderer::Covers(const DrawList& list, size_t first
     std::vector<Cover> covers;
     for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
-        if (polygon.additive || polygon.color.a < 1) continue;
+        if (polygon.additive || polygon.color.a < 1 || polygon.isArriving) continue;
         const TextureCache::Slot& slot = textures->Find(polygon);
         const Vector2 shares = OpaqueRowsOf(slot);
         if (!slot.texture || shares.y <= shares.x) continue;
@@ -317,7 +318,7 @@ size_t Renderer::FirstSeen(const DrawList& list, glm::ivec2 screen) const {
     std::vector<PixelRect> covers;
     for (size_t index = list.polygons.size(); index-- > 0 && covers.size() < MostCovers;) {
         const DrawList::Polygon& polygon = list.polygons[index];
-        if (polygon.additive || polygon.color.a < 1) continue;
+        if (polygon.additive || polygon.color.a < 1 || polygon.isArriving) continue;
         if (!textures->IsOpaque(list, polygon)) continue;
         const auto pixels = UprightPixels(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount));
         if (!pixels) continue;

@@ -12,6 +12,7 @@
 #endif
 
 #include "engine/core/Failure.h"
+#include "engine/render/Arrival.h"
 #include "engine/render/Preloader.h"
 
 namespace Engine {
@@ -669,6 +670,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
     std::ranges::move(TakeStreamed(), std::back_inserter(loads));
+    std::ranges::move(TakeArrived(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
     TallestFirst(loads);
     const bool repacks = frame >= nextRepack && !FitOnFirstPage(loads);
@@ -685,6 +687,8 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
     }
     NoteExpectedHeld();
+    Arrival::NoteLoaded(std::ranges::none_of(
+        list.polygons, [&](const DrawList::Polygon& polygon) { return polygon.isArriving && !Held(polygon); }));
     StartCutting(repacks);
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
@@ -781,23 +785,67 @@ std::optional<int> TextureCache::NextCut(bool isIdle) const {
 }
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
-    std::vector<Load> loads;
-    std::set<int> shown;
+    std::vector<Load> loads, arrivals;
+    std::set<int> shown, arrivalKeys;
     std::vector<const DrawList::Polygon*> hidden;
     for (size_t index = 0; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
+        const int key = KeyOf(polygon);
         if (index < firstSeen) {
             hidden.push_back(&polygon);
             continue;
         }
-        const auto [entry, isNew] = entries.try_emplace(KeyOf(polygon));
+        // What was decoded ahead is taken as a drawn picture takes it.
+        const bool isComing = streaming.contains(key) || coming.contains(key) || Ahead::Only().Has(polygon.picture);
+        if (polygon.isArriving && !entries.contains(key) && !isComing) {
+            if (arrivalKeys.insert(key).second) arrivals.push_back({polygon});
+            continue;
+        }
+        const auto [entry, isNew] = entries.try_emplace(key);
         entry->second.lastDrawn = entry->second.lastShown = frame;
         entry->second.hasShown = true;
-        shown.insert(KeyOf(polygon));
+        shown.insert(key);
         if (isNew) loads.push_back({polygon});
     }
     NoteHidden(hidden, shown);
     Decode(loads);
+    DecodeArriving(std::move(arrivals));
+    return loads;
+}
+
+// All at once, as a drawn frame's are decoded, but on other threads, while the frames go on.
+void TextureCache::DecodeArriving(std::vector<Load> loads) {
+    if (loads.empty() || arriving.valid()) return;
+    arriving = std::async(std::launch::async, [loads = std::move(loads), premultiply = isPremultiplied]() mutable {
+        InParallel(loads.size(), [&](size_t index) {
+            Load& load = loads[index];
+            std::unique_ptr<PngRows> rows = OpenRows(load.polygon);
+            if (rows) {
+                const glm::ivec2 size = Stream::SizeOf(*rows, load.polygon.halvings);
+                load.isLarge = !SharesPage(size.x, size.y);
+                if (load.isLarge) return;
+            }
+            load.Decode(premultiply, rows.get());
+        });
+        return std::move(loads);
+    });
+}
+
+std::vector<TextureCache::Load> TextureCache::TakeArrived() {
+    std::vector<Load> loads;
+    if (!arriving.valid() || arriving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return loads;
+    for (Load& load : arriving.get()) {
+        const int key = KeyOf(load.polygon);
+        // Drawn meanwhile, or coming already.
+        if (entries.contains(key) || streaming.contains(key)) continue;
+        if (load.isLarge) {
+            if (!streaming.empty()) continue;
+            if (std::unique_ptr<Stream> stream = StartStream(load.polygon, false)) streaming[key] = std::move(stream);
+            continue;
+        }
+        entries[key].lastDrawn = frame;
+        loads.push_back(std::move(load));
+    }
     return loads;
 }
 

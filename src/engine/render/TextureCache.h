@@ -160,6 +160,8 @@ private:
         /// As the slot's, found when the picture is fitted for a texture of its own.
         Vector2 opaqueRows{0, 0};
         std::exception_ptr fault;
+        /// Of a window that waits to be shown: it was only opened, and found too large for a page.
+        bool isLarge = false;
         /// For a large picture read from a file: it goes into its texture a band of rows at a time, and `bitmap` stays
         /// empty.
         std::unique_ptr<Stream> stream;
@@ -200,6 +202,11 @@ private:
     void StartLater(bool repacks);
     /// On all cores, or by waiting for what is being decoded in the background.
     void Decode(std::vector<Load>& loads);
+    /// The pictures of windows that wait to be shown, on other threads, unless such a decoding is under way. Those
+    /// that are too large for a page are only opened there, and then loaded in the background as a hidden one is.
+    void DecodeArriving(std::vector<Load> loads);
+    /// What that decoding has made, once it is done.
+    std::vector<Load> TakeArrived();
     /// Copies into their textures the bands of all the frame's large pictures as they come, so that none of their
     /// threads waits while another's picture is copied.
     void FillSideBySide(std::vector<Load>& loads);
@@ -288,6 +295,7 @@ private:
     bool isUncovered = false;
     /// The textures of this frame's large pictures that are made and not filled yet.
     size_t filling = 0;
+    std::future<std::vector<Load>> arriving;
     int64_t frame = 0;
     size_t firstSeen = 0;
     /// Put off when even one frame's pictures overflow a page.

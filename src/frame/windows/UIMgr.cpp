@@ -1,5 +1,7 @@
 #include "frame/windows/UIMgr.h"
 
+#include "engine/core/Time.h"
+#include "engine/render/Arrival.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/log/XDebug.h"
@@ -84,6 +86,10 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
 
     const Ref<UIBase> opened = HandleUI(*node);
     opened->UIPath = uiPath;
+    // A loading screen covers a change of screens, and must do so at once; so must a window that takes the place of
+    // one closed in this frame, or the screen would be left empty while its pictures load.
+    const bool takesAPlace = lastClosedFrame == Engine::Time::FrameCount();
+    if (opened->UIType() != UIType::LoadingUI && !takesAPlace) Arrival::Hold(*node);
     if (std::exchange(opened->closedBeforeOpening, false)) opened->Close();
     return node;
 }
@@ -132,6 +138,7 @@ void UIMgr::Close(int64_t uiGUID, bool force) {
     const auto entry = m_UIOpening.extract(uiGUID);
     if (!entry || !entry.mapped()) return;
     const Ref<UIBase>& window = entry.mapped();
+    lastClosedFrame = Engine::Time::FrameCount();
     Guarded([&] { window->OnClose(); });
     if (!window) return;
 

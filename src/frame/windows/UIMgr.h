@@ -75,6 +75,8 @@ private:
     /// A path is here for as long as its template is loading.
     std::map<std::string, Event<Ref<Node>>> waitingForLoad;
     int64_t m_nextGUID = 0;
+    /// A window opened in the frame in which another closed takes its place.
+    int64_t lastClosedFrame = -1;
 };
 
 }  // namespace MKBasic::UI
