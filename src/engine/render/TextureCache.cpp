@@ -687,8 +687,12 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
         std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
     }
     NoteExpectedHeld();
+    const auto isHeld = [&](const DrawList::Polygon& polygon) {
+        const auto entry = entries.find(KeyOf(polygon));
+        return entry != entries.end() && entry->second.slot.texture;
+    };
     Arrival::NoteLoaded(std::ranges::none_of(
-        list.polygons, [&](const DrawList::Polygon& polygon) { return polygon.isArriving && !Held(polygon); }));
+        list.polygons, [&](const DrawList::Polygon& polygon) { return polygon.isArriving && !isHeld(polygon); }));
     StartCutting(repacks);
     StartLater(repacks);
     if (repacks && pages.size() > 1) nextRepack = frame + GraceFrames;
