@@ -158,4 +158,35 @@ TEST_F(OpaqueBandsTest, WhatCannotShowIsNotDrawn) {
     }
 }
 
+// Two layers that each let through a 25th let through a 650th together, which changes no colour by half a level.
+TEST_F(OpaqueBandsTest, WhatLayersHideTogetherIsNotDrawn) {
+    const PictureId hidden = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 255), 640, {255, 0, 0}); });
+    const PictureId layer = Pictures::Add([] { return WithRows(std::vector<uint8_t>(600, 245), 640, {0, 0, 200}); });
+    Window window({.isOffscreen = true});
+    const Vector2 screen(window.Capture({}).width, window.Capture({}).height);
+    struct Case {
+        const char* what;
+        int layers;
+        float alpha;
+        int drawCalls;
+    };
+    const Case cases[]{
+        {"one layer", 1, 1, 2},
+        {"two layers", 2, 1, 1},
+        {"two layers fading in", 2, 0.5F, 2},
+    };
+    for (const Case& each : cases) {
+        DrawList list;
+        AddRect(list, hidden, {0, 0}, screen);
+        for (int count = 0; count < each.layers; ++count) AddRect(list, layer, {0, 0}, screen, each.alpha);
+        window.Show(list);
+        EXPECT_EQ(window.Show(list), each.drawCalls) << each.what;
+    }
+    DrawList one;
+    AddRect(one, hidden, {0, 0}, screen);
+    AddRect(one, layer, {0, 0}, screen);
+    window.Capture(one);
+    EXPECT_GE(window.Capture(one).At(10, 10)[0], 8) << "what one layer lets through shows";
+}
+
 }  // namespace

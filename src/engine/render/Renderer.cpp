@@ -14,6 +14,10 @@ namespace {
 
 /// Pixels from which it pays to spend a draw call on not blending.
 constexpr float LargeArea = 100'000;
+/// What shows through layers that together let through less than this share of it would change no colour by half a
+/// level, and is left out. A layer is counted only where it lets through at most `MostLeaks`.
+constexpr float MostThrough = 1.F / 512;
+constexpr float MostLeaks = 1.F / 8;
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float level) { return static_cast<Uint8>(std::lround(Clamp01(level) * 255)); };
@@ -104,6 +108,36 @@ std::vector<RowSpan> Without(const std::vector<RowSpan>& spans, RowSpan cut) {
     return left;
 }
 
+/// The rows across those columns that the covers over the polygon at `index` hide, alone or as layers. Few covers lie
+/// over any one polygon, and fewer still are translucent.
+template <typename Cover>
+std::vector<RowSpan> HiddenRows(const std::vector<Cover>& covers, size_t index, float left, float right) {
+    std::vector<const Cover*> over;
+    std::vector<float> cuts;
+    for (const Cover& cover : covers) {
+        if (cover.index <= index || cover.left > left || cover.right < right) continue;
+        over.push_back(&cover);
+        cuts.insert(cuts.end(), {cover.rows.from, cover.rows.to});
+    }
+    std::ranges::sort(cuts);
+    std::vector<RowSpan> hidden;
+    for (size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
+        const RowSpan piece{cuts[cut], cuts[cut + 1]};
+        if (piece.IsEmpty()) continue;
+        float through = 1;
+        for (const Cover* cover : over) {
+            if (cover->rows.from <= piece.from && piece.to <= cover->rows.to) through *= cover->leaks;
+        }
+        if (through > MostThrough) continue;
+        if (!hidden.empty() && hidden.back().to == piece.from) {
+            hidden.back().to = piece.to;
+        } else {
+            hidden.push_back(piece);
+        }
+    }
+    return hidden;
+}
+
 /// An upright quad whose picture is neither turned nor sheared in it, so that it can be cut into bands of rows.
 struct Upright {
     /// The lower left and upper right corners.
@@ -178,6 +212,8 @@ struct Renderer::Cover {
     float left = 0;
     float right = 0;
     RowSpan rows;
+    /// The share of what lies under it that shows through: none for an opaque one.
+    float leaks = 0;
 };
 
 /// Triangles that share a texture and a blend mode.
@@ -255,8 +291,16 @@ int Renderer::Draw(const DrawList& list, int screenHeight) {
         const SDL_BlendMode blending = textures->BlendMode(polygon.additive);
         const bool isSolid = polygon.color.a >= 1 && !polygon.additive;
         const Vertex* corners = &list.vertices[polygon.firstVertex];
-        const auto quad = UprightOf(std::span(corners, polygon.vertexCount));
+        const std::span drawn(corners, polygon.vertexCount);
+        const auto quad = UprightOf(drawn);
         if (!quad) {
+            const auto [low, high] = BoundsOf(drawn);
+            std::vector<RowSpan> rows{{low.y, high.y}};
+            const float right = std::min(high.x, static_cast<float>(screen.x));
+            for (const RowSpan& hidden : HiddenRows(covers, index, std::max(low.x, 0.f), right)) {
+                rows = Without(rows, hidden);
+            }
+            if (rows.empty()) continue;
             const bool covers = slot.isOpaque && isSolid && AreaOf(corners) > LargeArea;
             batch->Use(slot.texture, covers ? SDL_BLENDMODE_NONE : blending);
             batch->AddFan(corners, polygon.vertexCount, slot.area, bytes, static_cast<float>(screenHeight));
@@ -268,11 +312,7 @@ int Renderer::Draw(const DrawList& list, int screenHeight) {
                     right = std::min(quad->high.position.x, static_cast<float>(screen.x));
         const float width = right - left;
         std::vector<RowSpan> shown{{quad->low.position.y, quad->high.position.y}};
-        for (const Cover& cover : covers) {
-            if (cover.index > index && cover.left <= left && cover.right >= right) {
-                shown = Without(shown, cover.rows);
-            }
-        }
+        for (const RowSpan& hidden : HiddenRows(covers, index, left, right)) shown = Without(shown, hidden);
         const RowSpan opaque = isSolid ? quad->RowsOf(OpaqueRowsOf(slot)) : RowSpan{};
         std::vector<RowSpan> blended = shown;
         for (const RowSpan& span : shown) {
@@ -296,15 +336,20 @@ std::vector<Renderer::Cover> Renderer::Covers(const DrawList& list, size_t first
     std::vector<Cover> covers;
     for (size_t index = firstSeen; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
-        if (polygon.additive || polygon.color.a < 1 || polygon.isArriving) continue;
+        if (polygon.additive || polygon.isArriving) continue;
         const TextureCache::Slot& slot = textures->Find(polygon);
-        const Vector2 shares = OpaqueRowsOf(slot);
-        if (!slot.texture || shares.y <= shares.x) continue;
+        if (!slot.texture) continue;
         const auto quad = UprightOf(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount));
         if (!quad) continue;
-        const Cover cover{index, std::max(quad->low.position.x, 0.f),
-                          std::min(quad->high.position.x, static_cast<float>(screen.x)), quad->RowsOf(shares)};
-        if ((cover.rows.to - cover.rows.from) * (cover.right - cover.left) > LargeArea) covers.push_back(cover);
+        const auto add = [&](Vector2 shares, float leaks) {
+            if (shares.y <= shares.x || leaks > MostLeaks) return;
+            const Cover cover{index, std::max(quad->low.position.x, 0.f),
+                              std::min(quad->high.position.x, static_cast<float>(screen.x)), quad->RowsOf(shares),
+                              leaks};
+            if ((cover.rows.to - cover.rows.from) * (cover.right - cover.left) > LargeArea) covers.push_back(cover);
+        };
+        if (polygon.color.a >= 1) add(OpaqueRowsOf(slot), 0);
+        add(slot.denseRows, 1 - (1 - slot.leaks) * polygon.color.a);
     }
     return covers;
 }

@@ -28,7 +28,7 @@ private:
     class Batch;
     struct Cover;
 
-    /// The large bands of rows that hide what is drawn before them.
+    /// The large bands of rows that hide what is drawn before them, alone or as layers.
     std::vector<Cover> Covers(const DrawList& list, size_t firstSeen, glm::ivec2 screen) const;
 
     /// Those before it are hidden.

@@ -47,6 +47,9 @@ constexpr float MostPartShare = 0.9f;
 /// A large picture drawn smaller than it is is held a little larger than it is drawn, so that none of its texels is
 /// magnified as the drawing moves by a fraction of a pixel: a share of its drawn size.
 constexpr float ShrinkHeadroom = 1.f / 32;
+/// A band of rows of a large picture in which none lets through more than a 23rd of what lies under it is noted: two
+/// such layers let through less than a 512th together.
+constexpr uint8_t DenseAlpha = 244;
 /// How far the cubic filter that shrinks a picture reaches on each side, in texels of what it is shrunk to.
 constexpr float FilterReach = 2;
 /// A shrunk picture that is drawn larger than it is held is drawn so, magnified, while it is loaded again at its own
@@ -313,6 +316,39 @@ private:
     std::vector<Texel> wide, sum;
 };
 
+/// The least alpha in a picture's row.
+uint8_t LeastAlpha(const Bitmap& bitmap, int y) {
+    uint8_t least = 255;
+    const uint8_t* pixel = bitmap.At(0, y);
+    for (const uint8_t* end = pixel + size_t{4} * bitmap.width; pixel != end; pixel += 4)
+        least = std::min(least, pixel[3]);
+    return least;
+}
+
+/// The longest band of rows that let through at most a little of what lies under them, less the rows at its inner ends
+/// that filtering mixes with those outside, and the most that the band lets through: for the least alpha of each row,
+/// from the top.
+std::pair<Vector2, float> DenseBandOf(const std::vector<uint8_t>& leastAlphas) {
+    std::vector<bool> isDense(leastAlphas.size());
+    for (size_t y = 0; y < leastAlphas.size(); ++y) isDense[y] = leastAlphas[y] >= DenseAlpha;
+    const Vector2 rows = Bitmap::OpaqueRows(isDense);
+    if (rows.y <= rows.x) return {{0, 0}, 1};
+    // Filtering reads the row beyond each end of what is kept, and the band took those in.
+    const auto rowAt = [&](float share) {
+        return static_cast<int>(std::lround((1 - share) * static_cast<float>(leastAlphas.size())));
+    };
+    const int first = std::max(rowAt(rows.y) - 1, 0);
+    const int last = std::min(rowAt(rows.x) + 1, static_cast<int>(leastAlphas.size()));
+    const uint8_t least = *std::min_element(leastAlphas.begin() + first, leastAlphas.begin() + last);
+    return {rows, 1 - static_cast<float>(least) / 255};
+}
+
+std::pair<Vector2, float> DenseBandOf(const Bitmap& bitmap) {
+    std::vector<uint8_t> leastAlphas(bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) leastAlphas[y] = LeastAlpha(bitmap, y);
+    return DenseBandOf(leastAlphas);
+}
+
 bool IsClear(const Bitmap& bitmap) {
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
         if (bitmap.pixels[alpha] != 0) return false;
@@ -431,8 +467,11 @@ public:
 
     Slot Finish() {
         if (fault) std::rethrow_exception(fault);
-        return {texture.get(), part.Area(), isOpaque,
-                isOpaque ? Vector2{0, 0} : part.RowsOfWhole(Bitmap::OpaqueRows(opaqueRows))};
+        const auto [denseRows, leaks] = isOpaque ? std::pair(Vector2{0, 0}, 1.F) : DenseBandOf(leastAlphas);
+        return {texture.get(), part.Area(),
+                isOpaque,      isOpaque ? Vector2{0, 0} : part.RowsOfWhole(Bitmap::OpaqueRows(opaqueRows)),
+                false,         part.RowsOfWhole(denseRows),
+                leaks};
     }
 
     /// Null until it is given one.
@@ -494,7 +533,10 @@ private:
 
     /// Hands a band of rows of the texture to the renderer's thread, once it has room for them.
     void Send(int top, Bitmap band) {
-        for (int y = 0; y < band.height; ++y) opaqueRows.push_back(band.IsOpaqueRow(y));
+        for (int y = 0; y < band.height; ++y) {
+            leastAlphas.push_back(LeastAlpha(band, y));
+            opaqueRows.push_back(leastAlphas.back() == 255);
+        }
         std::unique_lock hold(lock);
         changed.wait(hold, [&] { return ready.size() < MostBands || stops; });
         ready.push_back({top, std::move(band)});
@@ -508,6 +550,7 @@ private:
     /// Found by the decoding thread, and read once it is done.
     bool isOpaque = true;
     std::vector<bool> opaqueRows;
+    std::vector<uint8_t> leastAlphas;
     std::exception_ptr fault;
 
     std::mutex lock;
@@ -629,6 +672,7 @@ void TextureCache::Load::Fit() {
     isShared = SharesPage(bitmap.width, bitmap.height);
     if (isShared) bitmap = WithMargin(bitmap);
     opaqueRows = isShared || isOpaque ? Vector2{0, 0} : bitmap.OpaqueRows();
+    if (!isShared && !isOpaque) std::tie(denseRows, leaks) = DenseBandOf(bitmap);
 }
 
 bool TextureCache::SharesPage(int width, int height) {
@@ -1008,6 +1052,8 @@ void TextureCache::TakeAhead(Load& load) {
         load.isClear = whole.isClear;
         load.isShared = whole.isShared;
         load.opaqueRows = whole.opaqueRows;
+        load.denseRows = whole.denseRows;
+        load.leaks = whole.leaks;
         load.isPrepared = whole.isPrepared;
         load.fault = whole.fault;
         if (polygon.halvings > 0 && load.isPrepared) load.Fit();
@@ -1268,7 +1314,8 @@ void TextureCache::Upload(Load& load, std::span<Load> others) {
         entry.ownBytes = pixels.pixels.size();
         entry.part = part;
         SDL_UpdateTexture(entry.own.get(), nullptr, pixels.pixels.data(), pixels.width * 4);
-        entry.slot = {entry.own.get(), part.Area(), load.isOpaque, load.opaqueRows, load.isClear};
+        entry.slot = {entry.own.get(), part.Area(),    load.isOpaque, load.opaqueRows,
+                      load.isClear,    load.denseRows, load.leaks};
         if (load.isOpaque) opaqueParts.insert_or_assign(KeyOf(load.polygon), part);
         return;
     }

@@ -28,6 +28,10 @@ public:
         Vector2 opaqueRows{0, 0};
         /// Not one pixel shows, so drawing the picture changes nothing.
         bool isClear = false;
+        /// Rows, as `opaqueRows`, that let through at most `leaks` of what lies under them, filtering included. Empty
+        /// for one on a page, for an opaque one, and for one that has no such band.
+        Vector2 denseRows{0, 0};
+        float leaks = 1;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -159,6 +163,8 @@ private:
         bool isShared = false;
         /// As the slot's, found when the picture is fitted for a texture of its own.
         Vector2 opaqueRows{0, 0};
+        Vector2 denseRows{0, 0};
+        float leaks = 1;
         std::exception_ptr fault;
         /// Of a window that waits to be shown: it was only opened, and found too large for a page.
         bool isLarge = false;
