@@ -44,8 +44,10 @@ bring_forward() {
 
 # Under the leak check, what the desktop's message bus keeps when a real window closes is the system's, not ours.
 echo 'leak:libdbus-1.so' >"$work/leaks"
+# This desktop has no message bus. Without an address, the bus library would start one by forking the game while its
+# other threads run, and under the sanitizers the forked copy can hang on a lock that one of them held.
 start_window() {
-    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks \
         "$bin/kestova" --data-dir "$work/game" --offline >>"$work/game.log" 2>&1 &
     process[game]=$!
     eventually "the window did not open in a frame" has_window
