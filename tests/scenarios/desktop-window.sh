@@ -28,6 +28,33 @@ has_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+count_desktops() {
+    count=$(xdotool get_num_desktops) && ((count > 0))
+}
+
+has_desktops() {
+    [[ $(xdotool get_num_desktops) == "$1" ]]
+}
+
+# desktops COUNT: has the window manager keep that many desktops, and waits until it does. It answers requests in turn,
+# so by then it has dealt with all that came before.
+desktops() {
+    xdotool set_num_desktops "$1"
+    eventually "the window manager did not take $1 desktops" has_desktops "$1"
+}
+
+# The first key that xdotool presses after the window manager has started changes the keyboard's map, and the window
+# manager then gives up its keys and takes them again. An alt+F4 that came meanwhile went past it to the game, as keys
+# that the game does not use, and nobody asked the game to quit. So a key that nobody uses is pressed first, between an
+# answer that shows that the window manager is running and one that shows that it has its keys again.
+settle_keys() {
+    local count
+    eventually "the window manager has no desktops" count_desktops
+    desktops $((count + 1))
+    xdotool key shift
+    desktops "$count"
+}
+
 has_window() {
     window=$(xdotool search --name '^Kestova$' | head -n 1)
     [[ -n $window ]] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = &&
@@ -62,10 +89,16 @@ has_quit() {
     ! kill -0 "${process[game]}" 2>/dev/null
 }
 
-# What each of the game's threads is doing, for a game that does not end.
+# What each of the game's threads is doing, for a game that does not end: first as the kernel sees them, which takes
+# no time, then the main thread's stack whole, as it is the one that ends the game, and then all the others.
 show_threads() {
+    local game=${process[game]} task
+    for task in /proc/"$game"/task/*; do
+        printf 'thread %s: %s in %s\n' "$(cat "$task/comm")" "$(sed 's/.*) //; s/ .*//' "$task/stat")" "$(cat "$task/wchan")"
+    done >&2 2>/dev/null
     command -v gdb >/dev/null || return 0
-    timeout 60 gdb -batch -p "${process[game]}" -ex 'thread apply all bt 15' 2>/dev/null | grep -E '^(Thread|#)' >&2 || true
+    timeout 60 gdb -batch -p "$game" -ex 'echo The main thread:\n' -ex bt -ex 'thread apply all bt 15' 2>/dev/null |
+        grep -E '^(The main thread|Thread|#)' >&2 || true
 }
 
 # As a player closes it: the window manager asks the game to quit, after all that it has told it before.
@@ -82,6 +115,7 @@ close_window() {
 }
 
 eventually "the window manager did not start" has_manager
+settle_keys
 start_window
 first=$(corner)
 moved() {
