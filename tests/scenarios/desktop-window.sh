@@ -32,15 +32,16 @@ count_desktops() {
     count=$(xdotool get_num_desktops) && ((count > 0))
 }
 
-has_desktops() {
-    [[ $(xdotool get_num_desktops) == "$1" ]]
+# A window manager that has just started may leave what it has been sent until something more comes, so it is asked
+# again until it answers.
+takes_desktops() {
+    xdotool set_num_desktops "$1" && [[ $(xdotool get_num_desktops) == "$1" ]]
 }
 
 # desktops COUNT: has the window manager keep that many desktops, and waits until it does. It answers requests in turn,
 # so by then it has dealt with all that came before.
 desktops() {
-    xdotool set_num_desktops "$1"
-    eventually "the window manager did not take $1 desktops" has_desktops "$1"
+    eventually "the window manager did not take $1 desktops" takes_desktops "$1"
 }
 
 # The first key that xdotool presses after the window manager has started changes the keyboard's map, and the window
