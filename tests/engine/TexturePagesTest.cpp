@@ -1,6 +1,9 @@
 #include <atomic>
 #include <fstream>
+#include <optional>
 #include <thread>
+
+#include <pthread.h>
 
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
@@ -581,6 +584,49 @@ TEST(Glyphs, ALetterAskedForAgainOnAnyThreadIsDrawnAsAtFirst) {
             EXPECT_EQ(bitmap.pixels, first.pixels);
         }
     }
+}
+
+/// The address space of this process in bytes, by the kernel's record; none where it keeps no such record.
+std::optional<size_t> AddressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return size_t{std::stoul(line.substr(line.find_first_of("0123456789")))} << 10;
+    }
+    return std::nullopt;
+}
+
+// The threads that decode a loading screen's pictures end when they are done, and give back their stacks: loading
+// screen after loading screen, the process takes no more room than for the first.
+TEST_F(TexturePagesTest, PicturesDecodedAheadTimeAfterTimeLeaveNoStacksBehind) {
+    Window window({.isOffscreen = true});
+    constexpr int Batches = 100;
+    std::vector<PictureId> pictures;
+    pictures.reserve(Batches);
+    for (int index = 0; index < Batches; ++index) {
+        pictures.push_back(Pictures::Add([] { return Filled(8, 8, [](int) { return std::array<uint8_t, 4>{}; }); }));
+    }
+    // Once, so that what a first batch sets up is not counted.
+    const auto drawn = [&](int index) {
+        DrawList list;
+        AddSquare(list, pictures[index], {0, 0}, 8);
+        return list;
+    };
+    Preloader::DecodeAhead({pictures.front()});
+    window.Capture(drawn(0));
+    const std::optional<size_t> before = AddressSpace();
+    if (!before) GTEST_SKIP() << "no record of the address space";
+    for (int index = 1; index < Batches; ++index) {
+        Preloader::DecodeAhead({pictures[index]});
+        // Drawing it waits for it.
+        window.Capture(drawn(index));
+    }
+    pthread_attr_t defaults;
+    size_t stack = 0;
+    ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
+    pthread_attr_getstacksize(&defaults, &stack);
+    pthread_attr_destroy(&defaults);
+    // Each thread left behind would hold a stack.
+    EXPECT_LT(AddressSpace().value_or(0), *before + Batches / 4 * stack);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -561,7 +562,8 @@ private:
     std::thread worker;
 };
 
-/// Pictures decoded before any cache asks for them, by a few threads that end when nothing is left to do.
+/// Pictures decoded before any cache asks for them, by a few threads that end when nothing is left to do. A thread that
+/// has ended is joined when more work comes, so that its stack is given back.
 class TextureCache::Ahead {
 public:
     static Ahead& Only() {
@@ -587,6 +589,7 @@ public:
                 pending.insert(picture);
             }
         }
+        JoinEnded();
         const size_t wanted = std::min({queued.size(), size_t{std::thread::hardware_concurrency()}, MostThreads});
         for (; busy < wanted; ++busy) workers.emplace_back([this] { Work(); });
     }
@@ -622,7 +625,18 @@ private:
             finished.notify_all();
         }
         --busy;
+        ended.push_back(std::this_thread::get_id());
         finished.notify_all();
+    }
+
+    // Called with the lock held. A thread that has said it ended takes the lock no more, so it is only returning.
+    void JoinEnded() {
+        std::erase_if(workers, [&](std::thread& worker) {
+            if (std::ranges::find(ended, worker.get_id()) == ended.end()) return false;
+            worker.join();
+            return true;
+        });
+        ended.clear();
     }
 
     std::mutex lock;
@@ -633,6 +647,8 @@ private:
     std::map<PictureId, Load> done;
     size_t busy = 0;
     std::vector<std::thread> workers;
+    /// Workers that have ended and are not yet joined.
+    std::vector<std::thread::id> ended;
 };
 
 void TextureCache::DecodeAhead(const std::vector<PictureId>& pictures) {
