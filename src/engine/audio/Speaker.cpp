@@ -72,7 +72,8 @@ public:
             std::shared_ptr<const Voice>& voice = voices[channel];
             if (!voice) continue;
             if (streams[channel] && streams[channel]->hasEnded) Mix_HaltChannel(channel);
-            if (voice->isCut) Mix_FadeOutChannel(channel, CutMilliseconds);
+            // A channel that is silent already is not faded, and would play on, unheard, for good.
+            if (voice->isCut && Mix_FadeOutChannel(channel, CutMilliseconds) == 0) Mix_HaltChannel(channel);
             if (voice->isCut || !Mix_Playing(channel)) {
                 voice.reset();
                 continue;
@@ -158,6 +159,11 @@ Speaker::~Speaker() = default;
 
 void Speaker::Update() {
     if (mixer) mixer->Update();
+}
+
+std::optional<int> Speaker::ChannelsTaken() const {
+    if (!mixer) return std::nullopt;
+    return Mix_Playing(-1);
 }
 
 }  // namespace Engine

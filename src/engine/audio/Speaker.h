@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ public:
 
     /// Once a frame.
     void Update();
+    /// The channels that are taken, by sounds that play or fade out. None without a sound device.
+    std::optional<int> ChannelsTaken() const;
 
 private:
     class Mixer;
