@@ -586,11 +586,14 @@ TEST(Glyphs, ALetterAskedForAgainOnAnyThreadIsDrawnAsAtFirst) {
     }
 }
 
-/// The address space of this process in bytes, by the kernel's record; none where it keeps no such record.
-std::optional<size_t> AddressSpace() {
+/// A figure of this process by the kernel's record, such as "VmSize" in kilobytes or "Threads"; none where it keeps no
+/// such record.
+std::optional<size_t> ProcessFigure(std::string_view name) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmSize:")) return size_t{std::stoul(line.substr(line.find_first_of("0123456789")))} << 10;
+        if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
+            return std::stoul(line.substr(line.find_first_of("0123456789")));
+        }
     }
     return std::nullopt;
 }
@@ -598,35 +601,37 @@ std::optional<size_t> AddressSpace() {
 // The threads that decode a loading screen's pictures end when they are done, and give back their stacks: loading
 // screen after loading screen, the process takes no more room than for the first.
 TEST_F(TexturePagesTest, PicturesDecodedAheadTimeAfterTimeLeaveNoStacksBehind) {
-    Window window({.isOffscreen = true});
     constexpr int Batches = 100;
+    const auto decoded = std::make_shared<std::atomic<int>>(0);
     std::vector<PictureId> pictures;
     pictures.reserve(Batches);
     for (int index = 0; index < Batches; ++index) {
-        pictures.push_back(Pictures::Add([] { return Filled(8, 8, [](int) { return std::array<uint8_t, 4>{}; }); }));
+        pictures.push_back(Pictures::Add([decoded] {
+            ++*decoded;
+            return Filled(8, 8, [](int) { return std::array<uint8_t, 4>{}; });
+        }));
     }
-    // Once, so that what a first batch sets up is not counted.
-    const auto drawn = [&](int index) {
-        DrawList list;
-        AddSquare(list, pictures[index], {0, 0}, 8);
-        return list;
-    };
-    Preloader::DecodeAhead({pictures.front()});
-    window.Capture(drawn(0));
-    const std::optional<size_t> before = AddressSpace();
-    if (!before) GTEST_SKIP() << "no record of the address space";
-    for (int index = 1; index < Batches; ++index) {
+    const std::optional<size_t> alone = ProcessFigure("Threads");
+    if (!alone) GTEST_SKIP() << "no record of the process";
+    // Until its thread has ended, so that the next batch needs another.
+    const auto decodeAhead = [&](int index) {
         Preloader::DecodeAhead({pictures[index]});
-        // Drawing it waits for it.
-        window.Capture(drawn(index));
-    }
+        for (int wait = 0; wait < 10'000 && (*decoded <= index || ProcessFigure("Threads") > alone); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(*decoded, index + 1);
+    };
+    // Once, so that what a first batch sets up is not counted.
+    decodeAhead(0);
+    const size_t before = ProcessFigure("VmSize").value_or(0);
+    for (int index = 1; index < Batches; ++index) decodeAhead(index);
     pthread_attr_t defaults;
     size_t stack = 0;
     ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
     pthread_attr_getstacksize(&defaults, &stack);
     pthread_attr_destroy(&defaults);
     // Each thread left behind would hold a stack.
-    EXPECT_LT(AddressSpace().value_or(0), *before + Batches / 4 * stack);
+    EXPECT_LT(ProcessFigure("VmSize").value_or(0), before + Batches / 4 * (stack >> 10));
 }
 
 }  // namespace
