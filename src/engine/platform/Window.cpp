@@ -1,9 +1,12 @@
 #include "engine/platform/Window.h"
 
+#include <chrono>
+
 #include <SDL.h>
 #include <malloc.h>
 
 #include "engine/core/Failure.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Camera.h"
@@ -67,6 +70,8 @@ public:
 }  // namespace
 
 class Window::Backend : public Object {
+    using Clock = std::chrono::steady_clock;
+
 public:
     explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
         place = options.isOffscreen ? DesktopArea{{}, Screen::Size()} : PlaceWindow(Screens(), options.remembered);
@@ -109,9 +114,18 @@ public:
     }
 
     int Show(const DrawList& list) {
+        // A frame that is not drawn gives what is on its way the time that drawing one took, its loading left out, and
+        // no more than the frames last.
+        if (list.keepsLastPicture) {
+            const std::chrono::duration<float> frame(Time::RealDelta());
+            renderer->Prepare(list, std::min(lastDrawing, std::chrono::duration_cast<Clock::duration>(frame)));
+            return 0;
+        }
+        const auto start = Clock::now();
         const int calls = renderer->Draw(list, PixelSize().y);
         if (isOffscreen) FinishDrawing();
         SDL_RenderPresent(target.get());
+        lastDrawing = Clock::now() - start - renderer->LastLoading();
         return calls;
     }
 
@@ -257,6 +271,7 @@ private:
     Vector2 mouse;
     DesktopArea place;
     bool isPaused = false;
+    Clock::duration lastDrawing{};
 };
 
 Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {}

@@ -4,6 +4,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
@@ -18,16 +19,32 @@ struct Loaded {
     bool isAllHeld = false;
 };
 
+/// The windows that wait to be shown in the place of others.
+struct Keeping {
+    int windows = 0;
+};
+
 bool IsDrawing() {
     return PerRun<Loaded>().frame + 1 >= Time::FrameCount();
 }
 
 }  // namespace
 
-void Arrival::Hold(Node& root) {
+void Arrival::Hold(Node& root, bool keepsLastPicture) {
     if (!IsDrawing() || root.GetComponent<Arrival>()) return;
-    root.AddComponent<Arrival>();
+    const Ref<Arrival> arrival = root.AddComponent<Arrival>();
+    if (keepsLastPicture) arrival->StartKeeping();
     Tweens::Hold(root);
+}
+
+void Arrival::KeepLastPicture() {
+    for (const Ref<Arrival>& arrival : Scene::Root().GetComponentsInChildren<Arrival>()) {
+        if (!arrival->isShown) arrival->StartKeeping();
+    }
+}
+
+bool Arrival::KeepsLastPicture() {
+    return PerRun<Keeping>().windows > 0;
 }
 
 void Arrival::NoteLoaded(bool isAllHeld) {
@@ -52,10 +69,23 @@ void Arrival::OnDisable() {
     Show();
 }
 
+void Arrival::OnDestroy() {
+    StopKeeping();
+}
+
 void Arrival::Show() {
     if (std::exchange(isShown, true)) return;
+    StopKeeping();
     Tweens::LetGo(GetNode());
     DestroyComponent();
+}
+
+void Arrival::StartKeeping() {
+    if (!std::exchange(keepsLastPicture, true)) ++PerRun<Keeping>().windows;
+}
+
+void Arrival::StopKeeping() {
+    if (std::exchange(keepsLastPicture, false)) --PerRun<Keeping>().windows;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -270,11 +271,17 @@ size_t Renderer::MostLargePictures() {
     return TextureCache::MostLargeHeld();
 }
 
+void Renderer::Prepare(const DrawList& list, std::chrono::steady_clock::duration waiting) {
+    textures->BeginFrame(list, 0, std::chrono::steady_clock::now() + waiting);
+}
+
 int Renderer::Draw(const DrawList& list, int screenHeight) {
     glm::ivec2 screen;
     SDL_GetRendererOutputSize(target, &screen.x, &screen.y);
     const size_t firstSeen = FirstSeen(list, screen);
+    const auto loadingStart = std::chrono::steady_clock::now();
     textures->BeginFrame(list, firstSeen);
+    loading = std::chrono::steady_clock::now() - loadingStart;
     const SDL_Color background = ToBytes(list.background);
     SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
     SDL_RenderClear(target);

@@ -704,15 +704,18 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 
 // When the first page would overflow, mostly with pictures of screens long gone, it is filled afresh, since a frame
 // that is spread over two pages takes many more draw calls.
-void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
+void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen,
+                              std::optional<std::chrono::steady_clock::time_point> waitsUntil) {
     ++frame;
     this->firstSeen = firstSeen;
+    isPreparing = waitsUntil.has_value();
     isUncovered = false;
     expected = Preloader::TakeExpected();
     later.reset();
     NoteDrawnParts(list);
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
+    if (waitsUntil) AwaitArriving(*waitsUntil);
     std::ranges::move(TakeStreamed(), std::back_inserter(loads));
     std::ranges::move(TakeArrived(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
@@ -843,10 +846,12 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
             hidden.push_back(&polygon);
             continue;
         }
-        // What was decoded ahead is taken as a drawn picture takes it.
-        const bool isComing = streaming.contains(key) || coming.contains(key) || Ahead::Only().Has(polygon.picture);
-        if (polygon.isArriving && !entries.contains(key) && !isComing) {
-            if (arrivalKeys.insert(key).second) arrivals.push_back({polygon});
+        // What was decoded ahead is taken as a drawn picture takes it. What is still being decoded in the background is
+        // waited for by a window that waits to be shown, and not by the frame.
+        const bool isUnderWay = streaming.contains(key) || coming.contains(key);
+        const bool isComing = isUnderWay || Ahead::Only().Has(polygon.picture);
+        if (polygon.isArriving && !entries.contains(key) && (isUnderWay || !isComing)) {
+            if (!isComing && arrivalKeys.insert(key).second) arrivals.push_back({polygon});
             continue;
         }
         const auto [entry, isNew] = entries.try_emplace(key);
@@ -879,6 +884,19 @@ void TextureCache::DecodeArriving(std::vector<Load> loads) {
     });
 }
 
+void TextureCache::AwaitArriving(std::chrono::steady_clock::time_point until) {
+    if (arriving.valid()) arriving.wait_until(until);
+    if (!coming.empty()) coming.begin()->second.wait_until(until);
+    const auto fillsAll = [this] {
+        bool isFilled = true;
+        for (const auto& [key, stream] : streaming) isFilled = stream->Fill(false) && isFilled;
+        return isFilled;
+    };
+    while (!fillsAll() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 std::vector<TextureCache::Load> TextureCache::TakeArrived() {
     std::vector<Load> loads;
     if (!arriving.valid() || arriving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return loads;
@@ -887,7 +905,7 @@ std::vector<TextureCache::Load> TextureCache::TakeArrived() {
         // Drawn meanwhile, or coming already.
         if (entries.contains(key) || streaming.contains(key)) continue;
         if (load.isLarge) {
-            if (!streaming.empty()) continue;
+            if (!streaming.empty() && !isPreparing) continue;
             if (std::unique_ptr<Stream> stream = StartStream(load.polygon, false)) streaming[key] = std::move(stream);
             continue;
         }
@@ -1131,17 +1149,21 @@ void TextureCache::NoteExpectedHeld() {
 
 std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
     std::vector<Load> loads;
-    if (!streaming.empty()) {
-        auto begun = streaming.begin();
-        // Behind a loading screen it is waited for, unless it is only the part of one that is held whole.
+    // Mostly one at a time; those of windows that wait to be shown side by side.
+    for (auto begun = streaming.begin(); begun != streaming.end();) {
+        // Behind a loading screen the first is waited for, unless it is only the part of one that is held whole.
         const auto held = entries.find(begun->first);
         const bool isCut = held != entries.end() && held->second.own;
-        if (!begun->second->Fill(expected.isAwaited && !isCut)) return loads;
+        const bool waits = begun == streaming.begin() && expected.isAwaited && !isCut;
+        if (!begun->second->Fill(waits)) {
+            ++begun;
+            continue;
+        }
         entries[begun->first].lastDrawn = frame;
         const int key = begun->first;
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
         loads.back().stream = std::move(begun->second);
-        streaming.erase(begun);
+        begun = streaming.erase(begun);
         filling += loads.back().stream->Bytes();
     }
     return loads;

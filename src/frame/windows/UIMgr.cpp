@@ -4,6 +4,7 @@
 #include "engine/render/Arrival.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "frame/entry/GameCenter.h"
 #include "frame/log/XDebug.h"
 #include "frame/windows/ToastPath.h"
 #include "frame/windows/UISimpleMsg.h"
@@ -86,10 +87,11 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
 
     const Ref<UIBase> opened = HandleUI(*node);
     opened->UIPath = uiPath;
-    // A loading screen covers a change of screens, and must do so at once; so must a window that takes the place of
-    // one closed in this frame, or the screen would be left empty while its pictures load.
-    const bool takesAPlace = lastClosedFrame == Engine::Time::FrameCount();
-    if (opened->UIType() != UIType::LoadingUI && !takesAPlace) Arrival::Hold(*node);
+    // A loading screen covers a change of screens, and must do so at once. A window that takes the place of one closed
+    // in this frame keeps the last frame on the screen while its pictures load, so that it is never left empty; so
+    // does one made under the loading screen that the game starts with, which it takes the place of.
+    const bool takesAPlace = lastClosedFrame == Engine::Time::FrameCount() || !Tonnel::Core::GameCenter::IsLoadGameOver;
+    if (opened->UIType() != UIType::LoadingUI) Arrival::Hold(*node, takesAPlace);
     if (std::exchange(opened->closedBeforeOpening, false)) opened->Close();
     return node;
 }
