@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <chrono>
+#include <optional>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -98,6 +99,7 @@ public:
     }
 
     bool ReadEvents(Runtime& runtime) {
+        frameStart = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event, runtime);
@@ -114,18 +116,21 @@ public:
     }
 
     int Show(const DrawList& list) {
-        // A frame that is not drawn gives what is on its way the time that drawing one took, its loading left out, and
-        // no more than the frames last.
+        // A frame that is not drawn waits for what is on its way until it has lasted as long as the last drawn one, its
+        // loading left out, and no longer than the frames last.
+        const Clock::time_point start = Clock::now();
+        const Clock::time_point begun = std::min(start, frameStart.value_or(start));
+        frameStart.reset();
         if (list.keepsLastPicture) {
-            const std::chrono::duration<float> frame(Time::RealDelta());
-            renderer->Prepare(list, std::min(lastDrawing, std::chrono::duration_cast<Clock::duration>(frame)));
+            const auto frame =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Time::RealDelta()));
+            renderer->Prepare(list, std::max(begun + std::min(lastFrame, frame) - start, Clock::duration{}));
             return 0;
         }
-        const auto start = Clock::now();
         const int calls = renderer->Draw(list, PixelSize().y);
         if (isOffscreen) FinishDrawing();
         SDL_RenderPresent(target.get());
-        lastDrawing = Clock::now() - start - renderer->LastLoading();
+        lastFrame = Clock::now() - begun - renderer->LastLoading();
         return calls;
     }
 
@@ -271,7 +276,9 @@ private:
     Vector2 mouse;
     DesktopArea place;
     bool isPaused = false;
-    Clock::duration lastDrawing{};
+    /// Since the events were read, if they were.
+    std::optional<Clock::time_point> frameStart;
+    Clock::duration lastFrame{};
 };
 
 Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {}

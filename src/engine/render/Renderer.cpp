@@ -272,7 +272,9 @@ size_t Renderer::MostLargePictures() {
 }
 
 void Renderer::Prepare(const DrawList& list, std::chrono::steady_clock::duration waiting) {
-    textures->BeginFrame(list, 0, std::chrono::steady_clock::now() + waiting);
+    glm::ivec2 screen;
+    SDL_GetRendererOutputSize(target, &screen.x, &screen.y);
+    textures->BeginFrame(list, FirstSeen(list, screen), std::chrono::steady_clock::now() + waiting);
 }
 
 int Renderer::Draw(const DrawList& list, int screenHeight) {
@@ -370,7 +372,8 @@ size_t Renderer::FirstSeen(const DrawList& list, glm::ivec2 screen) const {
     std::vector<PixelRect> covers;
     for (size_t index = list.polygons.size(); index-- > 0 && covers.size() < MostCovers;) {
         const DrawList::Polygon& polygon = list.polygons[index];
-        if (polygon.additive || polygon.color.a < 1 || polygon.isArriving) continue;
+        // What a frame that is not drawn waits for is what the next drawn one shows.
+        if (polygon.additive || polygon.color.a < 1 || (polygon.isArriving && !list.keepsLastPicture)) continue;
         if (!textures->IsOpaque(list, polygon)) continue;
         const auto pixels = UprightPixels(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount));
         if (!pixels) continue;

@@ -708,7 +708,6 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen,
                               std::optional<std::chrono::steady_clock::time_point> waitsUntil) {
     ++frame;
     this->firstSeen = firstSeen;
-    isPreparing = waitsUntil.has_value();
     isUncovered = false;
     expected = Preloader::TakeExpected();
     later.reset();
@@ -887,12 +886,9 @@ void TextureCache::DecodeArriving(std::vector<Load> loads) {
 void TextureCache::AwaitArriving(std::chrono::steady_clock::time_point until) {
     if (arriving.valid()) arriving.wait_until(until);
     if (!coming.empty()) coming.begin()->second.wait_until(until);
-    const auto fillsAll = [this] {
-        bool isFilled = true;
-        for (const auto& [key, stream] : streaming) isFilled = stream->Fill(false) && isFilled;
-        return isFilled;
-    };
-    while (!fillsAll() && std::chrono::steady_clock::now() < until) {
+    if (streaming.empty()) return;
+    Stream& stream = *streaming.begin()->second;
+    while (!stream.Fill(false) && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
@@ -905,7 +901,7 @@ std::vector<TextureCache::Load> TextureCache::TakeArrived() {
         // Drawn meanwhile, or coming already.
         if (entries.contains(key) || streaming.contains(key)) continue;
         if (load.isLarge) {
-            if (!streaming.empty() && !isPreparing) continue;
+            if (!streaming.empty()) continue;
             if (std::unique_ptr<Stream> stream = StartStream(load.polygon, false)) streaming[key] = std::move(stream);
             continue;
         }
@@ -1149,21 +1145,17 @@ void TextureCache::NoteExpectedHeld() {
 
 std::vector<TextureCache::Load> TextureCache::TakeStreamed() {
     std::vector<Load> loads;
-    // Mostly one at a time; those of windows that wait to be shown side by side.
-    for (auto begun = streaming.begin(); begun != streaming.end();) {
-        // Behind a loading screen the first is waited for, unless it is only the part of one that is held whole.
+    if (!streaming.empty()) {
+        auto begun = streaming.begin();
+        // Behind a loading screen it is waited for, unless it is only the part of one that is held whole.
         const auto held = entries.find(begun->first);
         const bool isCut = held != entries.end() && held->second.own;
-        const bool waits = begun == streaming.begin() && expected.isAwaited && !isCut;
-        if (!begun->second->Fill(waits)) {
-            ++begun;
-            continue;
-        }
+        if (!begun->second->Fill(expected.isAwaited && !isCut)) return loads;
         entries[begun->first].lastDrawn = frame;
         const int key = begun->first;
         loads.push_back({{.picture = key >> 3, .halvings = key >> 1 & 3, .grey = (key & 1) != 0}});
         loads.back().stream = std::move(begun->second);
-        begun = streaming.erase(begun);
+        streaming.erase(begun);
         filling += loads.back().stream->Bytes();
     }
     return loads;

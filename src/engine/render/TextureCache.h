@@ -310,8 +310,6 @@ private:
     std::future<std::vector<Load>> arriving;
     int64_t frame = 0;
     size_t firstSeen = 0;
-    /// The frame is not drawn, and the large pictures of the windows that wait are decoded side by side.
-    bool isPreparing = false;
     /// Put off when even one frame's pictures overflow a page.
     int64_t nextRepack = 0;
 };
