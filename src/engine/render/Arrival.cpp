@@ -4,7 +4,6 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
@@ -35,12 +34,6 @@ void Arrival::Hold(Node& root, bool keepsLastPicture) {
     const Ref<Arrival> arrival = root.AddComponent<Arrival>();
     if (keepsLastPicture) arrival->StartKeeping();
     Tweens::Hold(root);
-}
-
-void Arrival::KeepLastPicture() {
-    for (const Ref<Arrival>& arrival : Scene::Root().GetComponentsInChildren<Arrival>()) {
-        if (!arrival->isShown) arrival->StartKeeping();
-    }
 }
 
 bool Arrival::KeepsLastPicture() {

@@ -16,8 +16,6 @@ class Arrival final : public Visual {
 public:
     /// Does nothing where nothing is drawn.
     static void Hold(Node& root, bool keepsLastPicture = false);
-    /// The windows that wait to be shown take the place of what has just gone, such as the loading screen.
-    static void KeepLastPicture();
     /// Whether a window that takes another's place waits to be shown, so that the frame is not drawn.
     static bool KeepsLastPicture();
     /// For the renderer, after each frame's uploads: whether it holds all that the waiting windows showed.

@@ -1,6 +1,5 @@
 #include "frame/entry/GameCenter.h"
 
-#include "engine/render/Arrival.h"
 #include "frame/entry/GameMainKestova.h"
 #include "frame/entry/LoadWindow.h"
 #include "frame/entry/TNMain.h"
@@ -81,8 +80,6 @@ void GameCenter::LoadSetting(AssetRoot& root, const std::string& name) {
 void GameCenter::LoadGameOver() {
     if (!loadWin) return;
     loadWin->SetActive(false);
-    // The first screen shows once its pictures are in, and the loading screen until then.
-    Engine::Arrival::KeepLastPicture();
     IsLoadGameOver = true;
     OnLoadGameOver();
 }

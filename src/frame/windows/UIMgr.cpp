@@ -4,7 +4,6 @@
 #include "engine/render/Arrival.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "frame/entry/GameCenter.h"
 #include "frame/log/XDebug.h"
 #include "frame/windows/ToastPath.h"
 #include "frame/windows/UISimpleMsg.h"
@@ -88,9 +87,8 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
     const Ref<UIBase> opened = HandleUI(*node);
     opened->UIPath = uiPath;
     // A loading screen covers a change of screens, and must do so at once. A window that takes the place of one closed
-    // in this frame keeps the last frame on the screen while its pictures load, so that it is never left empty; so
-    // does one made under the loading screen that the game starts with, which it takes the place of.
-    const bool takesAPlace = lastClosedFrame == Engine::Time::FrameCount() || !Tonnel::Core::GameCenter::IsLoadGameOver;
+    // in this frame keeps the last frame on the screen while its pictures load, so that it is never left empty.
+    const bool takesAPlace = lastClosedFrame == Engine::Time::FrameCount();
     if (opened->UIType() != UIType::LoadingUI) Arrival::Hold(*node, takesAPlace);
     if (std::exchange(opened->closedBeforeOpening, false)) opened->Close();
     return node;
