@@ -306,4 +306,40 @@ TEST_F(InterfaceTest, AWindowIsShownOnceItsPicturesAreLoaded) {
     EXPECT_LT(shown->LocalScale().x, 1.02f);
 }
 
+// A window that takes the place of one that has gone leaves the last frame on the screen until all that the next frame
+// shows is loaded, its entrance not begun.
+TEST_F(InterfaceTest, AWindowInAnotherPlaceKeepsTheLastPictureUntilAllThatItShowsIsLoaded) {
+    canvas = Build(R"(<Node><Canvas/></Node>)");
+    const Asset<Template> pictures = Content::Load<Template>("tests/engine/content/Pictures.prefab");
+    Window window({.isOffscreen = true});
+    DrawList picture;
+    DrawFrame(window, picture);
+    const Ref<Node> shown = pictures->Instantiate(canvas.Get());
+    Tweens::Scale(shown, 2.0f, 1).SetEase(Ease::Linear);
+    Arrival::Hold(*shown, true);
+    int keptFrames = 0;
+    for (StepFrames(), picture.Build(); picture.keepsLastPicture && keptFrames < 10; picture.Build()) {
+        ++keptFrames;
+        EXPECT_EQ(window.Show(picture), 0);
+        EXPECT_TRUE(std::ranges::all_of(picture.polygons, &DrawList::Polygon::isArriving));
+        EXPECT_EQ(shown->LocalScale().x, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        StepFrames();
+    }
+    // What is decoded for it is waited for in those frames, as long as drawing one took.
+    EXPECT_GE(keptFrames, 1);
+    EXPECT_LE(keptFrames, 5);
+    EXPECT_FALSE(Arrival::KeepsLastPicture());
+    EXPECT_GT(window.Show(picture), 0);
+    EXPECT_TRUE(std::ranges::none_of(picture.polygons, &DrawList::Polygon::isArriving));
+    shown->DestroyNow();
+
+    // One that goes before it is shown lets the screen be drawn again.
+    const Ref<Node> gone = pictures->Instantiate(canvas.Get());
+    Arrival::Hold(*gone, true);
+    EXPECT_TRUE(Arrival::KeepsLastPicture());
+    gone->DestroyNow();
+    EXPECT_FALSE(Arrival::KeepsLastPicture());
+}
+
 }  // namespace

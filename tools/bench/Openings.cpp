@@ -38,6 +38,7 @@ void Openings::Note(Cost frame, int drawCalls) {
     for (const std::string& name : Newcomers()) openings.push_back({.window = name});
     for (Opening& opening : openings) {
         if (opening.frames++ >= WatchedFrames) continue;
+        if (frame.byClock > opening.slowest.byClock) opening.slowestFrame = opening.frames;
         opening.slowest = {std::max(opening.slowest.byClock, frame.byClock),
                            std::max(opening.slowest.ownWork, frame.ownWork)};
         opening.drawCalls = std::max(opening.drawCalls, drawCalls);
@@ -52,15 +53,26 @@ bool Openings::HasSeen(std::string_view window) const {
     return std::ranges::count(openings, window, &Opening::window) > 0;
 }
 
+const Openings::Opening* Openings::SlowestOpening() const {
+    const auto slowest = std::ranges::max_element(openings, {}, [](const Opening& one) { return one.slowest.byClock; });
+    return slowest == openings.end() ? nullptr : &*slowest;
+}
+
 double Openings::Slowest() const {
-    double slowest = 0;
-    for (const Opening& opening : openings) slowest = std::max(slowest, opening.slowest.byClock);
-    return slowest;
+    const Opening* slowest = SlowestOpening();
+    return slowest ? slowest->slowest.byClock : 0;
+}
+
+std::string Openings::SaySlowest() const {
+    const Opening* slowest = SlowestOpening();
+    if (!slowest) return "no window opened";
+    return fmt::format("{}, in its frame {} of {}, with {:.2f} ms of own work", slowest->window, slowest->slowestFrame,
+                       WatchedFrames, slowest->slowest.ownWork);
 }
 
 void Openings::PrintEach() const {
     for (const Opening& opening : openings) {
-        fmt::print("{:<28} {:7.2f} ms {:7.2f} ms of own work {:3} draw calls\n", opening.window,
-                   opening.slowest.byClock, opening.slowest.ownWork, opening.drawCalls);
+        fmt::print("{:<28} {:7.2f} ms {:7.2f} ms of own work {:3} draw calls, slowest in frame {}\n", opening.window,
+                   opening.slowest.byClock, opening.slowest.ownWork, opening.drawCalls, opening.slowestFrame);
     }
 }

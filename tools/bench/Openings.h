@@ -25,15 +25,20 @@ public:
     bool IsWatching() const;
     bool HasSeen(std::string_view window) const;
     double Slowest() const;
+    /// Which window opened slowest, and in which of its frames, counted from 1 for the one that made it.
+    std::string SaySlowest() const;
     void PrintEach() const;
 
 private:
     struct Opening {
         std::string window;
         Cost slowest;
+        int slowestFrame = 0;
         int drawCalls = 0;
         int frames = 0;
     };
+
+    const Opening* SlowestOpening() const;
 
     std::vector<std::string> Newcomers() const;
 

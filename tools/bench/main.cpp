@@ -96,6 +96,7 @@ public:
     void ReportWindows(bool printsEach) {
         if (printsEach) openings.PrintEach();
         Note("window_open_ms_max", openings.Slowest());
+        fmt::print(stderr, "the slowest opening: {}\n", openings.SaySlowest());
         Note("draw_calls_max", mostDrawCalls);
     }
 

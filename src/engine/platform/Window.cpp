@@ -1,9 +1,13 @@
 #include "engine/platform/Window.h"
 
+#include <chrono>
+#include <optional>
+
 #include <SDL.h>
 #include <malloc.h>
 
 #include "engine/core/Failure.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Camera.h"
@@ -67,6 +71,8 @@ public:
 }  // namespace
 
 class Window::Backend : public Object {
+    using Clock = std::chrono::steady_clock;
+
 public:
     explicit Backend(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
         place = options.isOffscreen ? DesktopArea{{}, Screen::Size()} : PlaceWindow(Screens(), options.remembered);
@@ -93,6 +99,7 @@ public:
     }
 
     bool ReadEvents(Runtime& runtime) {
+        frameStart = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event, runtime);
@@ -109,9 +116,21 @@ public:
     }
 
     int Show(const DrawList& list) {
+        // A frame that is not drawn waits for what is on its way until it has lasted as long as the last drawn one, its
+        // loading left out, and no longer than the frames last.
+        const Clock::time_point start = Clock::now();
+        const Clock::time_point begun = std::min(start, frameStart.value_or(start));
+        frameStart.reset();
+        if (list.keepsLastPicture) {
+            const auto frame =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Time::RealDelta()));
+            renderer->Prepare(list, std::max(begun + std::min(lastFrame, frame) - start, Clock::duration{}));
+            return 0;
+        }
         const int calls = renderer->Draw(list, PixelSize().y);
         if (isOffscreen) FinishDrawing();
         SDL_RenderPresent(target.get());
+        lastFrame = Clock::now() - begun - renderer->LastLoading();
         return calls;
     }
 
@@ -257,6 +276,9 @@ private:
     Vector2 mouse;
     DesktopArea place;
     bool isPaused = false;
+    /// Since the events were read, if they were.
+    std::optional<Clock::time_point> frameStart;
+    Clock::duration lastFrame{};
 };
 
 Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {}

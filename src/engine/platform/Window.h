@@ -33,7 +33,7 @@ public:
 
     /// False once the player has closed the window.
     bool ReadEvents(Runtime& runtime);
-    /// Returns the number of draw calls.
+    /// Returns the number of draw calls. A list that keeps the last picture leaves the screen as it is.
     int Show(const DrawList& list);
     Bitmap Capture(const DrawList& list);
     /// Where it lies, or lay before it took the whole screen: to be remembered.

@@ -18,16 +18,26 @@ struct Loaded {
     bool isAllHeld = false;
 };
 
+/// The windows that wait to be shown in the place of others.
+struct Keeping {
+    int windows = 0;
+};
+
 bool IsDrawing() {
     return PerRun<Loaded>().frame + 1 >= Time::FrameCount();
 }
 
 }  // namespace
 
-void Arrival::Hold(Node& root) {
+void Arrival::Hold(Node& root, bool keepsLastPicture) {
     if (!IsDrawing() || root.GetComponent<Arrival>()) return;
-    root.AddComponent<Arrival>();
+    const Ref<Arrival> arrival = root.AddComponent<Arrival>();
+    if (keepsLastPicture) arrival->StartKeeping();
     Tweens::Hold(root);
+}
+
+bool Arrival::KeepsLastPicture() {
+    return PerRun<Keeping>().windows > 0;
 }
 
 void Arrival::NoteLoaded(bool isAllHeld) {
@@ -52,10 +62,23 @@ void Arrival::OnDisable() {
     Show();
 }
 
+void Arrival::OnDestroy() {
+    StopKeeping();
+}
+
 void Arrival::Show() {
     if (std::exchange(isShown, true)) return;
+    StopKeeping();
     Tweens::LetGo(GetNode());
     DestroyComponent();
+}
+
+void Arrival::StartKeeping() {
+    if (!std::exchange(keepsLastPicture, true)) ++PerRun<Keeping>().windows;
+}
+
+void Arrival::StopKeeping() {
+    if (std::exchange(keepsLastPicture, false)) --PerRun<Keeping>().windows;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/core/Failure.h"
+#include "engine/render/Arrival.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 
@@ -19,6 +20,10 @@ void DrawList::Build() {
         if (!isSeen && !item.appearance.isArriving) continue;
         Painter painter(*this, item);
         Guarded([&] { item.drawable->Draw(painter); });
+    }
+    keepsLastPicture = Arrival::KeepsLastPicture();
+    if (keepsLastPicture) {
+        for (Polygon& polygon : polygons) polygon.isArriving = true;
     }
 }
 

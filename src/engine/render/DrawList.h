@@ -32,6 +32,9 @@ public:
     void Build();
 
     Color background = Black;
+    /// The screen goes on showing the last frame, while a window that takes another's place waits for its pictures.
+    /// All polygons then wait with it.
+    bool keepsLastPicture = false;
     std::vector<Polygon> polygons;
     std::vector<Vertex> vertices;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -270,11 +271,19 @@ size_t Renderer::MostLargePictures() {
     return TextureCache::MostLargeHeld();
 }
 
+void Renderer::Prepare(const DrawList& list, std::chrono::steady_clock::duration waiting) {
+    glm::ivec2 screen;
+    SDL_GetRendererOutputSize(target, &screen.x, &screen.y);
+    textures->BeginFrame(list, FirstSeen(list, screen), std::chrono::steady_clock::now() + waiting);
+}
+
 int Renderer::Draw(const DrawList& list, int screenHeight) {
     glm::ivec2 screen;
     SDL_GetRendererOutputSize(target, &screen.x, &screen.y);
     const size_t firstSeen = FirstSeen(list, screen);
+    const auto loadingStart = std::chrono::steady_clock::now();
     textures->BeginFrame(list, firstSeen);
+    loading = std::chrono::steady_clock::now() - loadingStart;
     const SDL_Color background = ToBytes(list.background);
     SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
     SDL_RenderClear(target);
@@ -363,7 +372,8 @@ size_t Renderer::FirstSeen(const DrawList& list, glm::ivec2 screen) const {
     std::vector<PixelRect> covers;
     for (size_t index = list.polygons.size(); index-- > 0 && covers.size() < MostCovers;) {
         const DrawList::Polygon& polygon = list.polygons[index];
-        if (polygon.additive || polygon.color.a < 1 || polygon.isArriving) continue;
+        // What a frame that is not drawn waits for is what the next drawn one shows.
+        if (polygon.additive || polygon.color.a < 1 || (polygon.isArriving && !list.keepsLastPicture)) continue;
         if (!textures->IsOpaque(list, polygon)) continue;
         const auto pixels = UprightPixels(std::span(list.vertices).subspan(polygon.firstVertex, polygon.vertexCount));
         if (!pixels) continue;

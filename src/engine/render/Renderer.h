@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
 
     /// Returns the number of draw calls.
     int Draw(const DrawList& list, int screenHeight);
+    /// Loads what the list shows without drawing it, waiting at most so long for what other threads decode for it.
+    void Prepare(const DrawList& list, std::chrono::steady_clock::duration waiting);
+    /// What the last `Draw` spent on loading pictures.
+    std::chrono::steady_clock::duration LastLoading() const { return loading; }
     /// In bytes: what the large pictures, which have textures of their own, may take together, and the most that they
     /// have taken at once.
     static size_t LargePictureBudget();
@@ -37,6 +42,7 @@ private:
     SDL_Renderer* target;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<Batch> batch;
+    std::chrono::steady_clock::duration loading{};
 };
 
 }  // namespace Engine

@@ -720,7 +720,8 @@ SDL_BlendMode TextureCache::BlendMode(bool additive) const {
 
 // When the first page would overflow, mostly with pictures of screens long gone, it is filled afresh, since a frame
 // that is spread over two pages takes many more draw calls.
-void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
+void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen,
+                              std::optional<std::chrono::steady_clock::time_point> waitsUntil) {
     ++frame;
     this->firstSeen = firstSeen;
     isUncovered = false;
@@ -729,6 +730,7 @@ void TextureCache::BeginFrame(const DrawList& list, size_t firstSeen) {
     NoteDrawnParts(list);
     std::vector<Load> loads = DecodeNew(list);
     std::ranges::move(DecodeExpected(), std::back_inserter(loads));
+    if (waitsUntil) AwaitArriving(*waitsUntil);
     std::ranges::move(TakeStreamed(), std::back_inserter(loads));
     std::ranges::move(TakeArrived(), std::back_inserter(loads));
     if (loads.empty()) loads = TakeDecoded();
@@ -859,10 +861,12 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
             hidden.push_back(&polygon);
             continue;
         }
-        // What was decoded ahead is taken as a drawn picture takes it.
-        const bool isComing = streaming.contains(key) || coming.contains(key) || Ahead::Only().Has(polygon.picture);
-        if (polygon.isArriving && !entries.contains(key) && !isComing) {
-            if (arrivalKeys.insert(key).second) arrivals.push_back({polygon});
+        // What was decoded ahead is taken as a drawn picture takes it. What is still being decoded in the background is
+        // waited for by a window that waits to be shown, and not by the frame.
+        const bool isUnderWay = streaming.contains(key) || coming.contains(key);
+        const bool isComing = isUnderWay || Ahead::Only().Has(polygon.picture);
+        if (polygon.isArriving && !entries.contains(key) && (isUnderWay || !isComing)) {
+            if (!isComing && arrivalKeys.insert(key).second) arrivals.push_back({polygon});
             continue;
         }
         const auto [entry, isNew] = entries.try_emplace(key);
@@ -893,6 +897,16 @@ void TextureCache::DecodeArriving(std::vector<Load> loads) {
         });
         return std::move(loads);
     });
+}
+
+void TextureCache::AwaitArriving(std::chrono::steady_clock::time_point until) {
+    if (arriving.valid()) arriving.wait_until(until);
+    if (!coming.empty()) coming.begin()->second.wait_until(until);
+    if (streaming.empty()) return;
+    Stream& stream = *streaming.begin()->second;
+    while (!stream.Fill(false) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 std::vector<TextureCache::Load> TextureCache::TakeArrived() {

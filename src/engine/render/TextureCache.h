@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <optional>
@@ -50,8 +51,10 @@ public:
     static void DecodeAhead(const std::vector<PictureId>& pictures);
 
     /// Loads what the list needs, on all cores at once. What is drawn before `firstSeen` is hidden: a picture that only
-    /// it needs is decoded in the background meanwhile, and is not drawn until it is ready.
-    void BeginFrame(const DrawList& list, size_t firstSeen = 0);
+    /// it needs is decoded in the background meanwhile, and is not drawn until it is ready. Until `waitsUntil`, what is
+    /// being decoded for the windows that wait to be shown is waited for.
+    void BeginFrame(const DrawList& list, size_t firstSeen = 0,
+                    std::optional<std::chrono::steady_clock::time_point> waitsUntil = std::nullopt);
     /// For a polygon of that list, from `firstSeen` on. A picture that could not be loaded has no texture.
     const Slot& Find(const DrawList::Polygon& polygon) const;
     /// Whether the picture lets nothing through where the polygon of that list shows it: as it is held, or else as a
@@ -213,6 +216,9 @@ private:
     void DecodeArriving(std::vector<Load> loads);
     /// What that decoding has made, once it is done.
     std::vector<Load> TakeArrived();
+    /// For that decoding, for what is decoded in the background and for the large picture being decoded into its
+    /// texture, until then at most.
+    void AwaitArriving(std::chrono::steady_clock::time_point until);
     /// Copies into their textures the bands of all the frame's large pictures as they come, so that none of their
     /// threads waits while another's picture is copied.
     void FillSideBySide(std::vector<Load>& loads);

@@ -86,10 +86,10 @@ Ref<Node> UIMgr::Open(const Asset<Template>& window, std::string_view uiPath) {
 
     const Ref<UIBase> opened = HandleUI(*node);
     opened->UIPath = uiPath;
-    // A loading screen covers a change of screens, and must do so at once; so must a window that takes the place of
-    // one closed in this frame, or the screen would be left empty while its pictures load.
+    // A loading screen covers a change of screens, and must do so at once. A window that takes the place of one closed
+    // in this frame keeps the last frame on the screen while its pictures load, so that it is never left empty.
     const bool takesAPlace = lastClosedFrame == Engine::Time::FrameCount();
-    if (opened->UIType() != UIType::LoadingUI && !takesAPlace) Arrival::Hold(*node);
+    if (opened->UIType() != UIType::LoadingUI) Arrival::Hold(*node, takesAPlace);
     if (std::exchange(opened->closedBeforeOpening, false)) opened->Close();
     return node;
 }
