@@ -212,6 +212,7 @@ float Cubic(float distance) {
 
 /// Red, green, blue and alpha at once, as the processor's vector instructions take them.
 using Texel = float __attribute__((vector_size(16)));
+using Levels = int __attribute__((vector_size(16)));
 
 /// Shrinks a picture a few rows at a time as they come from the top, so that only a few rows of it are kept: each
 /// texel made is the cubic filter's mean of the texels that it covers, widened by the shrinking so that no detail
@@ -298,10 +299,12 @@ private:
             // The filter overshoots at sharp edges; a colour multiplied by alpha stays within it.
             const float alpha = std::clamp(texel[3], 0.f, 255.f);
             const float most = premultiplied ? alpha : 255.f;
-            for (int channel = 0; channel < 3; ++channel) {
-                *bytes++ = static_cast<uint8_t>(std::lround(std::clamp(texel[channel], 0.f, most)));
-            }
-            *bytes++ = static_cast<uint8_t>(std::lround(alpha));
+            const Texel highest{most, most, most, alpha};
+            Texel clamped = texel < 0 ? Texel{} : texel;
+            clamped = clamped > highest ? highest : clamped;
+            // Rounded half away from zero, as all of them are at least zero, in one instruction for the four.
+            const Levels levels = __builtin_convertvector(clamped + 0.5f, Levels);
+            for (int channel = 0; channel < 4; ++channel) *bytes++ = static_cast<uint8_t>(levels[channel]);
         }
     }
 
