@@ -342,4 +342,26 @@ TEST_F(InterfaceTest, AWindowInAnotherPlaceKeepsTheLastPictureUntilAllThatItShow
     EXPECT_FALSE(Arrival::KeepsLastPicture());
 }
 
+// A window that is hidden as soon as it is made, such as one kept for later, does not stand in anyone's place: the
+// screen goes on being drawn, however long it stays hidden.
+TEST_F(InterfaceTest, AWindowHiddenAsItIsMadeKeepsNoPicture) {
+    canvas = Build(R"(<Node><Canvas/><Node name="Shelf" active="false"/></Node>)");
+    const Asset<Template> pictures = Content::Load<Template>("tests/engine/content/Pictures.prefab");
+    Window window({.isOffscreen = true});
+    DrawList picture;
+    DrawFrame(window, picture);
+    const Ref<Node> hiddenAfter = pictures->Instantiate(canvas.Get());
+    Arrival::Hold(*hiddenAfter, true);
+    hiddenAfter->SetActive(false);
+    const Ref<Node> underHidden = pictures->Instantiate(canvas->Require("Shelf").Get());
+    Arrival::Hold(*underHidden, true);
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames();
+        picture.Build();
+        window.Show(picture);
+    }
+    EXPECT_FALSE(picture.keepsLastPicture);
+    EXPECT_FALSE(Arrival::KeepsLastPicture());
+}
+
 }  // namespace

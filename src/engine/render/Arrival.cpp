@@ -32,7 +32,9 @@ bool IsDrawing() {
 void Arrival::Hold(Node& root, bool keepsLastPicture) {
     if (!IsDrawing() || root.GetComponent<Arrival>()) return;
     const Ref<Arrival> arrival = root.AddComponent<Arrival>();
-    if (keepsLastPicture) arrival->StartKeeping();
+    // Only a window that is seen stands in another's place. One made hidden, as one kept for later, would keep the
+    // screen as it was for as long as it stayed hidden, since it counts its frames only while it runs.
+    if (keepsLastPicture && arrival->IsActiveAndEnabled()) arrival->StartKeeping();
     Tweens::Hold(root);
 }
 
