@@ -112,6 +112,17 @@ protected:
         EXPECT_NE(markerDecoder.load(), std::this_thread::get_id());
     }
 
+    /// The frame as it is drawn now, and as it is once it shows something else, or a few hundred milliseconds later.
+    static std::pair<Bitmap, Bitmap> Changed(Window& window, const DrawList& list) {
+        const Bitmap before = window.Capture(list);
+        Bitmap after = before;
+        for (int count = 0; count < 50 && after.pixels == before.pixels; ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            after = window.Capture(list);
+        }
+        return std::pair(before, after);
+    }
+
     static std::array<uint8_t, 3> PixelAt(const Bitmap& shot, int x, int y) {
         const uint8_t* pixel = shot.At(x, y);
         return {pixel[0], pixel[1], pixel[2]};
@@ -356,27 +367,43 @@ TEST_F(TexturePagesTest, ALargePictureDrawnSmallerIsHeldShrunk) {
         AddRect(list, picture, {3, 5}, size);
         return list;
     };
-    // Until the frame shows what it shows now, or a few hundred milliseconds have passed.
-    const auto changed = [&](const DrawList& list) {
-        const Bitmap before = window.Capture(list);
-        Bitmap after = before;
-        for (int count = 0; count < 50 && after.pixels == before.pixels; ++count) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            after = window.Capture(list);
-        }
-        return std::pair(before, after);
-    };
     const Vector2 small = Vector2(Width, Height) * 0.6f;
     const PictureId streamed = Pictures::AddFile(path);
-    const auto [whole, shrunk] = changed(frame(streamed, small));
+    const auto [whole, shrunk] = Changed(window, frame(streamed, small));
     EXPECT_FALSE(shrunk.pixels == whole.pixels);
     EXPECT_LE(MostDifference(shrunk, whole), 3);
 
     const PictureId read = Pictures::Add([&] { return Bitmap::Load(path); });
     const Vector2 large = glm::max(ScreenOf(window), Vector2(Width, Height));
     const Bitmap expected = window.Capture(frame(read, large));
-    const auto [blurred, sharp] = changed(frame(streamed, large));
+    const auto [blurred, sharp] = Changed(window, frame(streamed, large));
     EXPECT_TRUE(sharp.pixels == expected.pixels);
+}
+
+// A window that waits for a large picture drawn smaller has it shrunk as it is decoded, on several threads, into the
+// same texels as one shrunk in the background.
+TEST_F(TexturePagesTest, ALargePictureThatAWindowWaitsForIsShrunkAsInTheBackground) {
+    constexpr int Width = 1300, Height = 901;
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "smooth.png";
+    Smooth(Width, Height).SavePng(path);
+    Window window({.isOffscreen = true});
+    const auto frame = [](PictureId picture, bool isArriving) {
+        DrawList list;
+        AddRect(list, picture, {3, 5}, Vector2(Width, Height) * 0.6f);
+        list.polygons.back().isArriving = isArriving;
+        return list;
+    };
+    const auto [whole, shrunk] = Changed(window, frame(Pictures::AddFile(path), false));
+    ASSERT_FALSE(shrunk.pixels == whole.pixels);
+
+    const PictureId awaited = Pictures::AddFile(path);
+    for (int count = 0; count < 20; ++count) {
+        window.Capture(frame(awaited, true));
+        // Time for the file to be opened on another thread, which a busy machine may need.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(window.Capture(frame(awaited, false)).pixels == shrunk.pixels);
 }
 
 // One decoded whole ahead is shrunk again on another thread once it is drawn smaller, but only while both fit in the

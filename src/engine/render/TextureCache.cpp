@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -32,6 +33,9 @@ constexpr int64_t GraceFrames = 200;
 /// along into a match, nor the court that was not drawn by lot.
 constexpr size_t LargeBytes = 16 << 20;
 constexpr size_t MostThreads = 8;
+/// Shrinking costs several times the decoding. A window that waits for a large picture is held for a few frames at
+/// most, and on one thread the shrinking took longer than those, so its picture is shrunk on so many.
+constexpr size_t AwaitedShrinkThreads = 4;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
 /// pairs the same rows as halving the whole; so many bands at most wait for this thread. A frame that waits for a
 /// picture takes each band as it comes, so more waiting ones only lie in memory beside the texture: eight bands of a
@@ -213,18 +217,19 @@ float Cubic(float distance) {
 /// Red, green, blue and alpha at once, as the processor's vector instructions take them.
 using Texel = float __attribute__((vector_size(16)));
 using Levels = int __attribute__((vector_size(16)));
+using Quad = uint8_t __attribute__((vector_size(4)));
 
 /// Shrinks a picture a few rows at a time as they come from the top, so that only a few rows of it are kept: each
 /// texel made is the cubic filter's mean of the texels that it covers, widened by the shrinking so that no detail
-/// aliases.
+/// aliases. The columns may be shared among threads, each of which makes the same texels as one thread would.
 class Shrinker {
 public:
-    Shrinker(glm::ivec2 from, glm::ivec2 to, bool premultiplied)
+    Shrinker(glm::ivec2 from, glm::ivec2 to, bool premultiplied, size_t threads = 1)
         : columns(TapsOf(from.x, to.x)),
           rows(TapsOf(from.y, to.y)),
-          from(from),
           width(to.x),
-          premultiplied(premultiplied) {
+          premultiplied(premultiplied),
+          slices(std::clamp(threads, size_t{1}, static_cast<size_t>(to.x))) {
         size_t most = 1;
         for (const Taps& taps : rows) most = std::max(most, taps.weights.size());
         kept.assign(most, std::vector<Texel>(to.x));
@@ -232,14 +237,18 @@ public:
 
     /// Takes the next rows of the picture, and gives back the rows of the shrunk picture that they complete.
     Bitmap Add(const Bitmap& band) {
-        Bitmap made{width, 0};
-        for (int y = 0; y < band.height; ++y) {
-            Narrow(band.At(0, y), kept[static_cast<size_t>(taken++) % kept.size()]);
-            while (next < rows.size() && rows[next].first + static_cast<int>(rows[next].weights.size()) <= taken) {
-                made.pixels.resize(made.pixels.size() + size_t{4} * width);
-                Make(rows[next++], made.At(0, made.height++));
-            }
-        }
+        const int added = taken + band.height;
+        size_t completed = next;
+        while (completed < rows.size() && IsComplete(rows[completed], added)) ++completed;
+        Bitmap made{width, static_cast<int>(completed - next)};
+        made.pixels.resize(size_t{4} * made.width * made.height);
+        InParallel(slices, [&](size_t slice) {
+            const int first = static_cast<int>(static_cast<size_t>(width) * slice / slices);
+            const int last = static_cast<int>(static_cast<size_t>(width) * (slice + 1) / slices);
+            ShrinkColumns(band, first, last, made);
+        });
+        taken = added;
+        next = completed;
         return made;
     }
 
@@ -272,27 +281,45 @@ private:
         return all;
     }
 
-    void Narrow(const uint8_t* row, std::vector<Texel>& narrowed) {
-        wide.resize(from.x);
-        for (Texel& texel : wide) {
-            texel = Texel{static_cast<float>(row[0]), static_cast<float>(row[1]), static_cast<float>(row[2]),
-                          static_cast<float>(row[3])};
-            row += 4;
-        }
-        Texel* into = narrowed.data();
-        for (const Taps& taps : columns) {
-            Texel texel{};
-            const Texel* source = &wide[taps.first];
-            for (const float weight : taps.weights) texel += weight * *source++;
-            *into++ = texel;
+    static bool IsComplete(const Taps& taps, int taken) {
+        return taps.first + static_cast<int>(taps.weights.size()) <= taken;
+    }
+
+    /// The columns from `first` to before `last` of the band's rows, and of the rows of `made` that they complete.
+    void ShrinkColumns(const Bitmap& band, int first, int last, Bitmap& made) {
+        const int from = columns[first].first;
+        const int to = columns[last - 1].first + static_cast<int>(columns[last - 1].weights.size());
+        std::vector<Texel> wide(to - from), sum(last - first);
+        int rowsTaken = taken;
+        size_t row = next;
+        int madeRow = 0;
+        for (int y = 0; y < band.height; ++y) {
+            const uint8_t* bytes = band.At(from, y);
+            for (Texel& texel : wide) {
+                Quad quad;
+                std::memcpy(&quad, bytes, sizeof quad);
+                texel = __builtin_convertvector(__builtin_convertvector(quad, Levels), Texel);
+                bytes += 4;
+            }
+            Texel* narrowed = &kept[static_cast<size_t>(rowsTaken++) % kept.size()][first];
+            for (int column = first; column < last; ++column) {
+                const Taps& taps = columns[column];
+                Texel texel{};
+                const Texel* source = &wide[taps.first - from];
+                for (const float weight : taps.weights) texel += weight * *source++;
+                *narrowed++ = texel;
+            }
+            for (; row < rows.size() && IsComplete(rows[row], rowsTaken); ++row) {
+                Make(rows[row], first, sum, made.At(first, madeRow++));
+            }
         }
     }
 
-    void Make(const Taps& taps, uint8_t* bytes) {
-        sum.assign(width, Texel{});
+    void Make(const Taps& taps, int first, std::vector<Texel>& sum, uint8_t* bytes) const {
+        std::ranges::fill(sum, Texel{});
         for (size_t tap = 0; tap < taps.weights.size(); ++tap) {
             const float weight = taps.weights[tap];
-            const Texel* narrowed = kept[(taps.first + tap) % kept.size()].data();
+            const Texel* narrowed = &kept[(taps.first + tap) % kept.size()][first];
             for (Texel& texel : sum) texel += weight * *narrowed++;
         }
         for (const Texel& texel : sum) {
@@ -309,15 +336,13 @@ private:
     }
 
     std::vector<Taps> columns, rows;
-    glm::ivec2 from;
     int width;
     bool premultiplied;
+    size_t slices;
     /// The latest rows taken, narrowed, by their index modulo their count.
     std::vector<std::vector<Texel>> kept;
     int taken = 0;
     size_t next = 0;
-    /// A row as it is taken, and one being made.
-    std::vector<Texel> wide, sum;
 };
 
 /// The least alpha in a picture's row.
@@ -424,8 +449,15 @@ Vector2 TextureCache::Part::RowsOfWhole(Vector2 rows) const {
 /// kept.
 class TextureCache::Stream {
 public:
-    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, const Part& part)
-        : part(part), rows(std::move(rows)), polygon(polygon), premultiply(premultiply), worker([this] { Decode(); }) {}
+    /// One that a window waits for is shrunk on several threads.
+    Stream(std::unique_ptr<PngRows> rows, const DrawList::Polygon& polygon, bool premultiply, const Part& part,
+           bool isAwaited = false)
+        : part(part),
+          rows(std::move(rows)),
+          polygon(polygon),
+          premultiply(premultiply),
+          shrinkThreads(isAwaited ? AwaitedShrinkThreads : 1),
+          worker([this] { Decode(); }) {}
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
     ~Stream() {
@@ -499,7 +531,7 @@ private:
             std::vector<uint8_t> row(size_t{4} * rows->Width());
             for (int y = 0; y < first.y && !IsStopped(); ++y) rows->Read(row.data(), 1);
             std::optional<Shrinker> shrinker;
-            if (part.IsShrunk()) shrinker.emplace(part.size, part.held, premultiply);
+            if (part.IsShrunk()) shrinker.emplace(part.size, part.held, premultiply, shrinkThreads);
             int shrunkTop = 0;
             for (int top = first.y; top < last.y && !IsStopped(); top += BandRows) {
                 Bitmap band{last.x - first.x, std::min(BandRows, last.y - top)};
@@ -551,6 +583,7 @@ private:
     std::unique_ptr<PngRows> rows;
     DrawList::Polygon polygon;
     bool premultiply;
+    size_t shrinkThreads;
     /// Found by the decoding thread, and read once it is done.
     bool isOpaque = true;
     std::vector<bool> opaqueRows;
@@ -921,7 +954,9 @@ std::vector<TextureCache::Load> TextureCache::TakeArrived() {
         if (entries.contains(key) || streaming.contains(key)) continue;
         if (load.isLarge) {
             if (!streaming.empty()) continue;
-            if (std::unique_ptr<Stream> stream = StartStream(load.polygon, false)) streaming[key] = std::move(stream);
+            if (std::unique_ptr<Stream> stream = StartStream(load.polygon, false, nullptr, true)) {
+                streaming[key] = std::move(stream);
+            }
             continue;
         }
         entries[key].lastDrawn = frame;
@@ -1039,7 +1074,7 @@ std::unique_ptr<PngRows> TextureCache::OpenRows(const DrawList::Polygon& polygon
 }
 
 std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::Polygon& polygon, bool isDrawn,
-                                                                bool* isRefused) {
+                                                                bool* isRefused, bool isAwaited) {
     std::unique_ptr<PngRows> rows = OpenRows(polygon);
     if (!rows) return nullptr;
     const glm::ivec2 size = Stream::SizeOf(*rows, polygon.halvings);
@@ -1051,7 +1086,7 @@ std::unique_ptr<TextureCache::Stream> TextureCache::StartStream(const DrawList::
         if (isRefused) *isRefused = true;
         return nullptr;
     }
-    auto stream = std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part);
+    auto stream = std::make_unique<Stream>(std::move(rows), polygon, isPremultiplied, part, isAwaited);
     GiveTexture(*stream, isDrawn);
     return stream;
 }

@@ -223,8 +223,9 @@ private:
     /// threads waits while another's picture is copied.
     void FillSideBySide(std::vector<Load>& loads);
     /// Null for a picture that is not read from a file, or that goes on a page, or that is only expected and does not
-    /// fit in the budget: then `isRefused`.
-    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr);
+    /// fit in the budget: then `isRefused`. One that a window waits for is shrunk on several threads.
+    std::unique_ptr<Stream> StartStream(const DrawList::Polygon& polygon, bool isDrawn, bool* isRefused = nullptr,
+                                        bool isAwaited = false);
     /// The picture's file opened past its header, on any thread. Null for one that is not read from a file, or that
     /// cannot be read a few rows at a time.
     static std::unique_ptr<PngRows> OpenRows(const DrawList::Polygon& polygon);
