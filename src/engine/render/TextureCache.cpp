@@ -890,6 +890,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     std::vector<Load> loads, arrivals;
     std::set<int> shown, arrivalKeys;
     std::vector<const DrawList::Polygon*> hidden;
+    bool isAwaiting = false;
     for (size_t index = 0; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
         const int key = KeyOf(polygon);
@@ -903,6 +904,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         const bool isComing = isUnderWay || Ahead::Only().Has(polygon.picture);
         if (polygon.isArriving && !entries.contains(key) && (isUnderWay || !isComing)) {
             if (!isComing && arrivalKeys.insert(key).second) arrivals.push_back({polygon});
+            isAwaiting = true;
             continue;
         }
         const auto [entry, isNew] = entries.try_emplace(key);
@@ -911,7 +913,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         shown.insert(key);
         if (isNew) loads.push_back({polygon});
     }
-    NoteHidden(hidden, shown);
+    NoteHidden(hidden, shown, !isAwaiting && loads.empty() && !arriving.valid());
     Decode(loads);
     DecodeArriving(std::move(arrivals));
     return loads;
@@ -966,8 +968,11 @@ std::vector<TextureCache::Load> TextureCache::TakeArrived() {
 }
 
 // A picture that was shown before the cover came is not wanted until the cover goes; one that was not is most likely
-// what the cover will give way to, such as the hall behind the loading screen.
-void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown) {
+// what the cover will give way to, such as the hall behind the loading screen. One that was let go is decoded again
+// once the cover is all there, where it fits beside all that is drawn or expected, so that less is left for the
+// cover's going: an advert counts down for seconds, and is then closed in a moment.
+void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown,
+                              bool isSettled) {
     covered.clear();
     isUncovered = isUncovered || std::ranges::any_of(hiddenAway, [&](int key) { return shown.contains(key); });
     std::set<int> stillAway;
@@ -978,6 +983,7 @@ void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidde
         if (entry == entries.end()) {
             if (hiddenAway.contains(key)) {
                 stillAway.insert(key);
+                if (isSettled && largeSizes.contains(key)) DecodeLater(*polygon);
             } else {
                 DecodeLater(*polygon);
             }
