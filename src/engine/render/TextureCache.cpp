@@ -33,8 +33,8 @@ constexpr int64_t GraceFrames = 200;
 /// along into a match, nor the court that was not drawn by lot.
 constexpr size_t LargeBytes = 16 << 20;
 constexpr size_t MostThreads = 8;
-/// Shrinking costs several times the decoding. A window that waits for a large picture is held for a few frames at
-/// most, and on one thread the shrinking took longer than those, so its picture is shrunk on so many.
+/// Shrinking costs more than the decoding. A window that waits for a large picture is held for a few frames at most,
+/// and on one thread the hall's backdrop took longer than those to be shrunk, so such a picture is shrunk on so many.
 constexpr size_t AwaitedShrinkThreads = 4;
 /// A large picture is decoded into its texture in bands of so many rows, a multiple of four so that halving a band
 /// pairs the same rows as halving the whole; so many bands at most wait for this thread. A frame that waits for a
