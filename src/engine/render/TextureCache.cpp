@@ -855,7 +855,7 @@ std::optional<int> TextureCache::NextCut(bool isIdle) const {
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     std::vector<Load> loads, arrivals;
-    std::set<int> shown, arrivalKeys;
+    std::set<int> shown, arrivalKeys, stillReturning;
     std::vector<const DrawList::Polygon*> hidden;
     for (size_t index = 0; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
@@ -863,6 +863,10 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         if (index < firstSeen) {
             hidden.push_back(&polygon);
             continue;
+        }
+        if (hiddenAway.contains(key) || returning.contains(key)) {
+            const auto held = entries.find(key);
+            if (held == entries.end() || !held->second.slot.texture) stillReturning.insert(key);
         }
         // What was decoded ahead is taken as a drawn picture takes it. What is still being decoded in the background is
         // waited for by a window that waits to be shown, and not by the frame.
@@ -878,6 +882,8 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         shown.insert(key);
         if (isNew) loads.push_back({polygon});
     }
+    returning = std::move(stillReturning);
+    isUncovered = !returning.empty();
     NoteHidden(hidden, shown);
     Decode(loads);
     DecodeArriving(std::move(arrivals));
@@ -1200,8 +1206,11 @@ bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
 
 bool TextureCache::DropFor(size_t bytes, bool isDrawn) {
     if (bytes > 0) LetGoOfCovered();
+    // What a `Preloader` expects is kept, although the frame may not have said so yet.
     if (bytes > 0 && isUncovered) {
-        std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
+        std::erase_if(entries, [&](const auto& item) {
+            return item.second.own && item.second.lastDrawn < frame && !expected.large.contains(item.first >> 3);
+        });
     }
     bytes += LargeHeld();
     if (bytes <= LargeBytes) return true;
