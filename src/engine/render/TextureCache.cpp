@@ -962,6 +962,7 @@ void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidde
 }
 
 void TextureCache::LetGoOfCovered() {
+    if (!covered.empty()) coverCame = frame;
     for (const int key : std::exchange(covered, {})) {
         entries.erase(key);
         streaming.erase(key);
@@ -1206,10 +1207,12 @@ bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
 
 bool TextureCache::DropFor(size_t bytes, bool isDrawn) {
     if (bytes > 0) LetGoOfCovered();
-    // What a `Preloader` expects is kept, although the frame may not have said so yet.
+    // Only what was shown while the cover hid the rest: what is expected next, such as the settlement's banner under
+    // the mystery box, stays, although the frame may not have said so yet.
     if (bytes > 0 && isUncovered) {
         std::erase_if(entries, [&](const auto& item) {
-            return item.second.own && item.second.lastDrawn < frame && !expected.large.contains(item.first >> 3);
+            return item.second.own && item.second.lastDrawn < frame && item.second.lastShown >= coverCame &&
+                   !expected.large.contains(item.first >> 3);
         });
     }
     bytes += LargeHeld();

@@ -308,6 +308,8 @@ private:
     /// This frame shows again what a cover hid, or is still loading it: the large pictures that it no longer draws,
     /// such as the cover's, go first as those come in.
     bool isUncovered = false;
+    /// The frame in which a cover last had what it hides let go of.
+    int64_t coverCame = 0;
     /// The textures of this frame's large pictures that are made and not filled yet.
     size_t filling = 0;
     std::future<std::vector<Load>> arriving;
