@@ -92,6 +92,13 @@ protected:
         return large;
     }
 
+    /// Opaque and blue, as a full-screen cover is.
+    static PictureId LargeBlue(int side, std::atomic<int>& decodes) {
+        return Pictures::Add([&decodes, side] {
+            ++decodes;
+            return Filled(side, side, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
+        });
+    }
     /// Those of `pictures` at the indices `drawn`, each small and in a place of its own.
     static DrawList Drawn(const std::vector<PictureId>& pictures, std::initializer_list<int> drawn) {
         DrawList list;
@@ -499,10 +506,7 @@ TEST_F(TexturePagesTest, WhatACoverHidesIsLetGoOfAsTheCoverComesIn) {
     const std::vector<PictureId> large = LargeSquares(Side, decodes);
     const PictureId under = large[0];
     std::atomic<int> coverDecodes = 0;
-    const PictureId blue = Pictures::Add([&] {
-        ++coverDecodes;
-        return Filled(Side, Side, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
-    });
+    const PictureId blue = LargeBlue(Side, coverDecodes);
     Window window({.isOffscreen = true});
     const Vector2 screen = ScreenOf(window);
     enum class Cover { None, Screen, Corner };
@@ -576,6 +580,45 @@ TEST_F(TexturePagesTest, WhatACoverLetGoOfIsLoadedAgainBeforeTheCoverGoes) {
     }
     save({0, 200, 0, 255});
     EXPECT_EQ(pixel(window.Capture(frame(true, false))), (std::array<uint8_t, 3>{200, 0, 0}));
+}
+
+// What a cover hid may come back a frame or more after the cover has gone, as the court does under a window that waits
+// for its pictures: the cover's pictures still make room for it then.
+TEST_F(TexturePagesTest, TheCoversPicturesAreLetGoOfWhenWhatItHidComesBackLater) {
+    constexpr int Side = 700;
+    std::array<std::atomic<int>, 1> decodes{};
+    const PictureId under = LargeSquares(Side, decodes).front();
+    std::atomic<int> coverDecodes = 0;
+    const PictureId blue = LargeBlue(Side, coverDecodes);
+    Window window({.isOffscreen = true});
+    const Vector2 screen = ScreenOf(window);
+    const auto frame = [&](bool isCovered, bool isArriving) {
+        DrawList list;
+        AddSquare(list, under, {0, 0}, Side);
+        list.polygons.back().isArriving = isArriving;
+        if (isCovered) AddRect(list, blue, {-1, -1}, screen + Vector2(2, 2));
+        return list;
+    };
+
+    const auto coverAlone = [&] {
+        DrawList list;
+        AddRect(list, blue, {-1, -1}, screen + Vector2(2, 2));
+        return list;
+    };
+
+    window.Capture(coverAlone());
+    Preloader::LetGoOfTheRest();
+    window.Capture(frame(false, false));
+    window.Capture(frame(true, false));
+    ASSERT_EQ(coverDecodes, 2);
+    ASSERT_EQ(decodes[0], 1);
+    for (int wait = 0; wait < 100 && decodes[0] < 2; ++wait) {
+        window.Capture(frame(false, true));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    window.Capture(frame(false, false));
+    window.Capture(frame(true, false));
+    EXPECT_EQ(coverDecodes, 3);
 }
 
 TEST(Pictures, AHeaderThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMadeRoomFor) {

@@ -888,7 +888,7 @@ std::optional<int> TextureCache::NextCut(bool isIdle) const {
 
 std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     std::vector<Load> loads, arrivals;
-    std::set<int> shown, arrivalKeys;
+    std::set<int> shown, arrivalKeys, stillReturning;
     std::vector<const DrawList::Polygon*> hidden;
     bool isAwaiting = false;
     for (size_t index = 0; index < list.polygons.size(); ++index) {
@@ -897,6 +897,10 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         if (index < firstSeen) {
             hidden.push_back(&polygon);
             continue;
+        }
+        if (hiddenAway.contains(key) || returning.contains(key)) {
+            const auto held = entries.find(key);
+            if (held == entries.end() || !held->second.slot.texture) stillReturning.insert(key);
         }
         // What was decoded ahead is taken as a drawn picture takes it. What is still being decoded in the background is
         // waited for by a window that waits to be shown, and not by the frame.
@@ -913,6 +917,8 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         shown.insert(key);
         if (isNew) loads.push_back({polygon});
     }
+    returning = std::move(stillReturning);
+    isUncovered = !returning.empty();
     NoteHidden(hidden, shown, !isAwaiting && loads.empty() && !arriving.valid());
     Decode(loads);
     DecodeArriving(std::move(arrivals));
@@ -997,6 +1003,7 @@ void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidde
 }
 
 void TextureCache::LetGoOfCovered() {
+    if (!covered.empty()) coverCame = frame;
     for (const int key : std::exchange(covered, {})) {
         entries.erase(key);
         streaming.erase(key);
@@ -1241,8 +1248,13 @@ bool TextureCache::MakeRoom(size_t bytes, bool isDrawn) {
 
 bool TextureCache::DropFor(size_t bytes, bool isDrawn) {
     if (bytes > 0) LetGoOfCovered();
+    // Only what was shown while the cover hid the rest: what is expected next, such as the settlement's banner under
+    // the mystery box, stays, although the frame may not have said so yet.
     if (bytes > 0 && isUncovered) {
-        std::erase_if(entries, [&](const auto& item) { return item.second.own && item.second.lastDrawn < frame; });
+        std::erase_if(entries, [&](const auto& item) {
+            return item.second.own && item.second.lastDrawn < frame && item.second.lastShown >= coverCame &&
+                   !expected.large.contains(item.first >> 3);
+        });
     }
     bytes += LargeHeld();
     if (bytes <= LargeBytes) return true;

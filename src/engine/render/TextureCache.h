@@ -304,9 +304,14 @@ private:
     std::set<int> hiddenAway;
     /// The parts of large pictures that were held and let nothing through.
     std::unordered_map<int, Part> opaqueParts;
-    /// This frame shows again what a cover hid: the large pictures that it no longer draws, such as the cover's, go
-    /// first as those come in.
+    /// Those that this frame shows again, or has arrive, after a cover hid them, until they are held again: they may
+    /// come back over several frames, as the court does once the advert over it closes.
+    std::set<int> returning;
+    /// This frame shows again what a cover hid, or is still loading it: the large pictures that it no longer draws,
+    /// such as the cover's, go first as those come in.
     bool isUncovered = false;
+    /// The frame in which a cover last had what it hides let go of.
+    int64_t coverCame = 0;
     /// The textures of this frame's large pictures that are made and not filled yet.
     size_t filling = 0;
     std::future<std::vector<Load>> arriving;
