@@ -1021,6 +1021,10 @@ bool TextureCache::DecodeLater(const DrawList::Polygon& polygon) {
 void TextureCache::StartLater(bool repacks) {
     const std::optional<DrawList::Polygon> polygon = std::exchange(later, std::nullopt);
     if (!polygon || repacks || !coming.empty() || !streaming.empty()) return;
+    // What the frame drew since it was asked for may leave no room for a large one of a known size: its file is not
+    // opened again only to be refused, as it would be in each frame that a cover lies over it.
+    const auto size = largeSizes.find(KeyOf(*polygon));
+    if (size != largeSizes.end() && !FitsExpected(size->second)) return;
     bool isRefused = false;
     if (std::unique_ptr<Stream> stream = StartStream(*polygon, false, &isRefused)) {
         streaming[KeyOf(*polygon)] = std::move(stream);
