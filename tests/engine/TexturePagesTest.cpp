@@ -541,47 +541,6 @@ TEST_F(TexturePagesTest, WhatACoverHidesIsLetGoOfAsTheCoverComesIn) {
     EXPECT_EQ(decodes[0], 2);
 }
 
-// What a cover's coming let go of is decoded again while the cover stays, where it fits beside the cover, so that the
-// cover's going finds it loaded: it shows as its file was then, and not as the file is changed to when the cover goes.
-TEST_F(TexturePagesTest, WhatACoverLetGoOfIsLoadedAgainBeforeTheCoverGoes) {
-    constexpr int Side = 700;
-    const TemporaryFolder folder;
-    const std::string path = folder.Path() / "under.png";
-    const auto save = [&](std::array<uint8_t, 4> colour) {
-        Filled(Side, Side, [&](int) { return colour; }).SavePng(path);
-    };
-    save({200, 0, 0, 255});
-    const PictureId under = Pictures::AddFile(path);
-    const PictureId blue = Pictures::Add([] {
-        return Filled(Side, Side, [](int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
-    });
-    Window window({.isOffscreen = true});
-    const Vector2 screen = ScreenOf(window);
-    const auto frame = [&](bool isUnder, bool isCovered) {
-        DrawList list;
-        if (isUnder) AddSquare(list, under, {0, 0}, Side);
-        if (isCovered) AddRect(list, blue, {-1, -1}, screen + Vector2(2, 2));
-        return list;
-    };
-    const auto pixel = [&](const Bitmap& shot) { return PixelAt(shot, 100, shot.height - 100); };
-
-    // Once held, the cover is known to let nothing through when it comes again.
-    window.Capture(frame(false, true));
-    Preloader::LetGoOfTheRest();
-    window.Capture(frame(false, false));
-    window.Capture(frame(true, false));
-    EXPECT_EQ(pixel(window.Capture(frame(true, true))), (std::array<uint8_t, 3>{0, 0, 255}));
-    // The cover and what it hides were not held together as it came.
-    EXPECT_LE(Renderer::MostLargePictures(), size_t{4} * Side * Side);
-    for (int count = 0; count < 20; ++count) {
-        window.Capture(frame(true, true));
-        // Time for the decoding in the background, which a busy machine may need.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    save({0, 200, 0, 255});
-    EXPECT_EQ(pixel(window.Capture(frame(true, false))), (std::array<uint8_t, 3>{200, 0, 0}));
-}
-
 // What a cover hid may come back a frame or more after the cover has gone, as the court does under a window that waits
 // for its pictures: the cover's pictures still make room for it then.
 TEST_F(TexturePagesTest, TheCoversPicturesAreLetGoOfWhenWhatItHidComesBackLater) {

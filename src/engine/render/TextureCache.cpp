@@ -890,7 +890,6 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     std::vector<Load> loads, arrivals;
     std::set<int> shown, arrivalKeys, stillReturning;
     std::vector<const DrawList::Polygon*> hidden;
-    bool isAwaiting = false;
     for (size_t index = 0; index < list.polygons.size(); ++index) {
         const DrawList::Polygon& polygon = list.polygons[index];
         const int key = KeyOf(polygon);
@@ -908,7 +907,6 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
         const bool isComing = isUnderWay || Ahead::Only().Has(polygon.picture);
         if (polygon.isArriving && !entries.contains(key) && (isUnderWay || !isComing)) {
             if (!isComing && arrivalKeys.insert(key).second) arrivals.push_back({polygon});
-            isAwaiting = true;
             continue;
         }
         const auto [entry, isNew] = entries.try_emplace(key);
@@ -919,7 +917,7 @@ std::vector<TextureCache::Load> TextureCache::DecodeNew(const DrawList& list) {
     }
     returning = std::move(stillReturning);
     isUncovered = !returning.empty();
-    NoteHidden(hidden, shown, !isAwaiting && loads.empty() && !arriving.valid());
+    NoteHidden(hidden, shown);
     Decode(loads);
     DecodeArriving(std::move(arrivals));
     return loads;
@@ -974,11 +972,8 @@ std::vector<TextureCache::Load> TextureCache::TakeArrived() {
 }
 
 // A picture that was shown before the cover came is not wanted until the cover goes; one that was not is most likely
-// what the cover will give way to, such as the hall behind the loading screen. One that was let go is decoded again
-// once the cover is all there, where it fits beside all that is drawn or expected, so that less is left for the
-// cover's going: an advert counts down for seconds, and is then closed in a moment.
-void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown,
-                              bool isSettled) {
+// what the cover will give way to, such as the hall behind the loading screen.
+void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown) {
     covered.clear();
     isUncovered = isUncovered || std::ranges::any_of(hiddenAway, [&](int key) { return shown.contains(key); });
     std::set<int> stillAway;
@@ -989,7 +984,6 @@ void TextureCache::NoteHidden(const std::vector<const DrawList::Polygon*>& hidde
         if (entry == entries.end()) {
             if (hiddenAway.contains(key)) {
                 stillAway.insert(key);
-                if (isSettled && largeSizes.contains(key)) DecodeLater(*polygon);
             } else {
                 DecodeLater(*polygon);
             }

@@ -199,9 +199,8 @@ private:
     /// in the background.
     std::vector<Load> DecodeNew(const DrawList& list);
     /// Notes which large pictures the list draws only under a cover, although they have been shown, and has the others
-    /// that a cover hides kept, or decoded in the background: those that a cover's coming let go only once the frame
-    /// has all that it shows (`isSettled`).
-    void NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown, bool isSettled);
+    /// that a cover hides kept, or decoded in the background unless a cover's coming let them go.
+    void NoteHidden(const std::vector<const DrawList::Polygon*>& hidden, const std::set<int>& shown);
     /// Drops the large pictures that a cover hides, as something large comes in.
     void LetGoOfCovered();
     /// In the background, one at a time like a large one, from the end of the frame. False for a large picture that is
