@@ -361,27 +361,36 @@ Bitmap Smooth(int width, int height) {
     });
 }
 
+/// A smooth picture saved as a file, to be read a few rows at a time as large pictures are.
+struct SmoothFile {
+    static constexpr glm::ivec2 Pixels{1300, 901};
+    static inline const Vector2 Size{Pixels};
+
+    SmoothFile() { Smooth(Pixels.x, Pixels.y).SavePng(path); }
+
+    TemporaryFolder folder;
+    std::string path = folder.Path() / "smooth.png";
+};
+
 // Drawn smaller than it is, a large picture is shrunk in the background, and then looks as the whole drawn as small
 // does. Drawn larger than it is held later, it is loaded again at its own size within a few frames.
 TEST_F(TexturePagesTest, ALargePictureDrawnSmallerIsHeldShrunk) {
-    constexpr int Width = 1300, Height = 901;
-    const TemporaryFolder folder;
-    const std::string path = folder.Path() / "smooth.png";
-    Smooth(Width, Height).SavePng(path);
+    const SmoothFile file;
+    const std::string& path = file.path;
     Window window({.isOffscreen = true});
     const auto frame = [](PictureId picture, Vector2 size) {
         DrawList list;
         AddRect(list, picture, {3, 5}, size);
         return list;
     };
-    const Vector2 small = Vector2(Width, Height) * 0.6f;
+    const Vector2 small = SmoothFile::Size * 0.6f;
     const PictureId streamed = Pictures::AddFile(path);
     const auto [whole, shrunk] = Changed(window, frame(streamed, small));
     EXPECT_FALSE(shrunk.pixels == whole.pixels);
     EXPECT_LE(MostDifference(shrunk, whole), 3);
 
     const PictureId read = Pictures::Add([&] { return Bitmap::Load(path); });
-    const Vector2 large = glm::max(ScreenOf(window), Vector2(Width, Height));
+    const Vector2 large = glm::max(ScreenOf(window), SmoothFile::Size);
     const Bitmap expected = window.Capture(frame(read, large));
     const auto [blurred, sharp] = Changed(window, frame(streamed, large));
     EXPECT_TRUE(sharp.pixels == expected.pixels);
@@ -390,14 +399,12 @@ TEST_F(TexturePagesTest, ALargePictureDrawnSmallerIsHeldShrunk) {
 // A window that waits for a large picture drawn smaller has it shrunk as it is decoded, on several threads, into the
 // same texels as one shrunk in the background.
 TEST_F(TexturePagesTest, ALargePictureThatAWindowWaitsForIsShrunkAsInTheBackground) {
-    constexpr int Width = 1300, Height = 901;
-    const TemporaryFolder folder;
-    const std::string path = folder.Path() / "smooth.png";
-    Smooth(Width, Height).SavePng(path);
+    const SmoothFile file;
+    const std::string& path = file.path;
     Window window({.isOffscreen = true});
     const auto frame = [](PictureId picture, bool isArriving) {
         DrawList list;
-        AddRect(list, picture, {3, 5}, Vector2(Width, Height) * 0.6f);
+        AddRect(list, picture, {3, 5}, SmoothFile::Size * 0.6f);
         list.polygons.back().isArriving = isArriving;
         return list;
     };
